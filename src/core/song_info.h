@@ -1,0 +1,42 @@
+#pragma once
+// The sixteen header fields of a chart, named after their tags in the file.
+// An empty text or a negative number means "unset".
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace stepwright {
+
+struct SongInfo {
+    std::wstring TITLE = L"New PTN";
+    std::wstring PLAYER = L"SINGLE";
+    std::wstring BPM = L"120.00";
+    int32_t STARTTIME = 0;
+    int32_t TICKCOUNT = 4;
+    std::wstring INTROFILE;
+    std::wstring SONGFILE;
+    std::wstring DISCFILE;
+    std::wstring TITLEFILE;
+    int32_t DIFFICULTY = -1;
+    std::wstring BPM2;
+    std::wstring BPM3;
+    int32_t BUNKI = -1;
+    int32_t BUNKI2 = -1;
+    int32_t STARTTIME2 = -1;
+    int32_t STARTTIME3 = -1;
+
+    bool operator==(const SongInfo&) const = default;
+};
+
+// One header field: exactly one of text and number is set.
+struct SongInfoField {
+    const char* tag;
+    std::wstring SongInfo::*text;
+    int32_t SongInfo::*number;
+};
+
+// All sixteen fields in declaration order.
+extern const std::array<SongInfoField, 16> kSongInfoFields;
+
+}  // namespace stepwright
