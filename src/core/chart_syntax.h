@@ -1,0 +1,41 @@
+#pragma once
+// The line syntax of charts, clipboard text and the row-command editor, and
+// the validators of whole texts. The validators accept exactly the language of
+// the format's whole-text patterns but work line by line, so they stay fast
+// and never exhaust the stack on long charts.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace stepwright {
+
+// Thirteen panel codes; the end code '2' only where the file allows it.
+bool IsStepRowLine(std::wstring_view line, bool allowEndCode);
+// "|" B/T/D/E number "|" or "#" BPM/TICKCOUNT/DELAY/DELAYBEAT ":" number ";",
+// number = digits, optionally with one point between digits.
+bool IsRowCommandLine(std::wstring_view line);
+// "#" one of the ten header tags ":" at least one character ";" (the value may
+// hold ';'; nothing may follow the last one).
+bool IsHeaderLine(std::wstring_view line);
+
+// Where the regular-expression library's "^" matches: at the start and after
+// any of its line separators (LF, CR, FF and the Unicode line separators),
+// but not between CR and LF.
+bool IsLineStart(std::wstring_view text, size_t pos);
+bool IsLineSeparator(wchar_t c);
+
+struct ChartTextError {
+    size_t line = 0;  // 1-based; 0 when the fault is not on one line
+    std::string reason;
+};
+// Validates a whole chart text (line breaks already LF). Nothing when valid.
+std::optional<ChartTextError> ValidateChartText(std::wstring_view text);
+
+// Clipboard text: CR LF separated step rows (codes 0, 1, 4) and row commands.
+bool IsValidPasteText(std::wstring_view text);
+// Row-command editor text: CR LF separated row commands only.
+bool IsValidCommandText(std::wstring_view text);
+
+}  // namespace stepwright

@@ -1,0 +1,102 @@
+// Writing a chart: the header in a fixed order, the step section with every
+// row's commands before it, the end row without a line end, CR LF line ends,
+// code page 949. What is written always reads back as the same chart.
+
+#include "core/chart_data.h"
+#include "core/chart_syntax.h"
+#include "core/codepage.h"
+#include "core/file_io.h"
+
+namespace stepwright {
+namespace {
+
+// A line break inside a value would end the header line early, and any
+// separator would let the reader find a tag inside the value.
+std::wstring OneLine(std::wstring_view value) {
+    std::wstring line(value);
+    for (wchar_t& c : line)
+        if (IsLineSeparator(c)) c = L' ';
+    return line;
+}
+
+void TextLine(std::wstring& out, std::wstring_view tag, std::wstring_view value) {
+    out += L'#';
+    out += tag;
+    out += L':';
+    out += OneLine(value);
+    out += L";\r\n";
+}
+
+void NumberLine(std::wstring& out, std::wstring_view tag, int32_t value) {
+    TextLine(out, tag, std::to_wstring(value));
+}
+
+// An empty value would make the line invalid. For the title, player and
+// tempo, leaving the line out lets the reader keep its default instead.
+void TextLineIfSet(std::wstring& out, std::wstring_view tag, std::wstring_view value) {
+    if (!value.empty()) TextLine(out, tag, value);
+}
+
+void OptionalNumberLine(std::wstring& out, std::wstring_view tag, int32_t value) {
+    if (value >= 0) NumberLine(out, tag, value);
+}
+
+void CommandLines(std::wstring& out, const std::vector<std::wstring>& lines) {
+    for (const std::wstring& line : lines) {
+        out += line;
+        out += L"\r\n";
+    }
+}
+
+std::wstring ChartText(const ChartData& chart) {
+    const SongInfo& song = chart.Song;
+    std::wstring out;
+    out.reserve(256 + chart.StepRows.size() * 15);
+    TextLineIfSet(out, L"TITLE", song.TITLE);
+    TextLineIfSet(out, L"BPM", song.BPM);
+    NumberLine(out, L"STARTTIME", song.STARTTIME);
+    TextLineIfSet(out, L"PLAYER", song.PLAYER);
+    NumberLine(out, L"TICKCOUNT", song.TICKCOUNT);
+    TextLineIfSet(out, L"INTROFILE", song.INTROFILE);
+    TextLineIfSet(out, L"SONGFILE", song.SONGFILE);
+    TextLineIfSet(out, L"DISCFILE", song.DISCFILE);
+    TextLineIfSet(out, L"TITLEFILE", song.TITLEFILE);
+    OptionalNumberLine(out, L"DIFFICULTY", song.DIFFICULTY);
+    TextLineIfSet(out, L"BPM2", song.BPM2);
+    TextLineIfSet(out, L"BPM3", song.BPM3);
+    OptionalNumberLine(out, L"BUNKI", song.BUNKI);
+    OptionalNumberLine(out, L"BUNKI2", song.BUNKI2);
+    OptionalNumberLine(out, L"STARTTIME2", song.STARTTIME2);
+    OptionalNumberLine(out, L"STARTTIME3", song.STARTTIME3);
+    out += L"#STEP:\r\n";
+
+    // Commands stand before their row. Keys outside 0..row count, which no
+    // edit makes, are written before the first or after the last row rather
+    // than lost.
+    auto command = chart.RowCommands.begin();
+    const auto commandsEnd = chart.RowCommands.end();
+    for (int32_t row = 0; row < chart.RowCount(); ++row) {
+        for (; command != commandsEnd && command->first <= row; ++command) CommandLines(out, command->second);
+        out += chart.StepRows[static_cast<size_t>(row)];
+        out += L"\r\n";
+    }
+    for (; command != commandsEnd; ++command) CommandLines(out, command->second);
+    out += kEndRow;
+    return out;
+}
+
+}  // namespace
+
+std::string ChartData::SaveChartBytes(size_t* replacedCharacters) const {
+    return EncodeCp949(ChartText(*this), replacedCharacters);
+}
+
+SaveResult ChartData::SaveChart(const std::filesystem::path& path) const {
+    SaveResult result;
+    std::string bytes = SaveChartBytes(&result.replacedCharacters);
+    result.error = WriteFileAtomically(path, bytes);
+    result.ok = result.error.empty();
+    return result;
+}
+
+}  // namespace stepwright

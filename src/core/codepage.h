@@ -1,0 +1,24 @@
+#pragma once
+// Conversion between wide text and the Korean code page 949 that chart files
+// use, and UTF-8 for the command line. Independent of the process locale.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace stepwright {
+
+// Decodes code page 949. On bytes that are not valid code page 949 returns
+// nothing and, when asked, the offset of the first bad byte.
+std::optional<std::wstring> DecodeCp949(std::string_view bytes, size_t* badOffset = nullptr);
+
+// Encodes to code page 949; characters it cannot hold become '?', counted in
+// *replaced when asked.
+std::string EncodeCp949(std::wstring_view text, size_t* replaced = nullptr);
+
+std::string ToUtf8(std::wstring_view text);
+// Invalid UTF-8 sequences become U+FFFD.
+std::wstring FromUtf8(std::string_view text);
+
+}  // namespace stepwright

@@ -1,0 +1,193 @@
+// The chart reader: which texts are charts, and what is taken from them.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/chart_data.h"
+#include "core/codepage.h"
+
+namespace stepwright {
+namespace {
+
+struct ReaderCase {
+    const char* name;
+    std::wstring text;  // encoded to code page 949 before reading
+    bool valid;
+    std::function<void(const ChartData&)> check = nullptr;
+};
+
+std::vector<std::wstring> Rows(std::initializer_list<const wchar_t*> rows) {
+    return {rows.begin(), rows.end()};
+}
+
+const std::wstring kZero = L"0000000000000";
+
+std::vector<ReaderCase> ReaderCases() {
+    return {
+        {"smallest chart: a header line, #STEP: and the end row", L"#TITLE:x;\n#STEP:\n2222222222222", true,
+         [](const ChartData& c) {
+             EXPECT_TRUE(c.StepRows.empty());
+             EXPECT_EQ(c.Song.TITLE, L"x");
+             EXPECT_EQ(c.Song.PLAYER, L"SINGLE");  // defaults kept
+             EXPECT_EQ(c.Song.TICKCOUNT, 4);
+         }},
+        {"empty header value", L"#TITLE:;\n#STEP:\n" + kZero, false},
+        {"value runs to the last semicolon", L"#TITLE:a;b;\n#STEP:\n" + kZero, true,
+         [](const ChartData& c) { EXPECT_EQ(c.Song.TITLE, L"a;b"); }},
+        {"value of one semicolon", L"#TITLE:;;\n#STEP:\n" + kZero, true,
+         [](const ChartData& c) { EXPECT_EQ(c.Song.TITLE, L";"); }},
+        {"blank after the final semicolon", L"#TITLE:x; \n#STEP:\n" + kZero, false},
+        {"step row with a trailing blank", L"#TITLE:x;\n#STEP:\n" + kZero + L" ", false},
+        {"lower-case tag", L"#title:x;\n#STEP:\n" + kZero, false},
+        {"tag outside the ten", L"#ARTIST:x;\n#STEP:\n" + kZero, false},
+        {"second tempo tag", L"#TITLE:x;\n#BPM2:150;\n#STEP:\n" + kZero, false},
+        {"comment line", L"#TITLE:x;\n// steps\n#STEP:\n" + kZero, false},
+        {"step row of 12", L"#TITLE:x;\n#STEP:\n000000000000", false},
+        {"step row of 14", L"#TITLE:x;\n#STEP:\n00000000000000", false},
+        {"step row with a 3", L"#TITLE:x;\n#STEP:\n0000000000003", false},
+        {"empty text", L"", false},
+        {"#STEP: without a header", L"#STEP:\n" + kZero, false},
+        {"header without #STEP:", L"#TITLE:x;\n", false},
+        {"#STEP: with nothing after it", L"#TITLE:x;\n#STEP:\n\n", false},
+        {"#STEP: and a row on one line", L"#TITLE:x;\n#STEP:" + kZero, false},
+        {"empty lines anywhere", L"\n\n#TITLE:x;\n\n#BPM:90;\n\n#STEP:\n\n\n1000000000000\n\n|B120|\n\n0100000000000\n\n",
+         true,
+         [](const ChartData& c) {
+             EXPECT_EQ(c.StepRows, Rows({L"1000000000000", L"0100000000000"}));
+             EXPECT_EQ(c.RowCommands, (RowCommandMap{{1, {L"|B120|"}}}));
+             EXPECT_EQ(c.Song.BPM, L"90");
+         }},
+        {"CR LF line ends", L"#TITLE:x;\r\n#STEP:\r\n|T8|\r\n1000000000000\r\n2222222222222", true,
+         [](const ChartData& c) {
+             EXPECT_EQ(c.StepRows, Rows({L"1000000000000"}));
+             EXPECT_EQ(c.RowCommands, (RowCommandMap{{0, {L"|T8|"}}}));
+             EXPECT_EQ(c.Song.TITLE, L"x");
+         }},
+        {"lone CR in the step section", L"#TITLE:x;\n#STEP:\n" + kZero + L"\r", false},
+        {"lone CR stays in a header value", L"#TITLE:a\rb;\n#STEP:\n" + kZero, true,
+         [](const ChartData& c) { EXPECT_EQ(c.Song.TITLE, L"a\rb"); }},
+        {"rows after the end row", L"#TITLE:x;\n#STEP:\n1000000000000\n2222222222222\n" + kZero, true,
+         [](const ChartData& c) { EXPECT_EQ(c.StepRows, Rows({L"1000000000000", L"0000000000000"})); }},
+        {"a row starting with 2 is dropped", L"#TITLE:x;\n#STEP:\n2000000000000\n0010000000000", true,
+         [](const ChartData& c) { EXPECT_EQ(c.StepRows, Rows({L"0010000000000"})); }},
+        {"command numbers", L"#TITLE:x;\n#STEP:\n|B150.5|\n#DELAY:12;\n|E1.5|\n" + kZero, true,
+         [](const ChartData& c) { EXPECT_EQ(c.RowCommands.at(0).size(), 3u); }},
+        {"trailing point", L"#TITLE:x;\n#STEP:\n|B150.|\n" + kZero, false},
+        {"leading point", L"#TITLE:x;\n#STEP:\n#BPM:.5;\n" + kZero, false},
+        {"signed number", L"#TITLE:x;\n#STEP:\n|D-5|\n" + kZero, false},
+        {"lower-case command letter", L"#TITLE:x;\n#STEP:\n|b150|\n" + kZero, false},
+        {"unknown command letter", L"#TITLE:x;\n#STEP:\n|X150|\n" + kZero, false},
+        {"tempo and tick count from step commands", L"#TITLE:x;\n#STEP:\n#BPM:140;\n#TICKCOUNT:8;\n" + kZero,
+         true,
+         [](const ChartData& c) {
+             EXPECT_EQ(c.Song.BPM, L"140");
+             EXPECT_EQ(c.Song.TICKCOUNT, 8);
+         }},
+        {"first title wins", L"#TITLE:first;\n#TITLE:second;\n#STEP:\n" + kZero, true,
+         [](const ChartData& c) { EXPECT_EQ(c.Song.TITLE, L"first"); }},
+        {"negative difficulty", L"#TITLE:x;\n#DIFFICULTY:-3;\n#STEP:\n" + kZero, true,
+         [](const ChartData& c) { EXPECT_EQ(c.Song.DIFFICULTY, -3); }},
+        {"integer conversion", L"#STARTTIME: 12x;\n#TICKCOUNT:1.5;\n#DIFFICULTY:x;\n#STEP:\n" + kZero, true,
+         [](const ChartData& c) {
+             EXPECT_EQ(c.Song.STARTTIME, 12);
+             EXPECT_EQ(c.Song.TICKCOUNT, 1);
+             EXPECT_EQ(c.Song.DIFFICULTY, 0);
+         }},
+        {"integers beyond 32 bits saturate", L"#STARTTIME:99999999999;\n#DIFFICULTY:-99999999999;\n#STEP:\n" + kZero,
+         true,
+         [](const ChartData& c) {
+             EXPECT_EQ(c.Song.STARTTIME, 2147483647);
+             EXPECT_EQ(c.Song.DIFFICULTY, -2147483647 - 1);
+         }},
+        {"commands keyed by the rows before them",
+         L"#TITLE:x;\n#STEP:\n|B100|\n#BPM:110;\n1000000000000\n|T8|\n0100000000000\n|D10|\n2222222222222", true,
+         [](const ChartData& c) {
+             EXPECT_EQ(c.RowCommands,
+                       (RowCommandMap{{0, {L"|B100|", L"#BPM:110;"}}, {1, {L"|T8|"}}, {2, {L"|D10|"}}}));
+         }},
+        {"Korean title", L"#TITLE:사랑해요;\n#STEP:\n" + kZero, true,
+         [](const ChartData& c) { EXPECT_EQ(c.Song.TITLE, L"사랑해요"); }},
+        {"NUL inside a value", std::wstring(L"#TITLE:a\0b;\n#STEP:\n", 19) + kZero, true,
+         [](const ChartData& c) { EXPECT_EQ(c.Song.TITLE, std::wstring(L"a\0b", 3)); }},
+        // After a lone CR the regular-expression "^" matches again, so a tag
+        // inside a value is found when no earlier line holds it.
+        {"tag after a CR inside a value", L"#TITLE:a\r#PLAYER:DOUBLE;\n#STEP:\n" + kZero, true,
+         [](const ChartData& c) {
+             EXPECT_EQ(c.Song.TITLE, L"a\r#PLAYER:DOUBLE");
+             EXPECT_EQ(c.Song.PLAYER, L"DOUBLE");
+         }},
+        {"#STEP: after a CR inside a value hides the steps", L"#TITLE:a\r#STEP:;\n#STEP:\n" + kZero, true,
+         [](const ChartData& c) {
+             EXPECT_TRUE(c.StepRows.empty());
+             EXPECT_TRUE(c.RowCommands.empty());
+         }},
+    };
+}
+
+TEST(Reader, TableOfTexts) {
+    for (const ReaderCase& test : ReaderCases()) {
+        SCOPED_TRACE(test.name);
+        ChartData chart;
+        std::string why;
+        ASSERT_EQ(chart.LoadChartBytes(EncodeCp949(test.text), &why), test.valid) << why;
+        if (!test.valid) {
+            EXPECT_FALSE(why.empty());
+        }
+        if (test.check) test.check(chart);
+    }
+}
+
+TEST(Reader, RefusalKeepsHeaderAndCommandsButNotRows) {
+    ChartData chart;
+    chart.Song.TITLE = L"kept";
+    chart.RowCommands[0] = {L"|B1|"};
+    EXPECT_FALSE(chart.LoadChartBytes("#TITLE:x;\n#STEP:\n|B1.|\n"));
+    EXPECT_TRUE(chart.StepRows.empty());
+    EXPECT_EQ(chart.Song.TITLE, L"kept");
+    EXPECT_EQ(chart.RowCommands.size(), 1u);
+}
+
+TEST(Reader, RefusesBytesThatAreNotCodePage949) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBF#TITLE:x;\n#STEP:\n0000000000000"},
+        {"lone lead byte at the end", "#TITLE:x\xB0;\n#STEP:\n0000000000000\n\xB0"},
+        {"invalid byte", "#TITLE:\xFF\xFF;\n#STEP:\n0000000000000"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        ChartData chart;
+        std::string why;
+        EXPECT_FALSE(chart.LoadChartBytes(bytes, &why));
+        EXPECT_FALSE(why.empty());
+    }
+}
+
+TEST(Reader, RefusalSaysWhichLine) {
+    ChartData chart;
+    std::string why;
+    EXPECT_FALSE(chart.LoadChartBytes("#TITLE:x;\n#STEP:\n0000000000000\nnot a row\n", &why));
+    EXPECT_NE(why.find("line 4"), std::string::npos) << why;
+}
+
+TEST(Reader, MissingFileIsRefusedWithItsReason) {
+    ChartData chart;
+    std::string why;
+    EXPECT_FALSE(chart.LoadChart("/nonexistent/chart.ptn", &why));
+    EXPECT_NE(why.find("No such file"), std::string::npos) << why;
+    EXPECT_FALSE(chart.LoadChart("/", &why));
+    EXPECT_FALSE(why.empty());
+}
+
+TEST(Reader, ManyRowsDoNotExhaustTheStack) {
+    std::string text = "#TITLE:long;\n#STEP:\n";
+    for (int i = 0; i < 1'000'000; ++i) text += (i % 7 == 0) ? "|T4|\n1000000000000\n" : "0000000000000\n";
+    ChartData chart;
+    ASSERT_TRUE(chart.LoadChartBytes(text));
+    EXPECT_EQ(chart.RowCount(), 1'000'000);
+    EXPECT_EQ(chart.RowCommands.size(), 142'858u);
+}
+
+}  // namespace
+}  // namespace stepwright
