@@ -1,0 +1,69 @@
+// Opening, saving and laying out a 200,000-row chart with 2,000 row commands,
+// each against the bare work it cannot avoid: reading and decoding the bytes,
+// encoding and writing them.
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <unistd.h>
+
+#include "bench_chart.h"
+#include "core/codepage.h"
+#include "core/file_io.h"
+#include "core/row_layout.h"
+
+using namespace stepwright;
+using namespace stepwright::bench;
+
+int main() {
+    const ChartData chart = GeneratedChart(200'000, 2'000);
+    const auto folder = std::filesystem::temp_directory_path() / ("stepwright-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "chart.ptn";
+    const std::string bytes = chart.SaveChartBytes();
+    std::string error = WriteFileAtomically(path, bytes);
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    const int runs = 9;
+
+    double decodeOnly = MedianMilliseconds(runs, [&] {
+        auto read = ReadWholeFile(path, 1u << 30, nullptr);
+        auto text = DecodeCp949(*read);
+        if (!text || text->empty()) std::abort();
+    });
+    double open = MedianMilliseconds(runs, [&] {
+        ChartData opened;
+        if (!opened.LoadChart(path)) std::abort();
+    });
+    std::printf("open 200000 rows: %.1f ms; read+decode only: %.1f ms; ratio %.2f (target <= 3)\n", open,
+                decodeOnly, open / decodeOnly);
+
+    const std::wstring wide = *DecodeCp949(bytes);
+    const auto copyPath = folder / "copy.ptn";
+    double encodeOnly = MedianMilliseconds(runs, [&] {
+        if (!WriteFileAtomically(copyPath, EncodeCp949(wide)).empty()) std::abort();
+    });
+    double save = MedianMilliseconds(runs, [&] {
+        if (!chart.SaveChart(copyPath).ok) std::abort();
+    });
+    std::printf("save 200000 rows: %.1f ms; encode+write only: %.1f ms; ratio %.2f (target <= 2)\n", save,
+                encodeOnly, save / encodeOnly);
+
+    for (uint32_t speed : {1u, 3u, 8u}) {
+        LayoutOptions options{speed, true, 768};
+        double layout = MedianMilliseconds(runs, [&] {
+            std::set<uint32_t> ends;
+            RowLayout rows;
+            if (!BuildRowLayout(chart, options, ends, rows) || rows.size() != chart.StepRows.size()) std::abort();
+        });
+        double width = MedianMilliseconds(runs, [&] {
+            if (GetContentWidth(chart, options) <= 0) std::abort();
+        });
+        std::printf("layout 200000 rows, speed %u, height 768: BuildRowLayout %.2f ms, GetContentWidth %.2f ms\n",
+                    speed, layout, width);
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}

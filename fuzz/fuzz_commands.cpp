@@ -1,0 +1,23 @@
+// Row-command editor text: the validator agrees with the whole-text pattern on
+// short texts, and storing a valid text keeps exactly its command lines.
+
+#include <boost/regex.hpp>
+#include <cstdlib>
+
+#include "core/chart_data.h"
+#include "core/chart_syntax.h"
+#include "fuzz_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const boost::wregex pattern(
+        LR"((\r\n)*(^(\|[BTDE](\d+\.?\d+|\d+)\||^#(BPM|TICKCOUNT|DELAY|DELAYBEAT):(\d+\.?\d+|\d+);)(\r\n)*)+)");
+    std::wstring text = FuzzText(data, size);
+    bool valid = stepwright::IsValidCommandText(text);
+    if (size < 400 && valid != boost::regex_match(text, pattern)) std::abort();
+    if (!valid) return 0;
+    stepwright::ChartData chart;
+    chart.SetRowCommands(0, text);
+    for (const std::wstring& line : chart.RowCommands.at(0))
+        if (!stepwright::IsRowCommandLine(line)) std::abort();
+    return 0;
+}

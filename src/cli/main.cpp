@@ -1,0 +1,73 @@
+// stepwright-cli: works on chart files without a window.
+
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include "cli/cli_commands.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: stepwright-cli COMMAND ARGUMENTS\n"
+    "\n"
+    "Works on Stepwright chart files (.ptn) without opening the editor.\n"
+    "\n"
+    "commands:\n"
+    "  check FILE...             say for each file whether it is a valid chart\n"
+    "  dump FILE                 print the chart as read, as JSON (UTF-8)\n"
+    "  times FILE                print the time of every row in milliseconds\n"
+    "  layout FILE --height H [--speed S] [--single|--double]\n"
+    "                            print the drawing width and the x y position of every row\n"
+    "  resave FILE OUT           read a chart and write it again\n"
+    "  rotate FILE OUT --player 1P|2P|DOUBLE --kind K [--rows FIRST:LAST]\n"
+    "                            mirror or turn steps; K: 0 left-right mirror, 1 top-bottom mirror,\n"
+    "                            2 quarter turn anticlockwise, 3 clockwise, 4 half turn\n"
+    "  respace FILE OUT --interval N [--rows FIRST:LAST] [--single|--double]\n"
+    "                            keep the rows with notes and put N empty rows between them\n"
+    "\n"
+    "Rows are numbered from 0; FIRST:LAST includes both ends (default: all rows).\n"
+    "Without --single or --double the mode is the chart's own (its PLAYER field).\n"
+    "Exit status: 0 success, 1 a file refused or an operation failed, 2 bad usage.\n";
+
+struct Command {
+    std::vector<std::string> valueOptions;
+    std::vector<std::string> flags;
+    std::function<int(const stepwright::cli::Options&)> run;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace stepwright::cli;
+    const std::map<std::string, Command> commands = {
+        {"check", {{}, {}, Check}},
+        {"dump", {{}, {}, Dump}},
+        {"times", {{}, {}, Times}},
+        {"layout", {{"--height", "--speed"}, {"--single", "--double"}, Layout}},
+        {"resave", {{}, {}, Resave}},
+        {"rotate", {{"--player", "--kind", "--rows"}, {}, Rotate}},
+        {"respace", {{"--interval", "--rows"}, {"--single", "--double"}, Respace}},
+    };
+    std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
+        std::cout << kUsage;
+        return words.empty() ? 2 : 0;
+    }
+    auto command = commands.find(words[0]);
+    if (command == commands.end()) {
+        std::cerr << "stepwright-cli: unknown command \"" << words[0] << "\"\n\n" << kUsage;
+        return 2;
+    }
+    try {
+        Options options({words.begin() + 1, words.end()}, command->second.valueOptions, command->second.flags);
+        return command->second.run(options);
+    } catch (const UsageError& error) {
+        std::cerr << "stepwright-cli " << words[0] << ": " << error.what()
+                  << "\n(stepwright-cli --help lists the commands)\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "stepwright-cli " << words[0] << ": " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# stepwright-cli, command by command, on the fixture charts.
+# usage: cli_test.sh PATH/TO/stepwright-cli FIXTURE_FOLDER
+set -u
+cli=$1
+fixtures=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+passes=0
+
+# expect NAME EXPECTED_STATUS EXPECTED_STDOUT -- COMMAND...
+expect() {
+    local name=$1 status=$2 output=$3
+    shift 4
+    local actual actual_status
+    actual=$("$@" 2>"$work/stderr")
+    actual_status=$?
+    if [ "$actual_status" != "$status" ] || [ "$actual" != "$output" ]; then
+        echo "FAIL: $name"
+        echo "  status $actual_status (expected $status)"
+        echo "  stdout: $actual"
+        echo "  expected: $output"
+        echo "  stderr: $(cat "$work/stderr")"
+        failures=$((failures + 1))
+    else
+        passes=$((passes + 1))
+    fi
+}
+# expect_stderr NAME PATTERN: the last command's stderr matches PATTERN
+expect_stderr() {
+    if grep -q -- "$2" "$work/stderr"; then passes=$((passes + 1)); else
+        echo "FAIL: $1: stderr does not say \"$2\": $(cat "$work/stderr")"
+        failures=$((failures + 1))
+    fi
+}
+
+six=$fixtures/six-rows.ptn
+korean=$fixtures/korean-double.ptn
+invalid=$fixtures/invalid-short-row.ptn
+
+expect "check valid and invalid" 1 "$six: ok
+$invalid: invalid" -- "$cli" check "$six" "$invalid"
+expect_stderr "check says why" "line 3"
+expect "check missing file" 1 "$work/none.ptn: invalid" -- "$cli" check "$work/none.ptn"
+expect_stderr "missing file reason" "No such file"
+
+expect "times of the worked example" 0 "0
+0
+1100
+1200
+1800
+2100
+2200" -- "$cli" times "$six"
+
+expect "dump" 0 '{"header": {"TITLE": "봄날", "PLAYER": "DOUBLE", "BPM": "120", "STARTTIME": 0, "TICKCOUNT": 4, "INTROFILE": "", "SONGFILE": "song.ogg", "DISCFILE": "", "TITLEFILE": "", "DIFFICULTY": 7, "BPM2": "", "BPM3": "", "BUNKI": -1, "BUNKI2": -1, "STARTTIME2": -1, "STARTTIME3": -1},
+"rows": ["1000000001000",
+"0000000000000",
+"4000000000000",
+"4000000000000",
+"0000000000000",
+"0000000000000",
+"0000010000000",
+"0000000000000"],
+"commands": {"0": ["|B120|"],
+"7": ["#TICKCOUNT:8;"]}}' -- "$cli" dump "$korean"
+expect "dump refuses an invalid chart" 1 "" -- "$cli" dump "$invalid"
+expect_stderr "dump says why" "not a valid chart"
+
+# Doubles mode from the player field: columns 176 wide; the tick command on
+# row 7 comes after the last row's position is set.
+expect "layout in the chart's own mode" 0 "width 192
+0 0
+0 4
+0 8
+0 12
+0 16
+0 20
+0 24
+0 28" -- "$cli" layout "$korean" --height 600
+expect "layout single at speed 2" 0 "width 112
+0 0
+0 8
+0 16
+0 24
+0 32
+0 40" -- "$cli" layout "$six" --height 600 --speed 2 --single
+expect "layout height without a measure" 1 "" -- "$cli" layout "$six" --height 64
+expect_stderr "layout says why" "holds no measure"
+expect "layout needs a height" 2 "" -- "$cli" layout "$six"
+expect "layout refuses speed 0" 2 "" -- "$cli" layout "$six" --height 600 --speed 0
+
+"$cli" resave "$six" "$work/six.ptn"
+if cmp -s "$six" "$work/six.ptn"; then passes=$((passes + 1)); else
+    echo "FAIL: resave of a canonical chart is not byte-identical"; failures=$((failures + 1)); fi
+expect "resave into a missing folder" 1 "" -- "$cli" resave "$six" "$work/missing/out.ptn"
+expect_stderr "resave says why" "No such file"
+
+"$cli" rotate "$six" "$work/rotated.ptn" --player 1P --kind 0 --rows 0:1
+expect "rotate left-right on rows 0 and 1" 0 '"rows": ["0000100000000",
+"0001000000000",
+"0010000000000",' -- bash -c "\"$cli\" dump \"$work/rotated.ptn\" | sed -n 2,4p"
+expect "rotate refuses a player" 2 "" -- "$cli" rotate "$six" "$work/x.ptn" --player 3P --kind 0
+expect "rotate refuses rows outside the chart" 2 "" -- "$cli" rotate "$six" "$work/x.ptn" --player 1P --kind 0 --rows 4:9
+
+"$cli" respace "$korean" "$work/respaced.ptn" --interval 1 --rows 0:6
+expect "respace keeps rows with notes, one empty row between" 0 '"rows": ["1000000001000",
+"0000000000000",
+"4000000000000",
+"0000000000000",
+"4000000000000",
+"0000000000000",
+"0000010000000",
+"0000000000000"],' -- bash -c "\"$cli\" dump \"$work/respaced.ptn\" | sed -n 2,9p"
+expect "respace refuses a chart past a million rows" 1 "" -- "$cli" respace "$six" "$work/x.ptn" --interval 4000000000
+expect "respace needs an interval" 2 "" -- "$cli" respace "$six" "$work/x.ptn"
+
+expect "unknown command" 2 "" -- "$cli" frobnicate
+expect "unknown option" 2 "" -- "$cli" times "$six" --fast
+"$cli" --help | grep -q "usage: stepwright-cli" && passes=$((passes + 1)) || { echo "FAIL: --help"; failures=$((failures + 1)); }
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
