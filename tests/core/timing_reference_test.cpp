@@ -1,0 +1,185 @@
+// Row times against two independent references: exact rational arithmetic of
+// the closed form (commands classified by the regular expressions themselves),
+// and the plain 64-bit bucket accumulation wherever that does not overflow.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/multiprecision/cpp_int.hpp>
+#include <boost/regex.hpp>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <random>
+
+#include "core/chart_data.h"
+#include "core/numbers.h"
+
+namespace stepwright {
+namespace {
+
+using boost::multiprecision::cpp_int;
+using boost::multiprecision::cpp_rational;
+
+enum class Kind { None, Tick, Tempo, Delay, DelayBeat };
+
+std::pair<Kind, std::wstring> Classify(const std::wstring& line) {
+    static const std::pair<Kind, boost::wregex> patterns[] = {
+        {Kind::Tick, boost::wregex(LR"(\|T(\d+)\|)")},
+        {Kind::Tick, boost::wregex(LR"(#TICKCOUNT:(\d+);)")},
+        {Kind::Tempo, boost::wregex(LR"(\|B(\d+\.?\d+|\d+)\|)")},
+        {Kind::Tempo, boost::wregex(LR"(#BPM:(\d+\.?\d+|\d+);)")},
+        {Kind::Delay, boost::wregex(LR"(\|D(\d+)\|)")},
+        {Kind::Delay, boost::wregex(LR"(#DELAY:(\d+);)")},
+        {Kind::DelayBeat, boost::wregex(LR"(\|E(\d+)\|)")},
+        {Kind::DelayBeat, boost::wregex(LR"(#DELAYBEAT:(\d+);)")},
+    };
+    for (const auto& [kind, pattern] : patterns) {
+        boost::wsmatch match;
+        if (boost::regex_match(line, match, pattern)) return {kind, match[1].str()};
+    }
+    return {Kind::None, L""};
+}
+
+// Tick counts below 1 count as 1; products below 1 become 1 and saturate at
+// the int64 range.
+cpp_int Product(int32_t tick, double bpm) {
+    const double product = std::max(tick, 1) * bpm;
+    if (!(product >= 1)) return 1;
+    if (product >= 0x1p63) return INT64_MAX;
+    return cpp_int(static_cast<int64_t>(product));
+}
+
+cpp_int FloorOf(const cpp_rational& value) {
+    cpp_int quotient = numerator(value) / denominator(value);
+    if (quotient * denominator(value) > numerator(value)) quotient -= 1;
+    return quotient;
+}
+
+// RowTimes[0..1] = 0, then the floor of 10 s + the sum of pauses and intervals.
+std::vector<double> ReferenceTimes(const ChartData& chart) {
+    const int32_t n = chart.RowCount();
+    int32_t tick = chart.Song.TICKCOUNT;
+    double bpm = LeadingDouble(chart.Song.BPM);
+    cpp_rational sum = cpp_rational(int64_t{chart.Song.STARTTIME} * 10);
+    std::vector<double> times = {0, 0};
+    for (int32_t row = 0; row < n; ++row) {
+        int32_t localTick = tick, rowTick = 0;
+        double localBpm = bpm, rowBpm = 0;
+        bool hasPause = false;
+        if (auto found = chart.RowCommands.find(row); found != chart.RowCommands.end()) {
+            for (const std::wstring& line : found->second) {
+                const auto [kind, group] = Classify(line);
+                if (kind == Kind::Tick) localTick = rowTick = DigitsValue(group);
+                if (kind == Kind::Tempo) localBpm = rowBpm = LeadingDouble(group);
+                if (kind == Kind::Delay) sum += DigitsValue(group);
+                if (kind == Kind::DelayBeat)
+                    sum += cpp_rational(cpp_int(DigitsValue(group)) * 60000, Product(localTick, localBpm));
+                hasPause = hasPause || kind == Kind::Delay || kind == Kind::DelayBeat;
+            }
+        }
+        if (rowTick != 0) tick = rowTick;
+        if (rowBpm != 0) bpm = rowBpm;
+        if (row < n - 1) {
+            sum += cpp_rational(cpp_int(60000), Product(tick, bpm));
+            times.push_back(FloorOf(sum).convert_to<double>());
+        } else if (hasPause || n == 1) {
+            times.push_back(FloorOf(sum).convert_to<double>());
+        }
+    }
+    return times;
+}
+
+// The bucket accumulation in plain 64-bit arithmetic; nothing when it
+// overflows or a running sum turns negative.
+std::optional<std::vector<double>> SixtyFourBitTimes(const TimingBuckets& buckets) {
+    int64_t num = 0, den = 1;
+    std::vector<double> times = {0};
+    for (const auto& [index, fractions] : buckets) {
+        for (const TimeFraction& e : fractions) {
+            int64_t a, b, c;
+            if (__builtin_mul_overflow(num, e.denominator, &a) ||
+                __builtin_mul_overflow(den, e.numerator, &b) || __builtin_add_overflow(a, b, &num) ||
+                __builtin_mul_overflow(den, e.denominator, &c))
+                return std::nullopt;
+            den = c;
+        }
+        if (num < 0) return std::nullopt;
+        const int64_t g = std::gcd(num, den);
+        num /= g;
+        den /= g;
+        times.push_back(static_cast<double>(static_cast<uint64_t>(num) / static_cast<uint64_t>(den)));
+    }
+    return times;
+}
+
+std::wstring Text(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+ChartData RandomChart(std::mt19937& random, int tempoChoices) {
+    auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+    const char* bpms[] = {"150", "133.33", "97.5", "181.7", "60", "0", ""};
+    ChartData chart;
+    chart.Song.BPM = Text(bpms[below(7)]);
+    chart.Song.TICKCOUNT = below(14) - 1;
+    chart.Song.STARTTIME = below(400) - 60;
+    const int rows = 1 + below(60);
+    chart.StepRows.assign(static_cast<size_t>(rows), std::wstring(kEmptyStepRow));
+    auto tempo = [&] { return std::to_string(60 + below(tempoChoices)) + (below(2) ? "." + std::to_string(below(100)) : ""); };
+    for (int row = 0; row <= rows; ++row) {
+        if (below(10) >= 3) continue;
+        std::vector<std::wstring>& lines = chart.RowCommands[row];
+        for (int i = 0, count = 1 + below(3); i < count; ++i) {
+            const std::string forms[] = {
+                "|B" + tempo() + "|",           "#BPM:" + tempo() + ";",
+                "|T" + std::to_string(below(25)) + "|", "#TICKCOUNT:" + std::to_string(below(25)) + ";",
+                "|D" + std::to_string(below(2000)) + "|", "#DELAY:" + std::to_string(below(2000)) + ";",
+                "|E" + std::to_string(below(9)) + "|",  "#DELAYBEAT:" + std::to_string(below(9)) + ";",
+                " |B200|",                       "|T4.5|",
+                "|D10.5|"};
+            lines.push_back(Text(forms[below(static_cast<int>(std::size(forms)))]));
+        }
+    }
+    return chart;
+}
+
+TEST(TimingReference, RandomChartsMatchExactArithmetic) {
+    std::mt19937 random(5150);
+    int comparedWith64Bit = 0;
+    for (int run = 0; run < 400; ++run) {
+        ChartData chart = RandomChart(random, run % 2 == 0 ? 3 : 2000);
+        chart.BuildRowTimes();
+        ASSERT_EQ(chart.RowTimes, ReferenceTimes(chart)) << "run " << run;
+        if (const auto plain = SixtyFourBitTimes(chart.TimingMap)) {
+            ASSERT_EQ(chart.RowTimes, *plain) << "run " << run;
+            ++comparedWith64Bit;
+        }
+    }
+    EXPECT_GT(comparedWith64Bit, 50);
+}
+
+TEST(TimingReference, ManyDistinctTempoProductsStayExact) {
+    // M8: every row changes to a tempo whose product is a new prime, so a
+    // common denominator would need thousands of bits.
+    ChartData chart;
+    chart.Song.BPM = L"401";
+    chart.Song.TICKCOUNT = 1;
+    chart.StepRows.assign(400, std::wstring(kEmptyStepRow));
+    int prime = 401;
+    auto isPrime = [](int v) {
+        for (int d = 2; d * d <= v; ++d)
+            if (v % d == 0) return false;
+        return true;
+    };
+    for (int row = 0; row < 400; ++row) {
+        do ++prime;
+        while (!isPrime(prime));
+        chart.RowCommands[row] = {Text("|B" + std::to_string(prime) + "|"),
+                                  Text("|E" + std::to_string(row % 3) + "|")};
+    }
+    chart.BuildRowTimes();
+    EXPECT_FALSE(SixtyFourBitTimes(chart.TimingMap).has_value());
+    EXPECT_EQ(chart.RowTimes, ReferenceTimes(chart));
+}
+
+}  // namespace
+}  // namespace stepwright
