@@ -1,0 +1,111 @@
+#include "render/chart_pieces.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace stepwright {
+namespace {
+
+constexpr int kTile = kTileSize;
+
+QRect Band(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+    return {static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)};
+}
+
+}  // namespace
+
+ChartPieces::ChartPieces(QPainter& painter, const ChartData& chart, const ChartScene& scene, int left, int width)
+    : painter_(painter), chart_(chart), scene_(scene), left_(left), right_(int64_t{left} + std::max(width, 0)) {
+    rows_ = scene.RowsBetween(left_, right_);
+    // Guards a scene that is older than the chart's last row removal.
+    rows_.last = std::min(rows_.last, chart.RowCount());
+    rows_.first = std::min(rows_.first, rows_.last);
+}
+
+void ChartPieces::DrawBackground() {
+    const int64_t x1 = std::max<int64_t>(left_, 0);
+    const int64_t x2 = std::min<int64_t>(right_, scene_.ContentWidth());
+    if (x1 < x2) painter_.fillRect(Band(x1, 0, x2, scene_.Height()), kPageColour);
+}
+
+void ChartPieces::DrawBeatLines() {
+    const BeatGrid& grid = scene_.BeatLines();
+    const auto [first, last] = grid.LinesBetween(left_, right_);
+    for (uint64_t index = first; index < last; ++index) {
+        const BeatLine line = grid.Line(index);
+        painter_.fillRect(Band(line.x, line.y, line.x + grid.LineLength(), line.y + 1),
+                          line.measure ? kMeasureColour : kBeatColour);
+    }
+}
+
+void ChartPieces::DrawCommandRowBands() {
+    const RowLayout& layout = scene_.Layout();
+    for (auto entry = chart_.RowCommands.lower_bound(rows_.first);
+         entry != chart_.RowCommands.end() && entry->first < rows_.last; ++entry) {
+        const RowPosition at = layout[static_cast<size_t>(entry->first)];
+        painter_.fillRect(Band(int64_t{at.x} + kTile, at.y, int64_t{at.x} + scene_.ColumnWidth(), int64_t{at.y} + kTile),
+                          kCommandColour);
+    }
+}
+
+void ChartPieces::DrawSelection(int32_t anchor, int32_t cursor) {
+    const RowLayout& layout = scene_.Layout();
+    const int32_t first = std::max(std::min(anchor, cursor), rows_.first);
+    const int32_t last = std::min(std::max(anchor, cursor), rows_.last - 1);
+    const int64_t width = int64_t{kTile} * scene_.PanelCount();
+    for (int32_t row = first; row <= last; ++row) {
+        const RowPosition at = layout[static_cast<size_t>(row)];
+        painter_.fillRect(Band(int64_t{at.x} + kTile, at.y, int64_t{at.x} + kTile + width, int64_t{at.y} + kTile),
+                          kSelectionColour);
+    }
+}
+
+void ChartPieces::DrawCommandMarkers(int32_t cursor) {
+    const RowLayout& layout = scene_.Layout();
+    const TileSheets& sheets = TileSheets::Get();
+    for (auto entry = chart_.RowCommands.lower_bound(rows_.first);
+         entry != chart_.RowCommands.end() && entry->first < rows_.last; ++entry) {
+        const RowPosition at = layout[static_cast<size_t>(entry->first)];
+        painter_.drawImage(QPoint(at.x, at.y), entry->first == cursor ? sheets.CursorMark() : sheets.Mark());
+    }
+}
+
+bool ChartPieces::IsLongNote(int32_t row, int panel) const {
+    const std::wstring& steps = chart_.StepRows[static_cast<size_t>(row)];
+    return static_cast<size_t>(panel) < steps.size() && steps[static_cast<size_t>(panel)] == L'4';
+}
+
+TileRole ChartPieces::LongNoteRole(int32_t row, int panel) const {
+    // A missing neighbour counts as a continuation: row 0 is never a head and
+    // the last row never a tail. Tail wins, so a lone piece is a tail.
+    TileRole role = TileRole::Body;
+    if (row > 0 && !IsLongNote(row - 1, panel)) role = TileRole::Head;
+    if (row + 1 < chart_.RowCount() && !IsLongNote(row + 1, panel)) role = TileRole::Tail;
+    return role;
+}
+
+void ChartPieces::DrawNotes() {
+    const RowLayout& layout = scene_.Layout();
+    const QImage& arrows = TileSheets::Get().Arrows();
+    const int panels = scene_.PanelCount();
+    std::vector<std::pair<QPoint, QRect>> heads;
+    for (int32_t row = rows_.first; row < rows_.last; ++row) {
+        const std::wstring& steps = chart_.StepRows[static_cast<size_t>(row)];
+        const RowPosition at = layout[static_cast<size_t>(row)];
+        const int shown = std::min(panels, static_cast<int>(steps.size()));
+        for (int panel = 0; panel < shown; ++panel) {
+            const wchar_t step = steps[static_cast<size_t>(panel)];
+            if (step != L'1' && step != L'4') continue;
+            const QPoint target(at.x + kTile + kTile * panel, at.y);
+            const TileRole role = step == L'1' ? TileRole::Note : LongNoteRole(row, panel);
+            const QRect source = TileSheets::ArrowTile(panel, role);
+            if (role == TileRole::Head) heads.emplace_back(target, source);
+            painter_.drawImage(target, arrows, source);
+        }
+    }
+    // Rows closer than a tile overlap; the heads go on top of what follows.
+    for (const auto& [target, source] : heads) painter_.drawImage(target, arrows, source);
+}
+
+}  // namespace stepwright

@@ -1,0 +1,44 @@
+#pragma once
+// The one way a chart is drawn: the view, printing, the picture export and
+// the command-line tool all paint through RenderChart.
+//
+// Any region of the drawing can be painted alone and gets exactly the pixels
+// the whole drawing has there, so the view paints only its window and the
+// export can render a long chart in strips; nothing as wide as the chart is
+// ever allocated.
+
+#include <QPainter>
+
+#include "core/chart_data.h"
+#include "core/row_layout.h"
+#include "render/chart_scene.h"
+
+namespace stepwright {
+
+struct PaintOptions {
+    int32_t cursorRow = 0;       // gets the blue check mark
+    int32_t anchorRow = 0;       // the selection runs from anchor to cursor
+    bool drawSelection = true;   // the export leaves the selection out
+    // The region painted: drawing x from regionX to regionX + regionWidth - 1,
+    // the drawing's full height. Drawing x = regionX lands at the painter's
+    // x = 0. Pixels outside the drawing (x < 0 or x >= content width) are
+    // left as they are.
+    int regionX = 0;
+    int regionWidth = 0;
+};
+
+struct RenderOptions {
+    LayoutOptions layout;  // speed, single or doubles, height
+    PaintOptions paint;
+};
+
+// Lays the chart out and paints the region. Returns false, painting nothing,
+// when the height holds no measure at the speed.
+bool RenderChart(QPainter& painter, const ChartData& chart, const RenderOptions& options);
+
+// Paints the region from a scene laid out before from this chart (the view
+// keeps one between repaints). Returns false, painting nothing, when the
+// scene is not drawable.
+bool RenderChart(QPainter& painter, const ChartData& chart, const ChartScene& scene, const PaintOptions& options);
+
+}  // namespace stepwright
