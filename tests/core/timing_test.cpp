@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,32 @@ TEST(Timing, CommandsWithinARow) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(BuiltTimes(MakeChart(L"150", 4, 0, 6, {{2, c.lines}})), c.times) << c.name;
+}
+
+TEST(Timing, TempoProductsBelowOneUseOne) {
+    // M5: the row interval becomes a whole minute instead of a division by
+    // zero; a tick count below 1 counts as 1.
+    struct Case {
+        const wchar_t* bpm;
+        int32_t tick;
+        double interval;
+    };
+    const Case cases[] = {
+        {L"", 4, 60000},     {L"0", 4, 60000},    {L"-150", 4, 60000}, {L"nan", 4, 60000},
+        {L"abc", 4, 60000},  {L"0.1", 4, 60000},  {L"0.25", 4, 60000}, {L"0.3", 4, 60000},
+        {L"150", 0, 400},    {L"150", -3, 400},   {L"inf", 4, 0},      {L"-inf", 4, 60000},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> times = BuiltTimes(MakeChart(c.bpm, c.tick, 1, 4));
+        EXPECT_EQ(times, (std::vector<double>{0, 0, 10 + c.interval, 10 + 2 * c.interval,
+                                              10 + 3 * c.interval}))
+            << "BPM '" << std::string(c.bpm, c.bpm + std::wcslen(c.bpm)) << "' tick " << c.tick;
+    }
+    // Within a row, a tick of 0 or a tempo of 0 reaches the delay beat.
+    EXPECT_EQ(BuiltTimes(MakeChart(L"150", 4, 0, 4, {{1, {L"|T0|", L"|E1|"}}})),
+              (std::vector<double>{0, 0, 100, 100 + 400 + 100, 700}));
+    EXPECT_EQ(BuiltTimes(MakeChart(L"150", 4, 0, 4, {{1, {L"|B0|", L"|E1|"}}})),
+              (std::vector<double>{0, 0, 100, 100 + 60000 + 100, 60300}));
 }
 
 TEST(Timing, ReadersOfOneRow) {
