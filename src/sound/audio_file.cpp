@@ -3,10 +3,35 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace stepwright {
+
+namespace {
+
+// Whether the file starts the way some audio file does. libsndfile gives the
+// same error for a damaged song and for a file that was never one; the user
+// is told which of the two it is.
+bool startsLikeAudio(const std::filesystem::path& path)
+{
+    unsigned char head[12] = {};
+    std::ifstream in(path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    if (in.gcount() < 4)
+        return false;
+    static const char* const kMagic[] = {"RIFF", "RIFX", "RF64", "fLaC", "OggS", "FORM", ".snd",
+                                         "caff", "wvpk", "ID3", "BW64"};
+    for (const char* magic : kMagic)
+        if (std::memcmp(head, magic, std::strlen(magic)) == 0)
+            return true;
+    // A bare MPEG audio frame: eleven sync bits.
+    return head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
+}
+
+}  // namespace
 
 AudioFile::~AudioFile()
 {
@@ -28,8 +53,9 @@ SoundError AudioFile::open(const std::string& path)
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (!file)
-        return sf_error(nullptr) == SF_ERR_UNRECOGNISED_FORMAT ? SoundError::UnknownFormat
-                                                               : SoundError::FileLoad;
+        return sf_error(nullptr) != SF_ERR_UNRECOGNISED_FORMAT && startsLikeAudio(fsPath)
+                   ? SoundError::FileLoad
+                   : SoundError::UnknownFormat;
     if (info.channels < 1 || info.samplerate < 1 || info.samplerate > 768000) {
         sf_close(file);
         return SoundError::UnknownFormat;
