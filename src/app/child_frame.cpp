@@ -1,0 +1,92 @@
+#include "app/child_frame.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/app_icons.h"
+#include "app/song_info_bar.h"
+#include "app/song_info_controls.h"
+#include "app/stepwright_doc.h"
+#include "app/stepwright_view.h"
+
+namespace stepwright {
+
+using namespace songbar;
+
+CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* messageOwner, QWidget* parent)
+    : QMdiSubWindow(parent), m_pDocument(std::move(document)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(DocumentIcon());
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_pSongInfoBar = new SongInfoBar;
+    m_pView = new CStepwrightView(m_pDocument.get(), content);
+    // A frame narrower than the bar cuts the bar off at the right instead of
+    // squeezing its controls; focus moving into the hidden part scrolls it.
+    auto* barHost = new QScrollArea(content);
+    barHost->setFrameShape(QFrame::NoFrame);
+    barHost->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    barHost->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    barHost->setWidgetResizable(true);
+    barHost->setWidget(m_pSongInfoBar);
+    barHost->setFixedHeight(m_pSongInfoBar->sizeHint().height());
+    column->addWidget(barHost);
+    column->addWidget(m_pView, 1);
+    setWidget(content);
+    m_pSongInfoBar->PlayerBox()->addItems({QStringLiteral("SINGLE"), QStringLiteral("DOUBLE")});
+
+    CStepwrightDoc* doc = m_pDocument.get();
+    doc->Attach(this, m_pView, messageOwner);
+    connect(m_pSongInfoBar, &SongInfoBar::controlEdited, doc, &CStepwrightDoc::OnSongInfoEdited);
+    connect(m_pSongInfoBar, &SongInfoBar::playerEntrySelected, doc, &CStepwrightDoc::OnPlayerEntrySelected);
+    connect(m_pSongInfoBar, &SongInfoBar::browseClicked, doc, &CStepwrightDoc::OnBrowse);
+    connect(doc, &CStepwrightDoc::titleChanged, this, &QWidget::setWindowTitle);
+    setFocusProxy(m_pView);
+}
+
+CChildFrame::~CChildFrame() {
+    // The view and the bar refer to the document: they go first.
+    delete widget();
+}
+
+void CChildFrame::FillSongInfoBar(const CStepwrightDoc& document) {
+    const SongInfo& song = document.Chart().Song;
+    SongInfoBar& bar = *m_pSongInfoBar;
+    bar.SetControlText(Title, FromWide(song.TITLE));
+    bar.SetControlText(Difficulty, IntegerFieldText(song.DIFFICULTY));
+    bar.SetControlText(PlayerText, FromWide(song.PLAYER));
+    bar.SetControlText(Bpm, FromWide(song.BPM));
+    bar.SetControlText(Bpm2, FromWide(song.BPM2));
+    bar.SetControlText(Bpm3, FromWide(song.BPM3));
+    // A negative tick count leaves the field as it was.
+    if (song.TICKCOUNT >= 0) bar.SetControlText(TickCount, QString::number(song.TICKCOUNT));
+    bar.SetControlText(StartTime, IntegerFieldText(song.STARTTIME));
+    bar.SetControlText(StartTime2, IntegerFieldText(song.STARTTIME2));
+    bar.SetControlText(StartTime3, IntegerFieldText(song.STARTTIME3));
+    bar.SetControlText(Bunki, IntegerFieldText(song.BUNKI));
+    bar.SetControlText(Bunki2, IntegerFieldText(song.BUNKI2));
+    bar.SetControlText(IntroFile, FromWide(song.INTROFILE));
+    bar.SetControlText(SongFile, FromWide(song.SONGFILE));
+    bar.SetControlText(DiscFile, FromWide(song.DISCFILE));
+    bar.SetControlText(TitleFile, FromWide(song.TITLEFILE));
+    bar.SetControlText(Player, FromWide(song.PLAYER));
+}
+
+void CChildFrame::CloseWithoutAsking() {
+    m_bAskBeforeClosing = false;
+    close();
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    if (m_bAskBeforeClosing && !m_pDocument->SaveModified()) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
+}
+
+}  // namespace stepwright

@@ -1,0 +1,48 @@
+#pragma once
+// The window of one chart inside the main window: the song information bar
+// above the chart view. It owns the document and closes only after the
+// document has been asked whether to save its changes.
+
+#include <QMdiSubWindow>
+#include <memory>
+
+#include "app/command_handlers.h"
+
+namespace stepwright {
+
+class CStepwrightDoc;
+class CStepwrightView;
+class SongInfoBar;
+
+class CChildFrame : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    // Makes the bar and the view for `document`; the document is filled
+    // afterwards by its new or open step, which fills the bar.
+    CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* messageOwner, QWidget* parent = nullptr);
+    ~CChildFrame() override;
+
+    CStepwrightDoc* GetDocument() const { return m_pDocument.get(); }
+    CStepwrightView* GetView() const { return m_pView; }
+    SongInfoBar* GetSongInfoBar() const { return m_pSongInfoBar; }
+    CommandHandlers& Commands() { return m_commands; }
+
+    // Copies the document's header fields into the bar. Not an edit: the
+    // document stays as it is.
+    void FillSongInfoBar(const CStepwrightDoc& document);
+
+    // Closes once the user has already answered the save question for it.
+    void CloseWithoutAsking();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<CStepwrightDoc> m_pDocument;
+    SongInfoBar* m_pSongInfoBar;
+    CStepwrightView* m_pView;
+    CommandHandlers m_commands;
+    bool m_bAskBeforeClosing = true;
+};
+
+}  // namespace stepwright

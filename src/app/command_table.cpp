@@ -1,0 +1,133 @@
+#include "app/command_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/command_ids.h"
+
+namespace stepwright {
+
+namespace {
+
+const std::array kCommands = {
+    CommandInfo{cmd::FileNew, "새로 만들기(&N)\tCtrl+N", "새 문서를 만듭니다.\n새로 만들기"},
+    CommandInfo{cmd::FileOpen, "열기(&O)...\tCtrl+O", "기존 문서를 엽니다.\n열기"},
+    CommandInfo{cmd::FileClose, "닫기(&C)", "활성 문서를 닫습니다.\n닫기"},
+    CommandInfo{cmd::FileSave, "저장(&S)\tCtrl+S", "활성 문서를 저장합니다.\n저장"},
+    CommandInfo{cmd::FileSaveAs, "다른 이름으로 저장(&A)...",
+                "활성 문서를 새 이름으로 저장합니다.\n다른 이름으로 저장"},
+    CommandInfo{cmd::FilePrintSetup, "인쇄 설정(&R)...", "프린터 및 인쇄 옵션을 변경합니다.\n인쇄 설정"},
+    CommandInfo{cmd::FilePrint, "인쇄(&P)...\tCtrl+P", "활성 문서를 인쇄합니다.\n인쇄"},
+    CommandInfo{cmd::FilePrintPreview, "인쇄 미리 보기(&V)", "전체 페이지를 표시합니다.\n인쇄 미리 보기"},
+    CommandInfo{cmd::FileMruFirst, "최근에 사용한 파일", "현재 문서를 엽니다."},
+    CommandInfo{cmd::FileMruFirst + 1, "", "현재 문서를 엽니다."},
+    CommandInfo{cmd::FileMruFirst + 2, "", "현재 문서를 엽니다."},
+    CommandInfo{cmd::FileMruFirst + 3, "", "현재 문서를 엽니다."},
+    CommandInfo{cmd::AppExit, "끝내기(&X)", "문서를 저장할지를 묻고 응용 프로그램을 끝냅니다.\n끝내기"},
+    CommandInfo{cmd::InsertRows, "현재위치에 빈스텝추가\tInsert", nullptr},
+    CommandInfo{cmd::AppendRows, "끝에 빈스텝추가\tCtrl+Insert", nullptr},
+    CommandInfo{cmd::DeleteRows, "현재 스텝 삭제\tDelete", nullptr},
+    CommandInfo{cmd::RotateSteps, "스텝회전\tCtrl+T", nullptr},
+    CommandInfo{cmd::IntervalSetting, "간격설정\tCtrl+I", nullptr},
+    CommandInfo{cmd::TempoEditor, "변속넣기\tSpace", nullptr},
+    CommandInfo{cmd::EditCut, "잘라내기(&T)\tCtrl+X", "선택 영역을 잘라내어 클립보드에 넣습니다.\n잘라내기"},
+    CommandInfo{cmd::EditCopy, "복사(&C)\tCtrl+C", "선택 영역을 복사하여 클립보드에 넣습니다.\n복사"},
+    CommandInfo{cmd::EditPaste, "붙여넣기(&P)\tCtrl+V", "클립보드 내용을 삽입합니다.\n붙여넣기"},
+    CommandInfo{cmd::EditUndo, "", nullptr},
+    CommandInfo{cmd::EditRedo, "", nullptr},
+    CommandInfo{cmd::ViewToolbar, "도구 모음(&T)", "도구 모음을 표시하거나 숨깁니다.\n도구 모음 설정/해제"},
+    CommandInfo{cmd::ViewStatusBar, "상태 표시줄(&S)",
+                "상태 표시줄을 표시하거나 숨깁니다.\n상태 표시줄 설정/해제"},
+    CommandInfo{cmd::ViewSingle, "싱글", nullptr},
+    CommandInfo{cmd::ViewDouble, "더블", nullptr},
+    CommandInfo{cmd::Speed1, "1배속\tCtrl+1", nullptr},
+    CommandInfo{cmd::Speed2, "2배속\tCtrl+2", nullptr},
+    CommandInfo{cmd::Speed3, "3배속\tCtrl+3", nullptr},
+    CommandInfo{cmd::Speed4, "4배속\tCtrl+4", nullptr},
+    CommandInfo{cmd::Speed5, "5배속\tCtrl+5", nullptr},
+    CommandInfo{cmd::Speed8, "8배속\tCtrl+6", nullptr},
+    CommandInfo{cmd::PlayFromCursor, "현재위치에서 재생\tF4", nullptr},
+    CommandInfo{cmd::Play, "재생\tF5", nullptr},
+    CommandInfo{cmd::Stop, "중지\tESC", nullptr},
+    CommandInfo{cmd::ExportPicture, "PTN TO PIC", nullptr},
+    CommandInfo{cmd::WindowCascade, "계단식 배열(&C)", "창이 겹치도록 계단식으로 정렬합니다.\n계단식 창 배열"},
+    CommandInfo{cmd::WindowTile, "바둑판식 배열(&T)",
+                "창이 겹치지 않도록 바둑판식으로 정렬합니다.\n바둑판식 창 배열"},
+    CommandInfo{cmd::NextPane, "", nullptr},
+    CommandInfo{cmd::PrevPane, "", nullptr},
+    CommandInfo{cmd::AppAbout, "Stepwright 정보(&A)...",
+                "프로그램 정보, 버전 번호, 저작권을 표시합니다.\n정보"},
+};
+
+QString PromptPart(int id, int part) {
+    const CommandInfo* info = FindCommand(id);
+    if (!info || !info->prompt) return {};
+    return QString::fromUtf8(info->prompt).section(QLatin1Char('\n'), part, part);
+}
+
+}  // namespace
+
+const CommandInfo* FindCommand(int id) {
+    auto it = std::find_if(kCommands.begin(), kCommands.end(),
+                           [id](const CommandInfo& info) { return info.id == id; });
+    return it == kCommands.end() ? nullptr : &*it;
+}
+
+QString CommandText(int id) {
+    const CommandInfo* info = FindCommand(id);
+    return info ? QString::fromUtf8(info->text) : QString();
+}
+
+QString CommandPrompt(int id) { return PromptPart(id, 0); }
+QString CommandToolTip(int id) { return PromptPart(id, 1); }
+
+const std::vector<Accelerator>& Accelerators() {
+    static const std::vector<Accelerator> table = {
+        {cmd::FileNew, Qt::CTRL | Qt::Key_N},   {cmd::FileOpen, Qt::CTRL | Qt::Key_O},
+        {cmd::FileSave, Qt::CTRL | Qt::Key_S},  {cmd::FilePrint, Qt::CTRL | Qt::Key_P},
+        {cmd::EditUndo, Qt::CTRL | Qt::Key_Z},  {cmd::EditRedo, Qt::CTRL | Qt::Key_Y},
+        {cmd::NextPane, QKeyCombination(Qt::Key_F6)}, {cmd::PrevPane, Qt::SHIFT | Qt::Key_F6},
+    };
+    return table;
+}
+
+const std::vector<PopupLayout>& MainMenuLayout() {
+    static const std::vector<PopupLayout> layout = {
+        {"파일(&F)",
+         {cmd::FileNew, cmd::FileOpen, kSeparator, cmd::FilePrintSetup, kSeparator, cmd::FileMruFirst,
+          kSeparator, cmd::FileClose, cmd::AppExit}},
+        {"보기(&V)", {cmd::ViewToolbar, cmd::ViewStatusBar}},
+        {"도움말(&H)", {cmd::AppAbout}},
+    };
+    return layout;
+}
+
+const std::vector<PopupLayout>& DocumentMenuLayout() {
+    static const std::vector<PopupLayout> layout = {
+        {"파일(&F)",
+         {cmd::FileNew, cmd::FileOpen, cmd::FileClose, cmd::FileSave, cmd::FileSaveAs, cmd::FilePrint,
+          cmd::FilePrintPreview, cmd::FilePrintSetup, cmd::FileMruFirst, cmd::AppExit}},
+        {"편집(&E)",
+         {cmd::InsertRows, cmd::AppendRows, cmd::DeleteRows, cmd::RotateSteps, cmd::IntervalSetting,
+          cmd::TempoEditor, kSeparator, kSeparator, kSeparator, cmd::EditCut, cmd::EditCopy,
+          cmd::EditPaste}},
+        {"보기(&V)",
+         {cmd::ViewToolbar, cmd::ViewStatusBar, cmd::ViewSingle, cmd::ViewDouble, cmd::Speed1, cmd::Speed2,
+          cmd::Speed3, cmd::Speed4, cmd::Speed5, cmd::Speed8}},
+        {"도구(&T)", {cmd::PlayFromCursor, cmd::Play, cmd::Stop, cmd::ExportPicture}},
+        {"창(&W)", {cmd::WindowCascade, cmd::WindowTile}},
+        {"도움말(&H)", {cmd::AppAbout}},
+    };
+    return layout;
+}
+
+const PopupLayout& EditPopupLayout() { return DocumentMenuLayout()[1]; }
+
+const std::vector<int>& ToolbarLayout() {
+    static const std::vector<int> layout = {cmd::FileNew,  cmd::FileOpen, cmd::FileSave,  kSeparator,
+                                            cmd::EditCut,  cmd::EditCopy, cmd::EditPaste, kSeparator,
+                                            cmd::FilePrint, cmd::AppAbout};
+    return layout;
+}
+
+}  // namespace stepwright

@@ -1,0 +1,47 @@
+#pragma once
+// Makes, finds and closes the chart windows: a new chart gets the next
+// untitled name, an open step that fails leaves no window behind, and a chart
+// that is already open is brought forward instead of opened twice.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QMdiArea;
+class QWidget;
+
+namespace stepwright {
+
+class CChildFrame;
+class RecentFileList;
+
+class DocumentTemplate : public QObject {
+    Q_OBJECT
+public:
+    DocumentTemplate(QMdiArea* area, QWidget* messageOwner, RecentFileList* recentFiles);
+
+    // A new chart for an empty path, else the chart at `path`. Returns its
+    // frame, or nullptr when the open step failed (the user has been told).
+    CChildFrame* OpenDocumentFile(const QString& path = QString());
+
+    QList<CChildFrame*> Frames() const;
+    CChildFrame* FindFrame(const QString& path) const;
+    // Asks about each modified chart in turn; false as soon as one is cancelled.
+    bool SaveAllModified();
+    // Closes every chart without asking again.
+    void CloseAllDocuments();
+
+private:
+    CChildFrame* CreateFrame();
+    void ShowFrame(CChildFrame* frame);
+
+    QMdiArea* m_area;
+    QWidget* m_messageOwner;
+    RecentFileList* m_recentFiles;
+    int m_nUntitledCount = 0;
+};
+
+// The default name of the nth new chart, counting from 1.
+QString UntitledName(int number);
+
+}  // namespace stepwright

@@ -1,0 +1,245 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/app_icons.h"
+#include "app/chart_printing.h"
+#include "app/child_frame.h"
+#include "app/command_actions.h"
+#include "app/command_ids.h"
+#include "app/command_table.h"
+#include "app/document_template.h"
+#include "app/lock_indicators.h"
+#include "app/recent_file_list.h"
+#include "app/stepwright_doc.h"
+#include "app/stepwright_view.h"
+#include "app/user_prompts.h"
+#include "sound/sound_system.h"
+
+namespace stepwright {
+
+CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* applicationCommands, QWidget* parent)
+    : QMainWindow(parent),
+      m_mdiArea(new QMdiArea(this)),
+      m_recentFiles(recentFiles),
+      m_applicationCommands(applicationCommands) {
+    StartSound();
+    setWindowTitle(AppTitle());
+    setWindowIcon(ApplicationIcon());
+    setAcceptDrops(true);
+    m_mdiArea->setViewMode(QMdiArea::SubWindowView);
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdiArea);
+
+    m_actions = new CommandActions(this, [this](int id) { RouteCommand(id); });
+    m_actions->InstallAccelerators();
+    m_documents = new DocumentTemplate(m_mdiArea, this, m_recentFiles);
+    m_printing = new ChartPrinting(this);
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+    RegisterFrameCommands();
+
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window) connect(window, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle,
+                            Qt::UniqueConnection);
+        ShowMenuOfState();
+        UpdateTitle();
+    });
+    connect(m_recentFiles, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFileMenus);
+    UpdateRecentFileMenus();
+    ShowMenuOfState();
+    resize(1024, 720);
+}
+
+CMainFrame::~CMainFrame() {
+    // Charts go before the sound system: a playing view still holds a stream.
+    for (CChildFrame* frame : m_documents->Frames()) delete frame;
+    SoundSystem::shutdown();
+}
+
+void CMainFrame::StartSound() {
+    const SoundError error = SoundSystem::start();
+    if (error == SoundError::None) return;
+    ShowMessage(nullptr, QString::fromLatin1(SoundErrorText(error)), QMessageBox::Warning, QString());
+    SoundSystem::shutdown();
+}
+
+bool CMainFrame::RouteCommand(int id) {
+    if (CChildFrame* child = ActiveChild()) {
+        if (child->GetView()->Commands().Run(id)) return true;
+        if (child->GetDocument()->Commands().Run(id)) return true;
+        if (child->Commands().Run(id)) return true;
+    }
+    if (m_commands.Run(id)) return true;
+    return m_applicationCommands && m_applicationCommands->Run(id);
+}
+
+CChildFrame* CMainFrame::ActiveChild() const {
+    if (auto* current = qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow())) return current;
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
+    return windows.isEmpty() ? nullptr : qobject_cast<CChildFrame*>(windows.last());
+}
+
+void CMainFrame::BuildMenus() {
+    for (const PopupLayout& layout : MainMenuLayout()) m_mainMenu.push_back(m_actions->BuildPopup(layout, this));
+    for (const PopupLayout& layout : DocumentMenuLayout())
+        m_documentMenu.push_back(m_actions->BuildPopup(layout, this));
+    // The first popup of each menu bar holds the recent files after their
+    // placeholder entry; the document menu's 창 popup lists the open charts.
+    for (QMenu* file : {m_mainMenu.front(), m_documentMenu.front()}) {
+        QAction* placeholder = m_actions->Action(cmd::FileMruFirst);
+        const QList<QAction*> items = file->actions();
+        const qsizetype at = items.indexOf(placeholder);
+        QAction* before = at + 1 < items.size() ? items[at + 1] : nullptr;
+        for (int i = 1; i < cmd::RecentFileCount; ++i)
+            file->insertAction(before, m_actions->Action(cmd::FileMruFirst + i));
+        m_fileMenus.push_back(file);
+    }
+    m_windowMenu = m_documentMenu[4];
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
+
+    for (int id : {cmd::ViewToolbar, cmd::ViewStatusBar}) {
+        m_actions->Action(id)->setCheckable(true);
+        m_actions->Action(id)->setChecked(true);
+    }
+}
+
+void CMainFrame::BuildToolBar() {
+    m_toolBar = new QToolBar(QStringLiteral("표준"), this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar59392"));
+    m_toolBar->setIconSize(QSize(16, 15));
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_actions->FillToolBar(m_toolBar, ToolbarLayout());
+    for (int id : ToolbarLayout())
+        if (id != kSeparator) m_actions->Action(id)->setIcon(ToolbarIcon(id));
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    connect(m_toolBar, &QToolBar::visibilityChanged, m_actions->Action(cmd::ViewToolbar), &QAction::setChecked);
+}
+
+void CMainFrame::BuildStatusBar() {
+    auto* message = new QLabel(QStringLiteral("준비"), this);
+    message->setObjectName(QStringLiteral("idleMessage"));
+    statusBar()->addWidget(message, 1);
+    new LockIndicators(statusBar());
+}
+
+void CMainFrame::RegisterFrameCommands() {
+    m_commands.On(cmd::FileNew, [this] { m_documents->OpenDocumentFile(); });
+    m_commands.On(cmd::FileOpen, [this] { OnFileOpen(); });
+    m_commands.On(cmd::AppExit, [this] { close(); });
+    for (int i = 0; i < cmd::RecentFileCount; ++i)
+        m_commands.On(cmd::FileMruFirst + i, [this, i] { OpenRecentFile(i); });
+    m_commands.On(cmd::ViewToolbar, [this] {
+        m_toolBar->setVisible(!m_toolBar->isVisible());
+        m_actions->Action(cmd::ViewToolbar)->setChecked(m_toolBar->isVisible());
+    });
+    m_commands.On(cmd::ViewStatusBar, [this] {
+        statusBar()->setVisible(!statusBar()->isVisible());
+        m_actions->Action(cmd::ViewStatusBar)->setChecked(statusBar()->isVisible());
+    });
+    m_commands.On(cmd::WindowCascade, [this] { m_mdiArea->cascadeSubWindows(); });
+    m_commands.On(cmd::WindowTile, [this] { m_mdiArea->tileSubWindows(); });
+    m_commands.On(cmd::FilePrintSetup, [this] { m_printing->Setup(); });
+    m_commands.On(cmd::FilePrint, [this] {
+        if (CChildFrame* child = ActiveChild()) m_printing->Print(*child->GetView());
+    });
+    m_commands.On(cmd::FilePrintPreview, [this] {
+        if (CChildFrame* child = ActiveChild()) m_printing->Preview(*child->GetView());
+    });
+}
+
+void CMainFrame::OnFileOpen() {
+    const QString path = AskOpenFileName(this, QString(), ChartFileFilter());
+    if (!path.isEmpty()) m_documents->OpenDocumentFile(path);
+}
+
+void CMainFrame::OpenRecentFile(int index) {
+    const QString path = m_recentFiles->Files().value(index);
+    if (path.isEmpty()) return;
+    if (!m_documents->OpenDocumentFile(path)) m_recentFiles->Remove(index);
+}
+
+void CMainFrame::ShowMenuOfState() {
+    const bool document = ActiveChild() != nullptr;
+    if (document == m_showingDocumentMenu && !menuBar()->actions().isEmpty()) return;
+    m_showingDocumentMenu = document;
+    menuBar()->clear();
+    for (QMenu* menu : document ? m_documentMenu : m_mainMenu) menuBar()->addMenu(menu);
+}
+
+void CMainFrame::UpdateTitle() {
+    CChildFrame* child = ActiveChild();
+    setWindowTitle(child ? AppTitle() + QStringLiteral(" - ") + child->GetDocument()->GetTitle() : AppTitle());
+}
+
+void CMainFrame::UpdateRecentFileMenus() {
+    const QStringList& files = m_recentFiles->Files();
+    for (int i = 0; i < cmd::RecentFileCount; ++i) {
+        QAction* entry = m_actions->Action(cmd::FileMruFirst + i);
+        if (files.isEmpty() && i == 0) {
+            entry->setText(CommandText(cmd::FileMruFirst));
+            entry->setEnabled(false);
+            entry->setVisible(true);
+            continue;
+        }
+        entry->setVisible(i < files.size());
+        entry->setEnabled(true);
+        if (i < files.size()) entry->setText(m_recentFiles->MenuText(i));
+    }
+}
+
+// The open charts follow the arrangement commands, numbered, the active one
+// checked.
+void CMainFrame::UpdateWindowMenu() {
+    for (QAction* action : m_windowMenu->actions())
+        if (action->property("windowEntry").toBool()) delete action;
+    const QList<CChildFrame*> frames = m_documents->Frames();
+    if (frames.isEmpty()) return;
+    QAction* separator = m_windowMenu->addSeparator();
+    separator->setProperty("windowEntry", true);
+    CChildFrame* active = ActiveChild();
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        CChildFrame* frame = frames[i];
+        QString title = frame->GetDocument()->GetTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
+        entry->setProperty("windowEntry", true);
+        entry->setCheckable(true);
+        entry->setChecked(frame == active);
+        connect(entry, &QAction::triggered, this, [this, frame] { m_mdiArea->setActiveSubWindow(frame); });
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!m_documents->SaveAllModified()) {
+        event->ignore();
+        return;
+    }
+    m_documents->CloseAllDocuments();
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    activateWindow();
+    for (const QUrl& url : urls)
+        if (url.isLocalFile()) m_documents->OpenDocumentFile(url.toLocalFile());
+}
+
+}  // namespace stepwright

@@ -1,0 +1,78 @@
+#pragma once
+// The main window: charts in sub-windows of a QMdiArea, the menu bar of no
+// chart or of a chart, the toolbar and the status bar. It starts the sound
+// system when it is made and stops it when it goes, and it routes every
+// command: active view, its document, its frame, this window, the application.
+
+#include <QMainWindow>
+#include <memory>
+
+#include "app/command_handlers.h"
+
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+namespace stepwright {
+
+class CChildFrame;
+class ChartPrinting;
+class CommandActions;
+class DocumentTemplate;
+class RecentFileList;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // `applicationCommands` are the last stop of the routing.
+    CMainFrame(RecentFileList* recentFiles, CommandHandlers* applicationCommands, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Runs the first handler of the command in routing order; false when
+    // nobody handles it (such a command does nothing).
+    bool RouteCommand(int id);
+
+    DocumentTemplate& Documents() { return *m_documents; }
+    CChildFrame* ActiveChild() const;
+    QMdiArea* MdiArea() const { return m_mdiArea; }
+    CommandActions& Actions() { return *m_actions; }
+    CommandHandlers& Commands() { return m_commands; }
+    QToolBar* ToolBar() const { return m_toolBar; }
+
+    // Prompts for a chart and opens it.
+    void OnFileOpen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void StartSound();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusBar();
+    void RegisterFrameCommands();
+    void ShowMenuOfState();
+    void UpdateTitle();
+    void UpdateRecentFileMenus();
+    void UpdateWindowMenu();
+    void OpenRecentFile(int index);
+
+    QMdiArea* m_mdiArea;
+    RecentFileList* m_recentFiles;
+    CommandHandlers* m_applicationCommands;
+    CommandHandlers m_commands;
+    CommandActions* m_actions = nullptr;
+    DocumentTemplate* m_documents = nullptr;
+    ChartPrinting* m_printing = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    std::vector<QMenu*> m_mainMenu;      // no chart open
+    std::vector<QMenu*> m_documentMenu;  // a chart open
+    std::vector<QMenu*> m_fileMenus;     // hold the recent-file entries
+    QMenu* m_windowMenu = nullptr;
+    bool m_showingDocumentMenu = false;
+    bool m_soundStarted = false;
+};
+
+}  // namespace stepwright

@@ -1,0 +1,152 @@
+#include "app/song_info_bar.h"
+
+#include <QComboBox>
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/song_info_controls.h"
+
+namespace stepwright {
+
+using namespace songbar;
+
+SongInfoBar::SongInfoBar(QWidget* parent) : QWidget(parent) {
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(DialogUnits(10), 4, DialogUnits(10), 4);
+    rows->setSpacing(3);
+    auto newRow = [rows] {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(4);
+        rows->addLayout(row);
+        return row;
+    };
+
+    QHBoxLayout* first = newRow();
+    AddEdit(first, QStringLiteral("제목"), Title, 138, true);
+    first->addSpacing(DialogUnits(12));
+    AddEdit(first, QStringLiteral("난이도"), Difficulty, 44, true);
+    first->addSpacing(DialogUnits(4));
+    AddEdit(first, QStringLiteral("틱카운트"), TickCount, 50, true);
+    first->addSpacing(DialogUnits(4));
+    first->addWidget(new QLabel(QStringLiteral("플레이어"), this));
+    player_ = new QComboBox(this);
+    player_->setEditable(true);
+    player_->setInsertPolicy(QComboBox::NoInsert);
+    player_->setObjectName(QStringLiteral("control%1").arg(Player));
+    // Wide enough for "DOUBLE" beside the drop-down arrow.
+    player_->setFixedWidth(std::max(DialogUnits(63), fontMetrics().horizontalAdvance(QStringLiteral("DOUBLE")) + 44));
+    first->addWidget(player_);
+    AddEdit(first, QString(), PlayerText, 44, false);
+    first->addStretch(1);
+
+    QHBoxLayout* second = newRow();
+    AddEdit(second, QStringLiteral("BPM"), Bpm, 44, true);
+    AddEdit(second, QStringLiteral("BPM2"), Bpm2, 44, false);
+    AddEdit(second, QStringLiteral("BPM3"), Bpm3, 44, false);
+    AddEdit(second, QStringLiteral("STARTTIME2"), StartTime2, 44, false);
+    AddEdit(second, QStringLiteral("STARTTIME3"), StartTime3, 44, false);
+    second->addStretch(1);
+
+    QHBoxLayout* third = newRow();
+    AddEdit(third, QStringLiteral("STARTTIME"), StartTime, 44, true);
+    AddEdit(third, QStringLiteral("분기"), Bunki, 44, false);
+    AddEdit(third, QStringLiteral("분기2"), Bunki2, 44, false);
+    third->addStretch(1);
+
+    QHBoxLayout* fourth = newRow();
+    const std::pair<const char*, int> files[] = {
+        {"송파일", SongFile}, {"인트로파일", IntroFile}, {"디스크파일", DiscFile}, {"타이틀파일", TitleFile}};
+    bool firstFile = true;
+    for (auto [label, control] : files) {
+        if (!firstFile) fourth->addSpacing(DialogUnits(8));
+        firstFile = false;
+        AddEdit(fourth, QString::fromUtf8(label), control, 44, true);
+        for (int button : {BrowseSong, BrowseIntro, BrowseDisc, BrowseTitle})
+            if (BrowseTarget(button) == control) AddBrowseButton(fourth, button);
+    }
+    fourth->addStretch(1);
+
+    connect(player_, &QComboBox::textActivated, this, &SongInfoBar::playerEntrySelected);
+    connect(player_->lineEdit(), &QLineEdit::textEdited, this, [this] { emit controlEdited(Player); });
+    SetTabOrder();
+}
+
+int SongInfoBar::DialogUnits(int units) const {
+    // A horizontal dialog unit is a quarter of the average character width.
+    return (units * fontMetrics().averageCharWidth() + 2) / 4;
+}
+
+QLineEdit* SongInfoBar::AddEdit(QHBoxLayout* row, const QString& label, int control, int widthUnits,
+                                bool shown) {
+    QLabel* caption = label.isEmpty() ? nullptr : new QLabel(label, this);
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QStringLiteral("control%1").arg(control));
+    edit->setFixedWidth(DialogUnits(widthUnits));
+    if (caption) {
+        caption->setBuddy(edit);
+        caption->setVisible(shown);
+        row->addWidget(caption);
+    }
+    edit->setVisible(shown);
+    row->addWidget(edit);
+    edits_[control] = edit;
+    connect(edit, &QLineEdit::textEdited, this, [this, control] { emit controlEdited(control); });
+    return edit;
+}
+
+void SongInfoBar::AddBrowseButton(QHBoxLayout* row, int button) {
+    auto* push = new QPushButton(QStringLiteral("..."), this);
+    push->setObjectName(QStringLiteral("control%1").arg(button));
+    push->setFixedWidth(DialogUnits(21) + 8);
+    push->setAutoDefault(false);
+    row->addWidget(push);
+    buttons_[button] = push;
+    connect(push, &QPushButton::clicked, this, [this, button] { emit browseClicked(button); });
+}
+
+void SongInfoBar::SetTabOrder() {
+    const int order[] = {Title,      Player,   PlayerText, Difficulty, TickCount, Bpm,        Bpm2,
+                         Bpm3,       StartTime2, StartTime3, StartTime, Bunki,     Bunki2,     SongFile,
+                         BrowseSong, IntroFile, BrowseIntro, DiscFile,  BrowseDisc, TitleFile, BrowseTitle};
+    QWidget* previous = nullptr;
+    for (int control : order) {
+        QWidget* widget = control == Player ? static_cast<QWidget*>(player_)
+                          : edits_.count(control) ? static_cast<QWidget*>(edits_[control])
+                                                  : static_cast<QWidget*>(buttons_[control]);
+        if (previous) setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+QString SongInfoBar::ControlText(int control) const {
+    if (control == Player) return player_->currentText();
+    QLineEdit* edit = Edit(control);
+    return edit ? edit->text() : QString();
+}
+
+void SongInfoBar::SetControlText(int control, const QString& text) {
+    if (control == Player) {
+        player_->setEditText(text);
+        return;
+    }
+    if (QLineEdit* edit = Edit(control)) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    }
+}
+
+QLineEdit* SongInfoBar::Edit(int control) const {
+    auto it = edits_.find(control);
+    return it == edits_.end() ? nullptr : it->second;
+}
+
+QPushButton* SongInfoBar::BrowseButton(int button) const {
+    auto it = buttons_.find(button);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+}  // namespace stepwright

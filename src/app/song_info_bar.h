@@ -1,0 +1,49 @@
+#pragma once
+// The song information bar above the chart view: edit controls for the header
+// fields, the player combo box and four browse buttons. It keeps no state of
+// its own; it reports what the user does and the document reads the controls.
+
+#include <QWidget>
+#include <map>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QHBoxLayout;
+
+namespace stepwright {
+
+class SongInfoBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit SongInfoBar(QWidget* parent = nullptr);
+
+    // The text of an edit control or of the combo box's edit field.
+    QString ControlText(int control) const;
+    // Replaces a control's text as the program, not as a user edit: no
+    // notification follows.
+    void SetControlText(int control, const QString& text);
+
+    QLineEdit* Edit(int control) const;
+    QComboBox* PlayerBox() const { return player_; }
+    QPushButton* BrowseButton(int button) const;
+
+signals:
+    // The user changed the text of an edit control, or of the combo box (1022).
+    void controlEdited(int control);
+    // The user picked an entry of the combo box's list.
+    void playerEntrySelected(const QString& entry);
+    void browseClicked(int button);
+
+private:
+    QLineEdit* AddEdit(QHBoxLayout* row, const QString& label, int control, int widthUnits, bool shown);
+    void AddBrowseButton(QHBoxLayout* row, int button);
+    int DialogUnits(int units) const;
+    void SetTabOrder();
+
+    std::map<int, QLineEdit*> edits_;
+    std::map<int, QPushButton*> buttons_;
+    QComboBox* player_ = nullptr;
+};
+
+}  // namespace stepwright

@@ -1,0 +1,76 @@
+#include "app/user_prompts.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace stepwright {
+
+namespace {
+
+void SetKoreanLabels(QFileDialog& dialog, const QString& acceptText) {
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("찾는 위치(&I):"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("파일 이름(&N):"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("파일 형식(&T):"));
+    dialog.setLabelText(QFileDialog::Accept, acceptText);
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("취소"));
+}
+
+QString SelectedFile(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+}  // namespace
+
+QString AppTitle() { return QStringLiteral("Stepwright"); }
+
+void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon) {
+    ShowMessage(owner, text, icon, AppTitle());
+}
+
+void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, const QString& caption) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("확인"));
+    box.exec();
+}
+
+SaveAnswer AskToSave(QWidget* owner, const QString& documentName) {
+    QMessageBox box(QMessageBox::Warning, AppTitle(),
+                    QStringLiteral("%1의 변경 내용을 저장하시겠습니까?").arg(documentName),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("취소"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return SaveAnswer::Yes;
+    case QMessageBox::No: return SaveAnswer::No;
+    default: return SaveAnswer::Cancel;
+    }
+}
+
+QString AskOpenFileName(QWidget* owner, const QString& folder, const QString& filter) {
+    QFileDialog dialog(owner, QStringLiteral("열기"), folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    SetKoreanLabels(dialog, QStringLiteral("열기(&O)"));
+    return SelectedFile(dialog);
+}
+
+QString AskSaveFileName(QWidget* owner, const QString& proposedPath, const QString& filter,
+                        const QString& defaultSuffix) {
+    QFileDialog dialog(owner, QStringLiteral("다른 이름으로 저장"), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    const QFileInfo proposed(proposedPath);
+    dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+    SetKoreanLabels(dialog, QStringLiteral("저장(&S)"));
+    return SelectedFile(dialog);
+}
+
+}  // namespace stepwright

@@ -1,0 +1,29 @@
+#pragma once
+// Message boxes and file dialogs with the program's captions and Korean
+// buttons. All of them are modal Qt widgets, so tests answer them through
+// QApplication::activeModalWidget().
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace stepwright {
+
+// The application title, the caption of the program's message boxes.
+QString AppTitle();
+
+// An OK-only message box. The caption is the application title unless given.
+void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning);
+void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, const QString& caption);
+
+enum class SaveAnswer { Yes, No, Cancel };
+// Asks whether to save the changes of the named document before it closes.
+SaveAnswer AskToSave(QWidget* owner, const QString& documentName);
+
+// Empty when the user cancels.
+QString AskOpenFileName(QWidget* owner, const QString& folder, const QString& filter);
+QString AskSaveFileName(QWidget* owner, const QString& proposedPath, const QString& filter,
+                        const QString& defaultSuffix);
+
+}  // namespace stepwright
