@@ -218,21 +218,25 @@ void Engine::decoderLoop()
                 detach(*stream);
                 continue;
             }
-            std::lock_guard streamLock(stream->decodeMutex);
             const int phase = stream->phase.load();
             if (phase == StreamCore::Closed || phase == StreamCore::Ended)
                 continue;
-            stream->fill();
             playing = playing || (phase == StreamCore::Playing && stream->needsDecoding());
+            if (!stream->wantsFill())
+                continue;
+            std::lock_guard streamLock(stream->decodeMutex);
+            if (stream->phase.load() != StreamCore::Closed)
+                stream->fill();
         }
         work.clear();
         lock.lock();
         if (stopping_)
             break;
         // The callback never signals (that would mean a lock), so while a
-        // stream plays the decoder looks again well within one ring's length.
+        // stream plays the decoder looks again well within one ring's length
+        // (16384 frames, 370 ms).
         if (playing || !streams_.empty())
-            wakeDecoder_.wait_for(lock, std::chrono::milliseconds(playing ? 5 : 50));
+            wakeDecoder_.wait_for(lock, std::chrono::milliseconds(playing ? 20 : 50));
         else
             wakeDecoder_.wait(lock);
     }

@@ -13,6 +13,8 @@ constexpr std::size_t kChunkFrames = 1024;
 // Decoded at open, on the caller's thread: proves the file decodes and lets
 // playback start without waiting for the decoder thread.
 constexpr std::size_t kPrefillFrames = 4096;
+// The decoder tops a ring up once this much of it is free (about 93 ms).
+constexpr std::size_t kRefillFrames = 4096;
 }  // namespace
 
 StreamCore::StreamCore(int deviceRate)
@@ -70,6 +72,11 @@ void StreamCore::restartAt(std::int64_t frame)
             break;
         filled += added;
     }
+}
+
+bool StreamCore::wantsFill() const
+{
+    return needsDecoding() && ring_.writableFrames() >= kRefillFrames;
 }
 
 std::int64_t StreamCore::positionMs() const

@@ -39,6 +39,8 @@ public:
     // file is exhausted. Returns the frames added.
     std::size_t fill();
     bool needsDecoding() const { return !decodeDone_.load(std::memory_order_acquire); }
+    // Worth a decoder pass: decoding in larger batches costs less per frame.
+    bool wantsFill() const;
     void closeFile() { file_.close(); }
 
     // Audio callback: adds this stream's next frames onto the mix.
