@@ -72,7 +72,7 @@ void ChartPieces::DrawCommandMarkers(int32_t cursor) {
 }
 
 bool ChartPieces::IsLongNote(int32_t row, int panel) const {
-    const std::wstring& steps = chart_.StepRows[static_cast<size_t>(row)];
+    const auto& steps = chart_.StepRows[static_cast<size_t>(row)];
     return static_cast<size_t>(panel) < steps.size() && steps[static_cast<size_t>(panel)] == L'4';
 }
 
@@ -91,7 +91,7 @@ void ChartPieces::DrawNotes() {
     const int panels = scene_.PanelCount();
     std::vector<std::pair<QPoint, QRect>> heads;
     for (int32_t row = rows_.first; row < rows_.last; ++row) {
-        const std::wstring& steps = chart_.StepRows[static_cast<size_t>(row)];
+        const auto& steps = chart_.StepRows[static_cast<size_t>(row)];
         const RowPosition at = layout[static_cast<size_t>(row)];
         const int shown = std::min(panels, static_cast<int>(steps.size()));
         for (int panel = 0; panel < shown; ++panel) {
