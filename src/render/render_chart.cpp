@@ -11,7 +11,8 @@ bool RenderChart(QPainter& painter, const ChartData& chart, const RenderOptions&
 }
 
 bool RenderChart(QPainter& painter, const ChartData& chart, const ChartScene& scene, const PaintOptions& options) {
-    if (!scene.IsDrawable() || options.regionWidth <= 0) return false;
+    if (!scene.IsDrawable()) return false;
+    if (options.regionWidth <= 0) return true;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -22,7 +22,7 @@ struct PaintOptions {
     // The region painted: drawing x from regionX to regionX + regionWidth - 1,
     // the drawing's full height. Drawing x = regionX lands at the painter's
     // x = 0. Pixels outside the drawing (x < 0 or x >= content width) are
-    // left as they are.
+    // left as they are; the caller fills them as it likes.
     int regionX = 0;
     int regionWidth = 0;
 };

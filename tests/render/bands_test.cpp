@@ -73,7 +73,11 @@ TEST_P(Selection, BandCoversTheSelectedRowsOnly) {
 INSTANTIATE_TEST_SUITE_P(Ranges, Selection,
                          testing::Values(SelectionCase{9, 5, 5, 9}, SelectionCase{5, 9, 5, 9},
                                          SelectionCase{3, 3, 3, 3}, SelectionCase{40, 13, 13, 15},
-                                         SelectionCase{-4, 1, 0, 1}, SelectionCase{20, 30, -1, -1}));
+                                         SelectionCase{-4, 1, 0, 1}, SelectionCase{20, 30, -1, -1}),
+                         [](const testing::TestParamInfo<SelectionCase>& param) {
+                             const auto name = [](int row) { return (row < 0 ? "Minus" : "") + std::to_string(std::abs(row)); };
+                             return "Anchor" + name(param.param.anchor) + "Cursor" + name(param.param.cursor);
+                         });
 
 TEST(Selection, LeftOutWhenNotAsked) {
     const QImage image = RenderWhole(EmptyChart(16, 4), kSingle, {.cursorRow = 2, .anchorRow = 6, .drawSelection = false});

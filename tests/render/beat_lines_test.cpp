@@ -102,7 +102,13 @@ INSTANTIATE_TEST_SUITE_P(Charts, BeatLinesWalk,
                                          LinesCase{200, 4, {8, true, 1080}},
                                          LinesCase{100, 7, {3, false, 193}},   // one measure a column
                                          LinesCase{40, 4, {1, false, 65}},
-                                         LinesCase{0, 4, {1, false, 600}}));
+                                         LinesCase{0, 4, {1, false, 600}}),
+                         [](const testing::TestParamInfo<LinesCase>& param) {
+                             const LinesCase& c = param.param;
+                             return "Rows" + std::to_string(c.rows) + "Tick" + std::to_string(c.tick) + "Speed" +
+                                    std::to_string(c.layout.speed) + (c.layout.doubles ? "Doubles" : "Single") +
+                                    "Height" + std::to_string(c.layout.height);
+                         });
 
 TEST(BeatLines, TickCommandsChangeTheCountOfLines) {
     ChartData chart = EmptyChart(120, 4);

@@ -71,7 +71,12 @@ TEST_P(Regions, RegionAloneEqualsTheSameRegionOfTheWholeDrawing) {
 INSTANTIATE_TEST_SUITE_P(Layouts, Regions,
                          testing::Values(RegionCase{{1, false, 600}, 130, 90}, RegionCase{{1, true, 590}, 200, 260},
                                          RegionCase{{3, false, 768}, 0, 599}, RegionCase{{8, true, 1080}, 599, 560},
-                                         RegionCase{{1, false, 70}, 5, 5}));
+                                         RegionCase{{1, false, 70}, 5, 5}),
+                         [](const testing::TestParamInfo<RegionCase>& param) {
+                             const LayoutOptions& l = param.param.layout;
+                             return "Speed" + std::to_string(l.speed) + (l.doubles ? "Doubles" : "Single") + "Height" +
+                                    std::to_string(l.height);
+                         });
 
 TEST(Regions, PaintsAtThePaintersOrigin) {
     // Printing and strips may place the region anywhere on their page.
@@ -110,6 +115,52 @@ TEST(Regions, VisitsOnlyTheRowsOfTheColumnsInTheRegion) {
         }
     }
     EXPECT_EQ(scene.RowsBetween(layout.back().x + 96, layout.back().x + 500), (RowRange{20000, 20000}));
+}
+
+TEST(Regions, FarIntoALongChartColumnsLookLikeTheFirst) {
+    // One measure's pattern (16 rows at tick 4) repeated: at speed 1 and
+    // height 600 every column holds nine whole measures, so every full column
+    // is the same picture and a region far to the right equals one at the start.
+    ChartData chart = EmptyChart(200'000, 4);
+    for (int row = 0; row < chart.RowCount(); row += 16) {
+        Put(chart, {row + 1, row + 2, row + 3}, 1, L'4');
+        Put(chart, {row + 6}, 7, L'1');
+        Put(chart, {row + 9}, 3, L'4');
+        chart.RowCommands[row + 12] = {L"|B150|"};
+    }
+    const LayoutOptions layout{1, true, 600};
+    const ChartScene scene(chart, layout);
+    ASSERT_GT(scene.ContentWidth(), 176 * 1300);
+    PaintOptions paint{.cursorRow = -1, .anchorRow = -1, .drawSelection = false, .regionX = 37, .regionWidth = 700};
+    const QImage start = test::RenderRegion(chart, layout, paint);
+    paint.regionX += 176 * 1234;
+    EXPECT_EQ(Differences(test::RenderRegion(chart, layout, paint), start), "");
+}
+
+TEST(Regions, SceneOlderThanARowRemovalDrawsOnlyTheRowsLeft) {
+    // The view may paint once between an edit and laying the chart out again.
+    ChartData chart = EmptyChart(100, 4);
+    for (int row = 0; row < 40; row += 3) Put(chart, {row}, row % 10, L'1');
+    Put(chart, {20, 21, 22}, 2, L'4');
+    chart.RowCommands[30] = {L"|B150|"};
+    const LayoutOptions layout{1, false, 200};
+    const ChartScene scene(chart, layout);
+    const PaintOptions paint{.cursorRow = 60, .anchorRow = 70, .regionX = 0, .regionWidth = scene.ContentWidth()};
+    const auto draw = [&](const ChartData& drawn, const PaintOptions& options) {
+        QImage image(scene.ContentWidth(), 200, QImage::Format_RGB32);
+        QPainter painter(&image);
+        EXPECT_TRUE(RenderChart(painter, drawn, scene, options));
+        return image;
+    };
+    const QImage before = draw(chart, paint);
+    PaintOptions noSelection = paint;
+    noSelection.drawSelection = false;
+    // Rows 50..99 are empty: only the selection of rows 60..70 may go.
+    const QImage expected = draw(chart, noSelection);
+    chart.StepRows.resize(50);
+    const QImage after = draw(chart, paint);
+    EXPECT_EQ(Differences(after, expected), "");
+    EXPECT_NE(Differences(after, before), "");
 }
 
 }  // namespace
