@@ -82,7 +82,7 @@ double processSeconds()
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
-// Parts 1 and 2: the engine's pieces driven by hand, as fast as they go.
+// Figures 1 and 2: the engine's pieces driven by hand, as fast as they go.
 void measurePieces(const std::vector<std::string>& paths)
 {
     constexpr int kRate = 44100;
@@ -124,7 +124,7 @@ void measurePieces(const std::vector<std::string>& paths)
     std::printf("decoding and resampling 4 streams:         %6.3f %% of one core\n", 100.0 * decoding / audio);
 }
 
-// Part 3: the real thing on the dummy driver.
+// Figure 3: the real thing on the dummy driver.
 void measureLayer(const std::vector<std::string>& paths)
 {
     using namespace std::chrono;

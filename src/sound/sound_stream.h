@@ -30,8 +30,10 @@ enum class StreamOpenState : int {
 //     });
 //
 // (see EndHandoff for a helper), or by polling hasEnded() from a timer the
-// owner already runs. close() may be called inside the callback; the file is
-// then released shortly after by the decoder thread.
+// owner already runs. Inside the callback only close() and the queries
+// (positionMs, openState, isPlaying, hasEnded) may be used; close() there
+// stops the stream at once and the decoder thread releases the file soon
+// after. Other calls made there are refused with InvalidParameter.
 class SoundStream {
 public:
     using EndCallback = std::function<void()>;
@@ -61,6 +63,7 @@ public:
     // Stops at once and releases the file. Repeating it is harmless.
     void close();
 
+    // The file's own rate and channel count; 0 once closed.
     int sampleRate() const;
     int channels() const;
 

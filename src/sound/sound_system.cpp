@@ -13,6 +13,11 @@ namespace {
 std::unique_ptr<Engine> gEngine;
 std::uint64_t gGeneration = 0;
 std::atomic<int> gLastError{0};
+// Copies of the engine's figures that end callbacks may read without taking
+// the mutex (the owner's thread can hold it while waiting for the callback).
+std::atomic<bool> gStarted{false};
+std::atomic<int> gRate{0};
+std::atomic<int> gBufferFrames{0};
 std::string gLastDetail;
 }  // namespace
 
@@ -43,6 +48,11 @@ SoundError SoundSystem::start(const SoundOptions& options)
     }
     SoundError error = SoundError::None;
     gEngine = Engine::create(options, ++gGeneration, error);
+    if (gEngine) {
+        gRate.store(gEngine->deviceRate());
+        gBufferFrames.store(gEngine->bufferFrames());
+        gStarted.store(true);
+    }
     gLastDetail = error == SoundError::None ? std::string() : std::string(SDL_GetError());
     recordError(error);
     return error;
@@ -56,13 +66,15 @@ void SoundSystem::shutdown()
     std::unique_ptr<Engine> engine;
     std::lock_guard lock(systemMutex());
     engine = std::move(gEngine);
+    gStarted.store(false);
+    gRate.store(0);
+    gBufferFrames.store(0);
     engine.reset();
 }
 
 bool SoundSystem::isStarted()
 {
-    std::lock_guard lock(systemMutex());
-    return gEngine != nullptr;
+    return gStarted.load();
 }
 
 SoundError SoundSystem::lastError()
@@ -78,14 +90,12 @@ std::string SoundSystem::lastDetail()
 
 int SoundSystem::deviceRate()
 {
-    std::lock_guard lock(systemMutex());
-    return gEngine ? gEngine->deviceRate() : 0;
+    return gRate.load();
 }
 
 int SoundSystem::bufferFrames()
 {
-    std::lock_guard lock(systemMutex());
-    return gEngine ? gEngine->bufferFrames() : 0;
+    return gBufferFrames.load();
 }
 
 long long SoundSystem::mixNanoseconds()

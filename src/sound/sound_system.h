@@ -22,8 +22,9 @@ struct SoundOptions {
 
 // The process-wide sound system: one audio output device shared by every
 // stream. Start it once at program start, shut it down once at the end.
-// Every call is safe from any thread except from inside an end callback,
-// where only SoundStream::close and the read-only queries may be used.
+// Every call is safe from any thread. Inside an end callback (audio thread)
+// only isStarted, lastError, deviceRate and bufferFrames may be used here;
+// start and shutdown are refused there.
 class SoundSystem {
 public:
     // Opens the default output device. Returns SoundError::None, or
@@ -37,7 +38,7 @@ public:
     static bool isStarted();
     // The error of the most recent failing start or stream open.
     static SoundError lastError();
-    // What SDL said on the most recent failure, for logs; empty otherwise.
+    // What SDL said on the most recent failed start, for logs; empty otherwise.
     static std::string lastDetail();
     // The device's sample rate and buffer size; 0 when not started.
     static int deviceRate();

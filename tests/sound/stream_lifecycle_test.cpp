@@ -102,6 +102,46 @@ TEST_F(StreamLifecycleTest, EndCallbackNeverRunsAfterClose)
     }
 }
 
+TEST_F(StreamLifecycleTest, CloseWaitsForAnEndCallbackThatIsRunning)
+{
+    // Close lands while the audio thread is inside the end callback: close
+    // must not return before the callback has finished, or its effects would
+    // come after the close.
+    auto stream = open(shortFile_);
+    ASSERT_TRUE(stream);
+    std::atomic<bool> entered{false};
+    std::atomic<bool> finished{false};
+    stream->setEndCallback([&] {
+        entered = true;
+        std::this_thread::sleep_for(80ms);
+        finished = true;
+    });
+    ASSERT_EQ(stream->play(), SoundError::None);
+    ASSERT_TRUE(test::waitUntil([&] { return entered.load(); }, 2s));
+    stream->close();
+    EXPECT_TRUE(finished.load());
+}
+
+TEST_F(StreamLifecycleTest, ShutDownWhileAnEndCallbackRuns)
+{
+    // Shut-down waits for the audio thread; the callback meanwhile asks the
+    // system about itself. Neither may wait for the other.
+    auto stream = open(shortFile_);
+    ASSERT_TRUE(stream);
+    std::atomic<bool> entered{false};
+    std::atomic<int> rateSeen{-1};
+    stream->setEndCallback([&] {
+        entered = true;
+        std::this_thread::sleep_for(50ms);
+        rateSeen = SoundSystem::isStarted() ? SoundSystem::deviceRate() : 0;
+    });
+    ASSERT_EQ(stream->play(), SoundError::None);
+    ASSERT_TRUE(test::waitUntil([&] { return entered.load(); }, 2s));
+    SoundSystem::shutdown();
+    EXPECT_NE(rateSeen.load(), -1) << "shut-down returned before the callback finished";
+    EXPECT_EQ(stream->openState(), StreamOpenState::Closed);
+}
+
 TEST_F(StreamLifecycleTest, CloseStopsAtOnceAndIsFinal)
 {
     auto stream = open(longFile_);
