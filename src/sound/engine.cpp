@@ -141,7 +141,11 @@ SoundError Engine::play(StreamCore& stream)
         if (stream.voice < 0)
             return SoundError::NoFreeChannel;
     }
-    stream.phase.store(StreamCore::Playing);
+    // A close from an end callback (of another stream) may have come in
+    // meanwhile; it must win.
+    int current = stream.phase.load();
+    if (current == StreamCore::Closed || !stream.phase.compare_exchange_strong(current, StreamCore::Playing))
+        return SoundError::InvalidParameter;
     wake();
     return SoundError::None;
 }
@@ -160,7 +164,10 @@ SoundError Engine::seek(StreamCore& stream, std::int64_t ms)
         std::lock_guard lock(stream.decodeMutex);
         stream.restartAt(stream.frameForMs(ms));
     }
-    stream.phase.store(wasPlaying ? StreamCore::Playing : StreamCore::Idle);
+    int current = stream.phase.load();
+    if (current == StreamCore::Closed ||
+        !stream.phase.compare_exchange_strong(current, wasPlaying ? StreamCore::Playing : StreamCore::Idle))
+        return SoundError::InvalidParameter;
     wake();
     return SoundError::None;
 }

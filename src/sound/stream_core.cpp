@@ -45,7 +45,8 @@ std::shared_ptr<StreamCore> StreamCore::open(const std::string& path, int device
 
 std::int64_t StreamCore::frameForMs(std::int64_t ms) const
 {
-    ms = std::max<std::int64_t>(0, ms);
+    // Beyond any song (31 years), and far from overflowing below.
+    ms = std::clamp<std::int64_t>(ms, 0, 1'000'000'000'000);
     return (ms * file_.sampleRate() + 500) / 1000;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace stepwright {
@@ -145,6 +146,8 @@ TEST_F(StreamTimingTest, SeekIsExactToTheSampleAndClampedToTheFile)
         EXPECT_EQ((stream->seekMs(ms), stream->positionMs()), ms) << ms;
     EXPECT_EQ((stream->seekMs(-40), stream->positionMs()), 0);
     EXPECT_EQ((stream->seekMs(60000), stream->positionMs()), 1000);
+    EXPECT_EQ((stream->seekMs(std::numeric_limits<std::int64_t>::max()), stream->positionMs()), 1000);
+    EXPECT_EQ((stream->seekMs(std::numeric_limits<std::int64_t>::min()), stream->positionMs()), 0);
 }
 
 TEST_F(StreamTimingTest, SeekPastTheEndEndsAtOnce)
