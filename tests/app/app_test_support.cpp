@@ -1,0 +1,128 @@
+#include "app_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/document_template.h"
+#include "app/main_frame.h"
+#include "app/stepwright_app.h"
+#include "core/codepage.h"
+
+namespace stepwright {
+
+ModalAnswers::~ModalAnswers() {
+    if (timer_) timer_->deleteLater();
+}
+
+void ModalAnswers::Expect(std::function<void(QWidget*)> answer) {
+    pending_.append(std::move(answer));
+    if (!timer_) {
+        timer_ = new QTimer(qApp);
+        timer_->setInterval(5);
+        QObject::connect(timer_, &QTimer::timeout, [this] { Poll(); });
+    }
+    timer_->start();
+}
+
+void ModalAnswers::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == lastAnswered_ || pending_.isEmpty()) return;
+    lastAnswered_ = modal;
+    auto answer = pending_.takeFirst();
+    if (pending_.isEmpty()) timer_->stop();
+    ++answered_;
+    answer(modal);
+    // A failed check inside the answer leaves the dialog open: close it, or
+    // the test would wait on it for ever.
+    if (QTest::currentTestFailed() && modal->isVisible()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    }
+}
+
+std::function<void(QWidget*)> PressButton(const QString& buttonText, MessageSeen* seen) {
+    return [buttonText, seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY2(box, "expected a message box");
+        if (seen) *seen = {box->text(), box->windowTitle()};
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == buttonText) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        box->reject();
+        QFAIL(qPrintable(QStringLiteral("no button ") + buttonText));
+    };
+}
+
+std::function<void(QWidget*)> TypeFileName(const QString& name, QString* directoryShown) {
+    return [name, directoryShown](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY2(dialog, "expected a file dialog");
+        if (directoryShown) *directoryShown = dialog->directory().absolutePath();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        // Typed key by key, the name would open the completer's popup, which
+        // then takes the Return key.
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+std::function<void(QWidget*)> CancelDialog() {
+    return [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); };
+}
+
+void UseTemporarySettings(const QTemporaryDir& dir) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+}
+
+void ClearSettings() {
+    QCoreApplication::setOrganizationName(CStepwrightApp::SettingsOrganization());
+    QCoreApplication::setApplicationName(QStringLiteral("Stepwright"));
+    QSettings().clear();
+}
+
+void Activate(QWidget* window) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+}
+
+bool Start(CStepwrightApp& app, const QStringList& arguments) {
+    if (!app.InitInstance(arguments)) return false;
+    Activate(app.MainFrame());
+    return true;
+}
+
+QString WriteChart(const QString& path, const QStringList& lines) {
+    const std::string bytes = EncodeCp949(FromUtf8(lines.join(QStringLiteral("\r\n")).toStdString()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(bytes.data(), qint64(bytes.size()));
+    return path;
+}
+
+QStringList ChartLines(const QStringList& header) {
+    return header + QStringList{QStringLiteral("#STEP:"), QStringLiteral("1000000000000"),
+                                QStringLiteral("0000000000000"), QStringLiteral("0000100001000"),
+                                QStringLiteral("2222222222222")};
+}
+
+void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QList<CChildFrame*> OpenFrames(CStepwrightApp& app) {
+    FlushDeletes();
+    return app.MainFrame()->Documents().Frames();
+}
+
+}  // namespace stepwright

@@ -1,0 +1,65 @@
+#pragma once
+// Shared by the application's tests: answering modal dialogs from the test,
+// settings kept in a temporary folder, and chart files written on the spot.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+class QTemporaryDir;
+class QWidget;
+
+namespace stepwright {
+
+class CChildFrame;
+class CStepwrightApp;
+
+// Answers the modal dialogs that the code under test opens. Each Expect()
+// answers one dialog, in order, from inside that dialog's own event loop.
+// Dialogs still expected when the object goes are not answered.
+class ModalAnswers {
+public:
+    ~ModalAnswers();
+    void Expect(std::function<void(QWidget* modal)> answer);
+    int Answered() const { return answered_; }
+
+private:
+    void Poll();
+    QList<std::function<void(QWidget*)>> pending_;
+    QPointer<QTimer> timer_;
+    QPointer<QWidget> lastAnswered_;
+    int answered_ = 0;
+};
+
+struct MessageSeen {
+    QString text;
+    QString caption;
+};
+// A message box answer that records the box and presses the button with the text.
+std::function<void(QWidget*)> PressButton(const QString& buttonText, MessageSeen* seen = nullptr);
+// A file dialog answer that types `name` into the name field and presses Enter.
+std::function<void(QWidget*)> TypeFileName(const QString& name, QString* directoryShown = nullptr);
+std::function<void(QWidget*)> CancelDialog();
+
+// Settings of this test run only, in a folder of its own.
+void UseTemporarySettings(const QTemporaryDir& dir);
+// Forgets what earlier tests left in the settings (the recent files).
+void ClearSettings();
+// Makes the window the active one, so that its shortcuts take keys.
+void Activate(QWidget* window);
+// Starts the application, as the command line would, and activates its window.
+bool Start(CStepwrightApp& app, const QStringList& arguments = {});
+
+// Writes a chart given as UTF-8 lines into code page 949 with CR LF line ends.
+QString WriteChart(const QString& path, const QStringList& lines);
+// A small valid chart with the given header lines.
+QStringList ChartLines(const QStringList& header);
+
+// Deletes what was closed, so that a test sees the windows that remain.
+void FlushDeletes();
+QList<CChildFrame*> OpenFrames(CStepwrightApp& app);
+
+}  // namespace stepwright

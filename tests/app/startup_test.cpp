@@ -1,0 +1,148 @@
+// Start-up from the command line, opening charts, and new charts' names.
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/child_frame.h"
+#include "app/document_template.h"
+#include "app/main_frame.h"
+#include "app/recent_file_list.h"
+#include "app/song_info_bar.h"
+#include "app/stepwright_app.h"
+#include "app/stepwright_doc.h"
+#include "app/stepwright_view.h"
+#include "app_test_support.h"
+
+using namespace stepwright;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(settingsDir_.isValid());
+        UseTemporarySettings(settingsDir_);
+    }
+    void init() { ClearSettings(); }
+
+    void startWithoutArgumentMakesOneNewChart() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        const QList<CChildFrame*> frames = OpenFrames(app);
+        QCOMPARE(frames.size(), 1);
+        CChildFrame* frame = frames.first();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("제목없음1"));
+        QVERIFY(!frame->GetDocument()->IsModified());
+        QVERIFY(!frame->GetView()->m_bDouble);
+
+        const SongInfoBar* bar = frame->GetSongInfoBar();
+        const std::pair<int, const char*> shown[] = {
+            {1001, "New PTN"}, {1022, "SINGLE"}, {1003, "120.00"}, {1006, "0"}, {1021, "4"}, {1008, ""},
+            {1012, ""},        {1011, ""},       {1013, ""},       {1014, ""}};
+        for (auto [control, text] : shown) QCOMPARE(bar->ControlText(control), QString::fromUtf8(text));
+        QCOMPARE(bar->PlayerBox()->count(), 2);
+        QCOMPARE(bar->PlayerBox()->itemText(0), QStringLiteral("SINGLE"));
+        QCOMPARE(bar->PlayerBox()->itemText(1), QStringLiteral("DOUBLE"));
+        for (int hidden : {1002, 1004, 1005, 1007, 1015, 1009, 1010}) QVERIFY(!bar->Edit(hidden)->isVisibleTo(frame));
+    }
+
+    void openValidChart_data() {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<bool>("doubles");
+        QTest::newRow("SINGLE") << "SINGLE" << false;
+        QTest::newRow("DOUBLE") << "DOUBLE" << true;
+        QTest::newRow("lower-case single") << "single" << true;
+        QTest::newRow("other text") << "COUPLE" << true;
+    }
+
+    void openValidChart() {
+        QFETCH(QString, player);
+        QFETCH(bool, doubles);
+        QTemporaryDir dir;
+        const QString path = WriteChart(dir.filePath(QStringLiteral("봄날.ptn")),
+                                        ChartLines({"#TITLE:봄날;", "#BPM:150.5;", "#STARTTIME:20;",
+                                                    "#PLAYER:" + player + ";", "#TICKCOUNT:8;",
+                                                    "#SONGFILE:노래.ogg;", "#DIFFICULTY:7;"}));
+        CStepwrightApp app;
+        QVERIFY(Start(app, {path}));
+        const QList<CChildFrame*> frames = OpenFrames(app);
+        QCOMPARE(frames.size(), 1);
+        CChildFrame* frame = frames.first();
+        QCOMPARE(frame->GetView()->m_bDouble, doubles);
+        QVERIFY(!frame->GetDocument()->IsModified());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("봄날.ptn"));
+        const SongInfoBar* bar = frame->GetSongInfoBar();
+        const std::pair<int, QString> shown[] = {{1001, "봄날"}, {1022, player}, {1002, player},
+                                                 {1003, "150.5"}, {1006, "20"},  {1021, "8"},
+                                                 {1008, "7"},     {1012, "노래.ogg"}, {1011, ""}};
+        for (const auto& [control, text] : shown) QCOMPARE(bar->ControlText(control), text);
+        QCOMPARE(app.RecentFiles().Files(), QStringList{QFileInfo(path).absoluteFilePath()});
+    }
+
+    void openInvalidChartOnCommandLineEndsStart() {
+        QTemporaryDir dir;
+        const QString path =
+            WriteChart(dir.filePath(QStringLiteral("broken.ptn")), {"#TITLE:broken;", "#STEP:", "00000000000"});
+        CStepwrightApp app;
+        ModalAnswers answers;
+        MessageSeen seen;
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        QVERIFY(!app.InitInstance({path}));
+        QCOMPARE(answers.Answered(), 1);
+        QCOMPARE(seen.text, QStringLiteral("잘못된 PTN파일입니다."));
+        QCOMPARE(seen.caption, QStringLiteral("Stepwright"));
+        QVERIFY(OpenFrames(app).isEmpty());
+        QVERIFY(!app.MainFrame()->isVisible());
+    }
+
+    void openInvalidChartFromMenuLeavesNoWindow() {
+        QTemporaryDir dir;
+        const QString path =
+            WriteChart(dir.filePath(QStringLiteral("broken.ptn")), {"#TITLE:broken;", "#STEP:", "0000"});
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        ModalAnswers answers;
+        MessageSeen seen;
+        answers.Expect(TypeFileName(path));
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        QTest::keyClick(app.MainFrame(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(answers.Answered(), 2);
+        QCOMPARE(seen.text, QStringLiteral("잘못된 PTN파일입니다."));
+        QCOMPARE(OpenFrames(app).size(), 1);
+        QVERIFY(app.RecentFiles().Files().isEmpty());
+    }
+
+    void newChartsAreNumbered() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        QTest::keyClick(app.MainFrame(), Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(app.MainFrame(), Qt::Key_N, Qt::ControlModifier);
+        QStringList titles;
+        for (CChildFrame* frame : OpenFrames(app)) titles << frame->windowTitle();
+        QCOMPARE(titles, (QStringList{"제목없음1", "제목없음2", "제목없음3"}));
+        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - 제목없음3"));
+    }
+
+    void soundFailureIsShownAndTheProgramGoesOn() {
+        const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        CStepwrightApp app;
+        ModalAnswers answers;
+        MessageSeen seen;
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        const bool started = app.InitInstance({});
+        qputenv("SDL_AUDIODRIVER", driver);
+        QVERIFY(started);
+        QCOMPARE(seen.text, QStringLiteral("Error initializing output device."));
+        QCOMPARE(seen.caption, QString());
+        QCOMPARE(OpenFrames(app).size(), 1);
+    }
+
+private:
+    QTemporaryDir settingsDir_;
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
