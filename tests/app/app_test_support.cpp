@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
@@ -116,6 +117,15 @@ QStringList ChartLines(const QStringList& header) {
     return header + QStringList{QStringLiteral("#STEP:"), QStringLiteral("1000000000000"),
                                 QStringLiteral("0000000000000"), QStringLiteral("0000100001000"),
                                 QStringLiteral("2222222222222")};
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+    for (QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &release);
+    }
 }
 
 void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -58,6 +58,10 @@ QString WriteChart(const QString& path, const QStringList& lines);
 // A small valid chart with the given header lines.
 QStringList ChartLines(const QStringList& header);
 
+// Types text key by key into the widget; unlike QTest::keyClicks it takes
+// any character, Hangul included.
+void TypeText(QWidget* widget, const QString& text);
+
 // Deletes what was closed, so that a test sees the windows that remain.
 void FlushDeletes();
 QList<CChildFrame*> OpenFrames(CStepwrightApp& app);

@@ -1,0 +1,188 @@
+// The song information bar: typing into the fields, the integer rule, the
+// player box and doubles mode, the browse buttons, filling from a chart.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/child_frame.h"
+#include "app/document_template.h"
+#include "app/main_frame.h"
+#include "app/song_info_bar.h"
+#include "app/stepwright_app.h"
+#include "app/stepwright_doc.h"
+#include "app/stepwright_view.h"
+#include "app_test_support.h"
+
+using namespace stepwright;
+
+namespace {
+
+// Replaces the text of a field the way a user does: select all, then type or
+// delete.
+void Retype(QWidget* edit, const QString& text) {
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        TypeText(edit, text);
+}
+
+const SongInfo& Song(CChildFrame* frame) { return frame->GetDocument()->Chart().Song; }
+
+}  // namespace
+
+class SongInfoBarTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(settingsDir_.isValid());
+        UseTemporarySettings(settingsDir_);
+    }
+    void init() {
+        ClearSettings();
+        app_ = std::make_unique<CStepwrightApp>();
+        QVERIFY(Start(*app_));
+        frame_ = OpenFrames(*app_).first();
+        bar_ = frame_->GetSongInfoBar();
+    }
+    void cleanup() {
+        for (CChildFrame* frame : OpenFrames(*app_)) frame->GetDocument()->SetModifiedFlag(false);
+        app_.reset();
+    }
+
+    void integerRule_data() {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        const std::pair<int, const char*> fields[] = {{1021, "tick count"}, {1008, "difficulty"}, {1006, "start time"}};
+        for (auto [control, name] : fields) {
+            const std::pair<const char*, int> cases[] = {{"", -1}, {"8", 8}, {"8x", 8}, {"x", 0}, {" ", 0},
+                                                         {" -12", -12}, {"+7", 7}};
+            for (auto [typed, stored] : cases)
+                QTest::addRow("%s '%s'", name, typed) << control << QString::fromUtf8(typed) << stored;
+        }
+    }
+
+    void integerRule() {
+        QFETCH(int, control);
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        // Start from a number, so that every case changes the text.
+        Retype(bar_->Edit(control), QStringLiteral("99"));
+        frame_->GetDocument()->SetModifiedFlag(false);
+        Retype(bar_->Edit(control), typed);
+        const SongInfo& song = Song(frame_);
+        const int32_t value = control == 1021 ? song.TICKCOUNT : control == 1008 ? song.DIFFICULTY : song.STARTTIME;
+        QCOMPARE(value, stored);
+        QCOMPARE(bar_->ControlText(control), typed);
+        QVERIFY(frame_->GetDocument()->IsModified());
+    }
+
+    void fillingShowsNegativeNumbersAsEmptyButKeepsTheTickCountField() {
+        frame_->GetDocument()->ApplyEdit(
+            [](ChartData& chart) {
+                chart.Song.TICKCOUNT = -1;
+                chart.Song.DIFFICULTY = -1;
+                chart.Song.STARTTIME = -5;
+                chart.Song.BUNKI = 3;
+                chart.Song.TITLE = L"다시";
+            },
+            ViewUpdate::None);
+        frame_->GetDocument()->SetModifiedFlag(false);
+        frame_->FillSongInfoBar(*frame_->GetDocument());
+        QCOMPARE(bar_->ControlText(1021), QStringLiteral("4"));
+        QCOMPARE(bar_->ControlText(1008), QString());
+        QCOMPARE(bar_->ControlText(1006), QString());
+        QCOMPARE(bar_->ControlText(1009), QStringLiteral("3"));
+        QCOMPARE(bar_->ControlText(1001), QStringLiteral("다시"));
+        QVERIFY(!frame_->GetDocument()->IsModified());
+    }
+
+    void textFieldsStoreWhatIsTyped() {
+        const std::pair<int, std::wstring SongInfo::*> fields[] = {{1001, &SongInfo::TITLE},
+                                                                    {1003, &SongInfo::BPM},
+                                                                    {1011, &SongInfo::INTROFILE},
+                                                                    {1013, &SongInfo::DISCFILE},
+                                                                    {1014, &SongInfo::TITLEFILE}};
+        for (auto [control, field] : fields) {
+            Retype(bar_->Edit(control), QStringLiteral("값 %1").arg(control));
+            QCOMPARE(QString::fromStdWString(Song(frame_).*field), QStringLiteral("값 %1").arg(control));
+        }
+    }
+
+    void aPastedLongTitleIsCutTo255() {
+        QApplication::clipboard()->setText(QString(300, QChar(u'가')));
+        QLineEdit* title = bar_->Edit(1001);
+        title->setFocus();
+        QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(title->text().size(), 300);
+        QCOMPARE(Song(frame_).TITLE, std::wstring(255, L'가'));
+    }
+
+    void playerBoxSwitchesDoublesMode() {
+        CStepwrightView* view = frame_->GetView();
+        QComboBox* box = bar_->PlayerBox();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);  // picks "DOUBLE" from the list
+        QCOMPARE(Song(frame_).PLAYER, std::wstring(L"DOUBLE"));
+        QVERIFY(view->m_bDouble);
+        QVERIFY(frame_->GetDocument()->IsModified());
+
+        const std::pair<const char*, bool> typed[] = {{"SINGLE", false}, {"single", true}, {"SINGL", true},
+                                                      {"SINGLE", false}, {"", true}};
+        for (auto [text, doubles] : typed) {
+            Retype(box->lineEdit(), QString::fromUtf8(text));
+            QCOMPARE(QString::fromStdWString(Song(frame_).PLAYER), QString::fromUtf8(text));
+            QCOMPARE(view->m_bDouble, doubles);
+        }
+    }
+
+    void browseStoresOnlyTheFileName() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("chart")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("music")));
+        const QString chart = WriteChart(dir.filePath(QStringLiteral("chart/a.ptn")),
+                                         ChartLines({"#TITLE:a;", "#BPM:120;", "#PLAYER:SINGLE;"}));
+        const QString song = WriteChart(dir.filePath(QStringLiteral("music/노래 1.mp3")), {"sound"});
+        CChildFrame* frame = app_->MainFrame()->Documents().OpenDocumentFile(chart);
+        QVERIFY(frame);
+        QVERIFY(!frame->GetDocument()->IsModified());
+
+        ModalAnswers answers;
+        QString shownFolder;
+        answers.Expect(TypeFileName(song, &shownFolder));
+        QTest::mouseClick(frame->GetSongInfoBar()->BrowseButton(1038), Qt::LeftButton);
+        QCOMPARE(answers.Answered(), 1);
+        QCOMPARE(shownFolder, QFileInfo(chart).absolutePath());
+        QCOMPARE(Song(frame).SONGFILE, std::wstring(L"노래 1.mp3"));
+        QCOMPARE(frame->GetSongInfoBar()->ControlText(1012), QStringLiteral("노래 1.mp3"));
+        QVERIFY(frame->GetDocument()->IsModified());
+    }
+
+    void cancelledBrowseChangesNothing() {
+        ModalAnswers answers;
+        answers.Expect(CancelDialog());
+        QTest::mouseClick(bar_->BrowseButton(1041), Qt::LeftButton);
+        QCOMPARE(answers.Answered(), 1);
+        QCOMPARE(bar_->ControlText(1014), QString());
+        QVERIFY(Song(frame_).TITLEFILE.empty());
+        QVERIFY(!frame_->GetDocument()->IsModified());
+    }
+
+private:
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<CStepwrightApp> app_;
+    CChildFrame* frame_ = nullptr;
+    SongInfoBar* bar_ = nullptr;
+};
+
+QTEST_MAIN(SongInfoBarTest)
+#include "song_info_bar_test.moc"
