@@ -30,14 +30,14 @@ int main() {
 
     double decodeOnly = MedianMilliseconds(runs, [&] {
         auto read = ReadWholeFile(path, 1u << 30, nullptr);
-        auto text = DecodeCp949(*read);
+        auto text = DecodeCp949Text(*read);
         if (!text || text->empty()) std::abort();
     });
     double open = MedianMilliseconds(runs, [&] {
         ChartData opened;
         if (!opened.LoadChart(path)) std::abort();
     });
-    std::printf("open 200000 rows: %.1f ms; read+decode only: %.1f ms; ratio %.2f (target <= 3)\n", open,
+    std::printf("open 200000 rows: %.1f ms; read+decode (text mode) only: %.1f ms; ratio %.2f (target <= 3)\n", open,
                 decodeOnly, open / decodeOnly);
 
     const std::wstring wide = *DecodeCp949(bytes);

@@ -76,7 +76,7 @@ int Dump(const Options& options) {
     }
     std::cout << "},\n\"rows\": [";
     separator = "";
-    for (const std::wstring& row : chart.StepRows) {
+    for (const StepRow& row : chart.StepRows) {
         std::cout << separator << JsonString(row);
         separator = ",\n";
     }
@@ -107,7 +107,8 @@ int Times(const Options& options) {
 
 int Layout(const Options& options) {
     ExpectPositional(options, 1, "FILE");
-    std::optional<int64_t> height = options.Number("--height", 1, UINT32_MAX);
+    // Every measure boundary below the height is kept; a million pixels is far past any screen or page.
+    std::optional<int64_t> height = options.Number("--height", 1, 1'000'000);
     if (!height) throw UsageError("layout needs --height H");
     ChartData chart;
     if (!Load(options.Positional()[0], chart)) return 1;

@@ -13,13 +13,12 @@
 #include <vector>
 
 #include "core/song_info.h"
+#include "core/step_row.h"
 
 namespace stepwright {
 
 inline constexpr int kStepRowLength = 13;
 inline constexpr int kPanelCount = 10;
-inline constexpr std::wstring_view kEmptyStepRow = L"0000000000000";
-inline constexpr std::wstring_view kEndRow = L"2222222222222";
 // Edits that would grow a chart past this many rows are refused.
 inline constexpr int64_t kMaxRows = 1'000'000;
 
@@ -52,7 +51,7 @@ struct SaveResult {
 
 class ChartData {
 public:
-    std::vector<std::wstring> StepRows{std::wstring(kEmptyStepRow)};
+    std::vector<StepRow> StepRows{StepRow()};
     RowCommandMap RowCommands;
     TimingBuckets TimingMap;
     std::vector<double> RowTimes;

@@ -26,16 +26,16 @@ std::vector<std::wstring_view> SplitAtLineBreaks(std::wstring_view text) {
 
 bool StartsRowCommand(std::wstring_view line) { return line.front() == L'|' || line.front() == L'#'; }
 
-bool IsEmptyForRespacing(const std::wstring& row, bool doubles) {
+bool IsEmptyForRespacing(const StepRow& row, bool doubles) {
     // Single mode looks only at the ten panels; doubles mode wants the whole
     // row empty, so codes past the panels keep a row there.
     if (doubles) return row == kEmptyStepRow;
-    return std::wstring_view(row).substr(0, kPanelCount).find_first_not_of(L'0') == std::wstring_view::npos;
+    return row.view().substr(0, kPanelCount).find_first_not_of(L'0') == std::wstring_view::npos;
 }
 
 // Replaces rows first..last (existing, first <= last) by the block, dropping
 // the commands of the replaced rows and moving later ones with their rows.
-void ReplaceRowRange(ChartData& chart, int64_t first, int64_t last, std::vector<std::wstring> block) {
+void ReplaceRowRange(ChartData& chart, int64_t first, int64_t last, std::vector<StepRow> block) {
     auto& rows = chart.StepRows;
     const int64_t removed = last - first + 1;
     rows.erase(rows.begin() + first, rows.begin() + last + 1);
@@ -71,7 +71,7 @@ void ChartData::InsertEmptyRows(int32_t pos, int64_t count) {
     if (count > kMaxRows - rowCount) return;  // written so that no huge count overflows
     // A position outside the chart is moved to its nearer end.
     const int64_t at = std::clamp<int64_t>(pos, 0, rowCount);
-    StepRows.insert(StepRows.begin() + at, static_cast<size_t>(count), std::wstring(kEmptyStepRow));
+    StepRows.insert(StepRows.begin() + at, static_cast<size_t>(count), StepRow());
     ShiftKeysFrom(RowCommands, at, count);
 }
 
@@ -80,7 +80,7 @@ void ChartData::AppendEmptyRows(int64_t count) {
     count = std::max<int64_t>(count, 1);
     const int64_t rowCount = RowCount();
     if (count > kMaxRows - rowCount) return;
-    StepRows.resize(static_cast<size_t>(rowCount + count), std::wstring(kEmptyStepRow));
+    StepRows.resize(static_cast<size_t>(rowCount + count), StepRow());
 }
 
 void ChartData::DeleteRows(int32_t first, int32_t last) {
@@ -108,7 +108,7 @@ std::optional<int32_t> ChartData::PasteRows(std::wstring_view text, int32_t pos)
     const int64_t at = std::clamp<int64_t>(pos, 0, rowCount);  // as InsertEmptyRows
     // The commands of row `at` stay put: they now stand before the pasted block.
     ShiftKeysFrom(RowCommands, at + 1, pastedRows);
-    std::vector<std::wstring> newRows;
+    std::vector<StepRow> newRows;
     newRows.reserve(static_cast<size_t>(pastedRows));
     for (std::wstring_view line : lines) {
         if (StartsRowCommand(line))
@@ -141,9 +141,9 @@ bool ChartData::RespaceRows(int32_t first, int32_t last, bool doubles, uint32_t 
     const int64_t to = std::min<int64_t>(last, static_cast<int64_t>(RowCount()) - 1);
     if (from > to) return true;
 
-    std::vector<std::wstring> kept;
+    std::vector<StepRow> kept;
     for (int64_t row = from; row <= to; ++row) {
-        const std::wstring& stepRow = StepRows[static_cast<size_t>(row)];
+        const StepRow& stepRow = StepRows[static_cast<size_t>(row)];
         if (!IsEmptyForRespacing(stepRow, doubles)) kept.push_back(stepRow);
     }
     if (kept.size() < 2) return true;
@@ -154,10 +154,10 @@ bool ChartData::RespaceRows(int32_t first, int32_t last, bool doubles, uint32_t 
     const uint64_t newRowCount = static_cast<uint64_t>(RowCount() - (to - from + 1)) + blockSize;
     if (newRowCount > static_cast<uint64_t>(kMaxRows)) return false;
 
-    std::vector<std::wstring> block;
+    std::vector<StepRow> block;
     block.reserve(static_cast<size_t>(blockSize));
     for (size_t i = 0; i < kept.size(); ++i) {
-        if (i > 0) block.insert(block.end(), interval, std::wstring(kEmptyStepRow));
+        if (i > 0) block.insert(block.end(), interval, StepRow());
         block.push_back(std::move(kept[i]));
     }
     ReplaceRowRange(*this, from, to, std::move(block));

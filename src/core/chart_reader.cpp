@@ -1,8 +1,10 @@
-// Reading a chart: decode, validate the whole text, then take the header
-// fields and the step section. Nothing is taken from a text that fails
-// validation.
+// Reading a chart: decode, then one walk over the lines that validates the
+// text and gathers its header fields, rows and commands. Nothing is taken
+// from a text that fails validation.
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 #include "core/chart_data.h"
 #include "core/chart_syntax.h"
@@ -17,22 +19,12 @@ namespace {
 // huge file from exhausting memory.
 constexpr size_t kMaxChartBytes = 256u << 20;
 
-// A CR directly before an LF is dropped; any other CR stays.
-void DropCrBeforeLf(std::wstring& text) {
-    size_t out = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') continue;
-        text[out++] = text[i];
-    }
-    text.resize(out);
-}
-
 struct HeaderTag {
     std::wstring_view prefix;  // "#TAG:"
     std::wstring SongInfo::*text;
     int32_t SongInfo::*number;
 };
-// The tags a chart may hold, in the order their values are taken.
+// The tags a chart may hold.
 const std::array<HeaderTag, 10> kReadTags = {{
     {L"#TITLE:", &SongInfo::TITLE, nullptr},
     {L"#PLAYER:", &SongInfo::PLAYER, nullptr},
@@ -46,79 +38,94 @@ const std::array<HeaderTag, 10> kReadTags = {{
     {L"#DIFFICULTY:", nullptr, &SongInfo::DIFFICULTY},
 }};
 
-// For every tag, the value of its first match anywhere in the text: a line
-// start, "#TAG:", and the line up to its last ';'. One pass over the text.
-void TakeHeaderFields(std::wstring_view text, SongInfo& song) {
-    std::array<bool, kReadTags.size()> found{};
-    size_t remaining = kReadTags.size();
-    for (size_t pos = 0; pos < text.size() && remaining > 0; ++pos) {
-        if (text[pos] != L'#' || !IsLineStart(text, pos)) continue;
-        for (size_t t = 0; t < kReadTags.size(); ++t) {
-            const HeaderTag& tag = kReadTags[t];
-            if (found[t] || text.substr(pos, tag.prefix.size()) != tag.prefix) continue;
-            size_t valueStart = pos + tag.prefix.size();
-            size_t lineEnd = text.find(L'\n', valueStart);
-            std::wstring_view rest = text.substr(valueStart, lineEnd == std::wstring_view::npos
-                                                                 ? std::wstring_view::npos
-                                                                 : lineEnd - valueStart);
-            size_t lastSemicolon = rest.rfind(L';');
-            if (lastSemicolon == std::wstring_view::npos) continue;
-            std::wstring_view value = rest.substr(0, lastSemicolon);
-            if (tag.text) song.*tag.text = std::wstring(value);
-            else song.*tag.number = LeadingInteger(value);
-            found[t] = true;
-            --remaining;
+// What a chart text holds, gathered while it is validated. Every value of a
+// tag is the first match of "^#TAG:([^\n]*);": at a line start (which, as the
+// regular-expression library sees it, also follows a CR or FF inside a header
+// value), up to the last ';' of that line.
+class ChartGatherer {
+public:
+    // Every row line takes 14 characters with its line break: enough room.
+    explicit ChartGatherer(std::wstring_view text) { rows_.reserve(text.size() / 14 + 1); }
+
+    void Line(std::wstring_view text, size_t offset, std::wstring_view line, ChartLine kind) {
+        switch (kind) {
+            case ChartLine::Empty: break;
+            case ChartLine::Header:
+                TryTags(line, 0);
+                // Separators inside the value start lines of their own.
+                for (size_t i = 1; i < line.size(); ++i)
+                    if (IsLineStart(text, offset + i)) {
+                        TryTags(line, i);
+                        // A "#STEP:" there comes first; a line break never
+                        // follows it, so no steps are read.
+                        if (!stepsHidden_ && line.substr(i).starts_with(L"#STEP:")) stepsHidden_ = true;
+                    }
+                break;
+            case ChartLine::Step: break;
+            case ChartLine::Item:
+                if (line.front() == L'|' || line.front() == L'#') {
+                    TryTags(line, 0);
+                    commands_[static_cast<int32_t>(rows_.size())].emplace_back(line);
+                } else if (line.front() != L'2') {
+                    rows_.emplace_back(line);
+                }
+                break;
         }
     }
-}
 
-// The step section starts after the first "#STEP:" at a line start. When a
-// line break does not follow it (it stood inside a header value), the
-// section is empty.
-std::wstring_view FindStepSection(std::wstring_view text) {
-    constexpr std::wstring_view kStep = L"#STEP:";
-    for (size_t pos = text.find(kStep); pos != std::wstring_view::npos; pos = text.find(kStep, pos + 1)) {
-        if (!IsLineStart(text, pos)) continue;
-        size_t after = pos + kStep.size();
-        if (after < text.size() && text[after] == L'\n') return text.substr(after);
-        return {};
+    void TakeInto(ChartData& chart) {
+        for (const HeaderTag& tag : kReadTags) {
+            auto value = values_.find(tag.prefix);
+            if (value == values_.end()) continue;
+            if (tag.text) chart.Song.*tag.text = std::wstring(value->second);
+            else chart.Song.*tag.number = LeadingInteger(value->second);
+        }
+        if (stepsHidden_) return;
+        chart.StepRows = std::move(rows_);
+        for (auto& [row, lines] : commands_) {
+            auto& list = chart.RowCommands[row];
+            list.insert(list.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+        }
     }
-    return {};
-}
 
-void TakeStepSection(std::wstring_view section, ChartData& chart) {
-    size_t start = 0;
-    while (start < section.size()) {
-        size_t end = section.find(L'\n', start);
-        if (end == std::wstring_view::npos) end = section.size();
-        std::wstring_view piece = section.substr(start, end - start);
-        start = end + 1;
-        if (piece.empty()) continue;
-        if (piece.front() == L'|' || piece.front() == L'#')
-            chart.RowCommands[chart.RowCount()].emplace_back(piece);
-        else if (piece.front() != L'2')
-            chart.StepRows.emplace_back(piece);
+private:
+    void TryTags(std::wstring_view line, size_t at) {
+        if (values_.size() == kReadTags.size() || line[at] != L'#') return;
+        for (const HeaderTag& tag : kReadTags) {
+            if (!line.substr(at).starts_with(tag.prefix) || values_.contains(tag.prefix)) continue;
+            std::wstring_view rest = line.substr(at + tag.prefix.size());
+            size_t lastSemicolon = rest.rfind(L';');
+            if (lastSemicolon != std::wstring_view::npos) values_.emplace(tag.prefix, rest.substr(0, lastSemicolon));
+        }
     }
-}
+
+    std::map<std::wstring_view, std::wstring_view> values_;
+    std::vector<StepRow> rows_;
+    RowCommandMap commands_;
+    bool stepsHidden_ = false;
+};
 
 }  // namespace
 
 bool ChartData::LoadChartBytes(std::string_view bytes, std::string* whyRefused) {
     StepRows.clear();
     size_t badOffset = 0;
-    std::optional<std::wstring> text = DecodeCp949(bytes, &badOffset);
+    std::optional<std::wstring> text = DecodeCp949Text(bytes, &badOffset);
     if (!text) {
         if (whyRefused) *whyRefused = "byte " + std::to_string(badOffset) + " is not code page 949 text";
         return false;
     }
-    DropCrBeforeLf(*text);
-    if (std::optional<ChartTextError> error = ValidateChartText(*text)) {
+    ChartGatherer gatherer(*text);
+    std::optional<ChartTextError> error =
+        WalkChartText(*text, [&](size_t offset, std::wstring_view line, ChartLine kind) {
+            gatherer.Line(*text, offset, line, kind);
+        });
+    if (error) {
         if (whyRefused)
             *whyRefused = error->line ? "line " + std::to_string(error->line) + ": " + error->reason : error->reason;
         return false;
     }
-    TakeHeaderFields(*text, Song);
-    TakeStepSection(FindStepSection(*text), *this);
+    gatherer.TakeInto(*this);
     return true;
 }
 

@@ -11,7 +11,6 @@ constexpr std::array<std::wstring_view, 10> kHeaderTags = {
     L"#INTROFILE:", L"#TITLEFILE:", L"#SONGFILE:", L"#DISCFILE:",  L"#DIFFICULTY:"};
 constexpr std::array<std::wstring_view, 4> kHashCommands = {L"#BPM:", L"#TICKCOUNT:", L"#DELAY:",
                                                              L"#DELAYBEAT:"};
-constexpr std::wstring_view kStepLine = L"#STEP:";
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
@@ -93,47 +92,6 @@ bool IsLineStart(std::wstring_view text, size_t pos) {
     wchar_t before = text[pos - 1];
     if (!IsLineSeparator(before)) return false;
     return !(before == L'\r' && pos < text.size() && text[pos] == L'\n');
-}
-
-std::optional<ChartTextError> ValidateChartText(std::wstring_view text) {
-    enum class Stage { BeforeHeader, Header, AfterStep, Steps } stage = Stage::BeforeHeader;
-    size_t lineNumber = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(L'\n', start);
-        if (end == std::wstring_view::npos) end = text.size();
-        std::wstring_view line = text.substr(start, end - start);
-        ++lineNumber;
-        start = end + 1;
-        if (line.empty()) continue;
-        switch (stage) {
-            case Stage::BeforeHeader:
-            case Stage::Header:
-                if (IsHeaderLine(line)) {
-                    stage = Stage::Header;
-                } else if (line == kStepLine) {
-                    if (stage == Stage::BeforeHeader)
-                        return ChartTextError{lineNumber, "#STEP: comes before any header line"};
-                    stage = Stage::AfterStep;
-                } else {
-                    return ChartTextError{lineNumber, "not a header line (#TAG:value; with one of the ten tags)"};
-                }
-                break;
-            case Stage::AfterStep:
-            case Stage::Steps:
-                if (!IsStepRowLine(line, true) && !IsRowCommandLine(line))
-                    return ChartTextError{lineNumber, "not a step row or row command"};
-                stage = Stage::Steps;
-                break;
-        }
-    }
-    switch (stage) {
-        case Stage::BeforeHeader: return ChartTextError{0, "no header line"};
-        case Stage::Header: return ChartTextError{0, "no #STEP: line"};
-        case Stage::AfterStep: return ChartTextError{0, "no step row or row command after #STEP:"};
-        case Stage::Steps: break;
-    }
-    return std::nullopt;
 }
 
 bool IsValidPasteText(std::wstring_view text) {

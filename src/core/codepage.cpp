@@ -33,15 +33,19 @@ bool IsAscii(unsigned char c) { return c < 0x80; }
 
 }  // namespace
 
-std::optional<std::wstring> DecodeCp949(std::string_view bytes, size_t* badOffset) {
+static std::optional<std::wstring> Decode(std::string_view bytes, size_t* badOffset, bool textMode) {
     std::wstring out;
     out.reserve(bytes.size());
     IconvHandle cd(kWideName, "CP949");
     size_t i = 0;
     while (i < bytes.size()) {
         // ASCII is ASCII in code page 949; only runs of other bytes go through iconv.
-        while (i < bytes.size() && IsAscii(static_cast<unsigned char>(bytes[i])))
-            out.push_back(static_cast<wchar_t>(bytes[i++]));
+        // CR and LF are never part of a double-byte character, so line ends
+        // can be translated here.
+        for (; i < bytes.size() && IsAscii(static_cast<unsigned char>(bytes[i])); ++i) {
+            if (textMode && bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+            out.push_back(static_cast<wchar_t>(bytes[i]));
+        }
         size_t runEnd = i;
         while (runEnd < bytes.size() && !IsAscii(static_cast<unsigned char>(bytes[runEnd]))) {
             // A trail byte may be ASCII-range (0x41..0x5A, 0x61..0x7A): keep the pair together.
@@ -63,6 +67,14 @@ std::optional<std::wstring> DecodeCp949(std::string_view bytes, size_t* badOffse
         i = runEnd;
     }
     return out;
+}
+
+std::optional<std::wstring> DecodeCp949(std::string_view bytes, size_t* badOffset) {
+    return Decode(bytes, badOffset, false);
+}
+
+std::optional<std::wstring> DecodeCp949Text(std::string_view bytes, size_t* badOffset) {
+    return Decode(bytes, badOffset, true);
 }
 
 std::string EncodeCp949(std::wstring_view text, size_t* replaced) {

@@ -12,6 +12,9 @@ namespace stepwright {
 // Decodes code page 949. On bytes that are not valid code page 949 returns
 // nothing and, when asked, the offset of the first bad byte.
 std::optional<std::wstring> DecodeCp949(std::string_view bytes, size_t* badOffset = nullptr);
+// The same, reading as a text file does: a CR directly before an LF is
+// dropped (any other CR stays).
+std::optional<std::wstring> DecodeCp949Text(std::string_view bytes, size_t* badOffset = nullptr);
 
 // Encodes to code page 949; characters it cannot hold become '?', counted in
 // *replaced when asked.

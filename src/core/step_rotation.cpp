@@ -61,8 +61,8 @@ void ChartData::RotateSteps(RotationPlayer player, RotationKind kind, int32_t fi
     const int64_t from = std::max<int64_t>(first, 0);
     const int64_t to = std::min<int64_t>(last, static_cast<int64_t>(RowCount()) - 1);
     for (int64_t row = from; row <= to; ++row) {
-        std::wstring& stepRow = StepRows[static_cast<size_t>(row)];
-        const std::wstring before = stepRow;
+        StepRow& stepRow = StepRows[static_cast<size_t>(row)];
+        const StepRow before = stepRow;
         for (size_t panel = 0; panel < kPanelCount; ++panel)
             stepRow[panel] = before[static_cast<size_t>((*sources)[panel])];
     }

@@ -40,7 +40,7 @@ inline ChartData ChartFromPattern(std::wstring_view pattern, RowCommandMap comma
 inline std::wstring PatternOf(const ChartData& chart) {
     static const std::wstring kSymbols = L".-ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::wstring pattern;
-    for (const std::wstring& row : chart.StepRows) {
+    for (const StepRow& row : chart.StepRows) {
         wchar_t found = L'?';
         for (wchar_t symbol : kSymbols)
             if (PatternRow(symbol) == row) found = symbol;

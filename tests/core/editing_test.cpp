@@ -223,7 +223,7 @@ TEST(TogglePanel, OneRowTogglesBetweenEmptyAndNote) {
         for (int panel = 0; panel < kPanelCount; ++panel) {
             ChartData chart = ChartFromPattern(L"-A-");
             chart.StepRows[1][static_cast<size_t>(panel)] = before;
-            std::wstring expected = chart.StepRows[1];
+            StepRow expected = chart.StepRows[1];
             expected[static_cast<size_t>(panel)] = after;
             chart.TogglePanel(panel, 1, 1);
             EXPECT_EQ(chart.StepRows[1], expected) << "panel " << panel;

@@ -18,7 +18,7 @@ struct ReaderCase {
     std::function<void(const ChartData&)> check = nullptr;
 };
 
-std::vector<std::wstring> Rows(std::initializer_list<const wchar_t*> rows) {
+std::vector<StepRow> Rows(std::initializer_list<const wchar_t*> rows) {
     return {rows.begin(), rows.end()};
 }
 

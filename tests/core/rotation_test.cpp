@@ -69,8 +69,8 @@ ChartData RandomChart(size_t rowCount) {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<size_t> pick(0, 3);
     ChartData chart;
-    chart.StepRows.assign(rowCount, std::wstring(kEmptyStepRow));
-    for (std::wstring& row : chart.StepRows)
+    chart.StepRows.assign(rowCount, StepRow());
+    for (StepRow& row : chart.StepRows)
         for (wchar_t& code : row) code = L"0124"[pick(random)];
     chart.RowCommands = {{0, {L"|B150|"}}, {static_cast<int32_t>(rowCount), {L"|T8|"}}};
     return chart;
@@ -103,7 +103,7 @@ TEST(RotateSteps, IdentitiesHoldOverGeneratedRows) {
     EXPECT_EQ(Rotated(rows, RotationPlayer::Double, {K::TurnRight}), rows);
 }
 
-std::wstring SwapPads(std::wstring row) {
+StepRow SwapPads(StepRow row) {
     for (size_t i = 0; i < 5; ++i) std::swap(row[i], row[i + 5]);
     return row;
 }
@@ -111,7 +111,7 @@ std::wstring SwapPads(std::wstring row) {
 TEST(RotateSteps, MovesCodesOnlyWithinThePlayersPanels) {
     const ChartData rows = RandomChart(300);
     ChartData swapped = rows;
-    for (std::wstring& row : swapped.StepRows) row = SwapPads(row);
+    for (StepRow& row : swapped.StepRows) row = SwapPads(row);
     for (RotationKind kind : kKinds) {
         SCOPED_TRACE(static_cast<int>(kind));
         const ChartData oneP = Rotated(rows, RotationPlayer::OneP, {kind});
@@ -119,14 +119,14 @@ TEST(RotateSteps, MovesCodesOnlyWithinThePlayersPanels) {
         const ChartData wide = Rotated(rows, RotationPlayer::Double, {kind});
         // The second pad turns as the first one would in its place.
         ChartData twoPViaOneP = Rotated(swapped, RotationPlayer::OneP, {kind});
-        for (std::wstring& row : twoPViaOneP.StepRows) row = SwapPads(row);
+        for (StepRow& row : twoPViaOneP.StepRows) row = SwapPads(row);
         EXPECT_EQ(twoP, twoPViaOneP);
         for (size_t r = 0; r < rows.StepRows.size(); ++r) {
-            const std::wstring& before = rows.StepRows[r];
-            EXPECT_EQ(oneP.StepRows[r].substr(5), before.substr(5));
-            EXPECT_EQ(twoP.StepRows[r].substr(0, 5), before.substr(0, 5));
-            EXPECT_EQ(twoP.StepRows[r].substr(10), before.substr(10));
-            EXPECT_EQ(wide.StepRows[r].substr(10), before.substr(10));
+            const std::wstring_view before = rows.StepRows[r].view();
+            EXPECT_EQ(oneP.StepRows[r].view().substr(5), before.substr(5));
+            EXPECT_EQ(twoP.StepRows[r].view().substr(0, 5), before.substr(0, 5));
+            EXPECT_EQ(twoP.StepRows[r].view().substr(10), before.substr(10));
+            EXPECT_EQ(wide.StepRows[r].view().substr(10), before.substr(10));
         }
         EXPECT_EQ(oneP.RowCommands, rows.RowCommands);
     }

@@ -10,6 +10,7 @@
 #include "core/chart_data.h"
 #include "core/chart_syntax.h"
 #include "core/codepage.h"
+#include "core/numbers.h"
 
 namespace stepwright {
 namespace {
@@ -171,12 +172,14 @@ TEST(ValidatorDifferential, ReaderTakesWhatTheSearchPatternsFind) {
             boost::wsmatch match;
             boost::wregex search(L"^#" + FromUtf8(tag) + L":([^\\n]*);");
             ChartData defaults;
-            if (!boost::regex_search(text, match, search)) {
-                if (field.text) EXPECT_EQ(chart.Song.*field.text, defaults.Song.*field.text) << tag << Visible(text);
-                continue;
+            bool found = boost::regex_search(text, match, search);
+            if (field.text) {
+                EXPECT_EQ(chart.Song.*field.text, found ? match[1].str() : defaults.Song.*field.text)
+                    << tag << " in " << Visible(text);
+            } else {
+                EXPECT_EQ(chart.Song.*field.number, found ? LeadingInteger(match[1].str()) : defaults.Song.*field.number)
+                    << tag << " in " << Visible(text);
             }
-            std::wstring value = match[1].str();
-            if (field.text) EXPECT_EQ(chart.Song.*field.text, value) << tag << " in " << Visible(text);
         }
         boost::wsmatch step;
         ASSERT_TRUE(boost::regex_search(text, step, boost::wregex(LR"(^#STEP:(\n.*)*)")));
