@@ -1,0 +1,204 @@
+// The menu bars, the toolbar, the shortcuts, the status bar and command routing.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/child_frame.h"
+#include "app/document_template.h"
+#include "app/main_frame.h"
+#include "app/stepwright_app.h"
+#include "app/stepwright_doc.h"
+#include "app/stepwright_view.h"
+#include "app_test_support.h"
+
+using namespace stepwright;
+
+namespace {
+
+using MenuText = QList<std::pair<QString, QStringList>>;  // popup title, items ("-" a separator)
+
+const MenuText kDocumentMenu = {
+    {"파일(&F)",
+     {"새로 만들기(&N)\tCtrl+N", "열기(&O)...\tCtrl+O", "닫기(&C)", "저장(&S)\tCtrl+S",
+      "다른 이름으로 저장(&A)...", "인쇄(&P)...\tCtrl+P", "인쇄 미리 보기(&V)", "인쇄 설정(&R)...",
+      "최근에 사용한 파일", "끝내기(&X)"}},
+    {"편집(&E)",
+     {"현재위치에 빈스텝추가\tInsert", "끝에 빈스텝추가\tCtrl+Insert", "현재 스텝 삭제\tDelete",
+      "스텝회전\tCtrl+T", "간격설정\tCtrl+I", "변속넣기\tSpace", "-", "-", "-", "잘라내기(&T)\tCtrl+X",
+      "복사(&C)\tCtrl+C", "붙여넣기(&P)\tCtrl+V"}},
+    {"보기(&V)",
+     {"도구 모음(&T)", "상태 표시줄(&S)", "싱글", "더블", "1배속\tCtrl+1", "2배속\tCtrl+2", "3배속\tCtrl+3",
+      "4배속\tCtrl+4", "5배속\tCtrl+5", "8배속\tCtrl+6"}},
+    {"도구(&T)", {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC"}},
+    {"창(&W)", {"계단식 배열(&C)", "바둑판식 배열(&T)"}},
+    {"도움말(&H)", {"Stepwright 정보(&A)..."}},
+};
+
+const MenuText kMainMenu = {
+    {"파일(&F)",
+     {"새로 만들기(&N)\tCtrl+N", "열기(&O)...\tCtrl+O", "-", "인쇄 설정(&R)...", "-", "최근에 사용한 파일", "-",
+      "닫기(&C)", "끝내기(&X)"}},
+    {"보기(&V)", {"도구 모음(&T)", "상태 표시줄(&S)"}},
+    {"도움말(&H)", {"Stepwright 정보(&A)..."}},
+};
+
+MenuText Shown(QMenuBar* bar) {
+    MenuText shown;
+    for (QAction* popup : bar->actions()) {
+        QStringList items;
+        for (QAction* item : popup->menu()->actions()) {
+            if (!item->isVisible()) continue;
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+        shown.append({popup->text(), items});
+    }
+    return shown;
+}
+
+QAction* FindItem(QMenuBar* bar, const QString& text) {
+    for (QAction* popup : bar->actions())
+        for (QAction* item : popup->menu()->actions())
+            if (item->text() == text) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(settingsDir_.isValid());
+        UseTemporarySettings(settingsDir_);
+    }
+    void init() { ClearSettings(); }
+
+    void documentMenuMatchesItsTable() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        const MenuText shown = Shown(app.MainFrame()->menuBar());
+        QCOMPARE(shown.size(), kDocumentMenu.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            QCOMPARE(shown[i].first, kDocumentMenu[i].first);
+            QCOMPARE(shown[i].second, kDocumentMenu[i].second);
+        }
+        QVERIFY(!FindItem(app.MainFrame()->menuBar(), QStringLiteral("최근에 사용한 파일"))->isEnabled());
+    }
+
+    void mainMenuWhenNoChartIsOpen() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        OpenFrames(app).first()->close();
+        FlushDeletes();
+        QCOMPARE(Shown(app.MainFrame()->menuBar()), kMainMenu);
+        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright"));
+    }
+
+    void recentFilesReplaceTheirPlaceholder() {
+        QTemporaryDir dir;
+        QStringList paths;
+        for (const char* name : {"a.ptn", "b&c.ptn"})
+            paths << WriteChart(dir.filePath(QString::fromUtf8(name)),
+                                ChartLines({"#TITLE:t;", "#BPM:120;", "#PLAYER:SINGLE;"}));
+        CStepwrightApp app;
+        QVERIFY(Start(app, {paths[0]}));
+        QVERIFY(app.MainFrame()->Documents().OpenDocumentFile(paths[1]));
+        QMenu* file = app.MainFrame()->menuBar()->actions().first()->menu();
+        QStringList items;
+        for (QAction* item : file->actions())
+            if (item->isVisible() && item->text().startsWith(QLatin1Char('&'))) items << item->text();
+        QCOMPARE(items, (QStringList{"&1 " + QDir::toNativeSeparators(paths[1]).replace("&", "&&"),
+                                     "&2 " + QDir::toNativeSeparators(paths[0])}));
+    }
+
+    void windowMenuListsTheOpenCharts() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        QTest::keyClick(app.MainFrame(), Qt::Key_N, Qt::ControlModifier);
+        QMenu* window = app.MainFrame()->menuBar()->actions()[4]->menu();
+        emit window->aboutToShow();
+        QStringList items;
+        for (QAction* item : window->actions())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text() + (item->isChecked() ? "*" : ""));
+        QCOMPARE(items, (QStringList{"계단식 배열(&C)", "바둑판식 배열(&T)", "-", "&1 제목없음1", "&2 제목없음2*"}));
+    }
+
+    void onlyTheAcceleratorsAreShortcuts() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        QStringList keys;
+        QList<QAction*> actions = app.MainFrame()->actions();
+        for (QAction* popup : app.MainFrame()->menuBar()->actions()) actions += popup->menu()->actions();
+        actions += app.MainFrame()->ToolBar()->actions();
+        for (QAction* action : actions)
+            for (const QKeySequence& key : action->shortcuts()) keys << key.toString();
+        keys.removeDuplicates();
+        keys.sort();
+        QStringList expected{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Z", "Ctrl+Y", "F6", "Shift+F6"};
+        expected.sort();
+        QCOMPARE(keys, expected);
+    }
+
+    void toolbarButtonsAndTooltips() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        QStringList buttons;
+        for (QAction* action : app.MainFrame()->ToolBar()->actions()) {
+            if (action->isSeparator()) {
+                buttons << QStringLiteral("-");
+                continue;
+            }
+            buttons << action->toolTip();
+            QCOMPARE(action->icon().actualSize(QSize(16, 15)), QSize(16, 15));
+        }
+        QCOMPARE(buttons, (QStringList{"새로 만들기", "열기", "저장", "-", "잘라내기", "복사", "붙여넣기", "-",
+                                       "인쇄", "정보"}));
+    }
+
+    void statusBarShowsThePromptUnderThePointer() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        QStatusBar* status = app.MainFrame()->statusBar();
+        auto* idle = status->findChild<QWidget*>(QStringLiteral("idleMessage"));
+        QVERIFY(idle && idle->isVisible());
+        QWidget* save = app.MainFrame()->ToolBar()->widgetForAction(FindItem(app.MainFrame()->menuBar(),
+                                                                            QStringLiteral("저장(&S)\tCtrl+S")));
+        QTest::mouseMove(save);
+        QCOMPARE(status->currentMessage(), QStringLiteral("활성 문서를 저장합니다."));
+        QVERIFY(!idle->isVisible());
+        QTest::mouseMove(OpenFrames(app).first()->GetView());
+        QCOMPARE(status->currentMessage(), QString());
+        QVERIFY(idle->isVisible());
+    }
+
+    void viewCommandsReachTheViewAndThenTheDocument() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        CChildFrame* frame = OpenFrames(app).first();
+        QMenuBar* bar = app.MainFrame()->menuBar();
+        FindItem(bar, QStringLiteral("8배속\tCtrl+6"))->trigger();
+        QCOMPARE(frame->GetView()->m_nSpeed, 8u);
+        FindItem(bar, QStringLiteral("더블"))->trigger();
+        QVERIFY(frame->GetView()->m_bDouble);
+        QVERIFY(!frame->GetDocument()->IsModified());
+
+        int inserted = 0;
+        frame->GetDocument()->Commands().On(32798, [&inserted] { ++inserted; });
+        FindItem(bar, QStringLiteral("현재위치에 빈스텝추가\tInsert"))->trigger();
+        QVERIFY(frame->GetView()->SendCommand(32798));
+        QCOMPARE(inserted, 2);
+        QVERIFY(!frame->GetView()->SendCommand(32808));  // no handler yet
+    }
+
+private:
+    QTemporaryDir settingsDir_;
+};
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"
