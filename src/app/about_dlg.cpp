@@ -27,7 +27,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_credits(new QPlainTex
     m_credits->setObjectName(QStringLiteral("control1041"));
     m_credits->setReadOnly(true);
     m_credits->setPlainText(CreditsText());
-    m_credits->setMinimumSize(m_credits->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 44,
+    m_credits->setMinimumSize(m_credits->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 50,
                               m_credits->fontMetrics().lineSpacing() * 12);
 
     auto* ok = new QPushButton(QStringLiteral("확인"), this);

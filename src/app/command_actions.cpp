@@ -33,6 +33,8 @@ QAction* CommandActions::Action(int id) {
 
 QMenu* CommandActions::BuildPopup(const PopupLayout& layout, QWidget* parent) {
     auto* menu = new QMenu(QString::fromUtf8(layout.title), parent);
+    // Separators in a row stay as drawn in the table, one line each.
+    menu->setSeparatorsCollapsible(false);
     for (int id : layout.items) {
         if (id == kSeparator)
             menu->addSeparator();
@@ -53,6 +55,7 @@ void CommandActions::FillToolBar(QToolBar* toolBar, const std::vector<int>& butt
 
 QMenu* CommandActions::CreatePopupMenu(const PopupLayout& layout, QWidget* parent, Sender sender) {
     auto* menu = new QMenu(parent);
+    menu->setSeparatorsCollapsible(false);
     auto* actions = new CommandActions(menu, std::move(sender));
     for (int id : layout.items) {
         if (id == kSeparator)

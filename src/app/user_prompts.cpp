@@ -9,9 +9,9 @@ namespace stepwright {
 namespace {
 
 void SetKoreanLabels(QFileDialog& dialog, const QString& acceptText) {
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("찾는 위치(&I):"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("찾는 위치:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("파일 이름(&N):"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("파일 형식(&T):"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("파일 형식:"));
     dialog.setLabelText(QFileDialog::Accept, acceptText);
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("취소"));
 }

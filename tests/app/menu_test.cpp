@@ -1,6 +1,8 @@
 // The menu bars, the toolbar, the shortcuts, the status bar and command routing.
 
 #include <QAction>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -9,6 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/chart_printing.h"
 #include "app/child_frame.h"
 #include "app/document_template.h"
 #include "app/main_frame.h"
@@ -194,6 +197,28 @@ private slots:
         QVERIFY(frame->GetView()->SendCommand(32798));
         QCOMPARE(inserted, 2);
         QVERIFY(!frame->GetView()->SendCommand(32808));  // no handler yet
+    }
+
+    void tileSeparatesTheCharts() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        QTest::keyClick(app.MainFrame(), Qt::Key_N, Qt::ControlModifier);
+        FindItem(app.MainFrame()->menuBar(), QStringLiteral("계단식 배열(&C)"))->trigger();
+        QList<CChildFrame*> frames = OpenFrames(app);
+        QVERIFY(frames[0]->geometry().intersects(frames[1]->geometry()));
+        FindItem(app.MainFrame()->menuBar(), QStringLiteral("바둑판식 배열(&T)"))->trigger();
+        QVERIFY(!frames[0]->geometry().intersects(frames[1]->geometry()));
+    }
+
+    void printingDrawsTheViewsPage() {
+        QTemporaryDir dir;
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("chart.pdf")));
+        QVERIFY(ChartPrinting::Render(*OpenFrames(app).first()->GetView(), printer));
+        QVERIFY(QFileInfo(printer.outputFileName()).size() > 0);
     }
 
 private:

@@ -1,6 +1,9 @@
 // Start-up from the command line, opening charts, and new charts' names.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -123,6 +126,26 @@ private slots:
         for (CChildFrame* frame : OpenFrames(app)) titles << frame->windowTitle();
         QCOMPARE(titles, (QStringList{"제목없음1", "제목없음2", "제목없음3"}));
         QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - 제목없음3"));
+    }
+
+    void aDroppedChartOpens() {
+        QTemporaryDir dir;
+        const QString path = WriteChart(dir.filePath(QStringLiteral("dropped.ptn")),
+                                        ChartLines({"#TITLE:drop;", "#BPM:120;", "#PLAYER:DOUBLE;"}));
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint centre = app.MainFrame()->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(app.MainFrame(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(app.MainFrame(), &drop);
+        const QList<CChildFrame*> frames = OpenFrames(app);
+        QCOMPARE(frames.size(), 2);
+        QCOMPARE(frames.last()->windowTitle(), QStringLiteral("dropped.ptn"));
+        QVERIFY(frames.last()->GetView()->m_bDouble);
     }
 
     void soundFailureIsShownAndTheProgramGoesOn() {
