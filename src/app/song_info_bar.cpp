@@ -36,6 +36,8 @@ SongInfoBar::SongInfoBar(QWidget* parent) : QWidget(parent) {
     player_ = new QComboBox(this);
     player_->setEditable(true);
     player_->setInsertPolicy(QComboBox::NoInsert);
+    // Completion would show a longer text than the one the field stores.
+    player_->setCompleter(nullptr);
     player_->setObjectName(QStringLiteral("control%1").arg(Player));
     // Wide enough for "DOUBLE" beside the drop-down arrow.
     player_->setFixedWidth(std::max(DialogUnits(63), fontMetrics().horizontalAdvance(QStringLiteral("DOUBLE")) + 44));

@@ -141,6 +141,7 @@ private slots:
         for (auto [text, doubles] : typed) {
             Retype(box->lineEdit(), QString::fromUtf8(text));
             QCOMPARE(QString::fromStdWString(Song(frame_).PLAYER), QString::fromUtf8(text));
+            QCOMPARE(box->currentText(), QString::fromUtf8(text));
             QCOMPARE(view->m_bDouble, doubles);
         }
     }
