@@ -11,8 +11,8 @@ namespace {
 const char* const kGroup = "Recent File List";
 constexpr int kLongestShownPath = 48;
 
-// A long path keeps its beginning and its file name, like the menus of the
-// platform the program grew up on.
+// A long path keeps its beginning and its file name, so that entries stay
+// short enough to read in the menu.
 QString ShortenedPath(const QString& path) {
     const QString native = QDir::toNativeSeparators(path);
     if (native.size() <= kLongestShownPath) return native;
