@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LR"((\r\n)*(^([014]{13}|\|[BTDE](\d+\.?\d+|\d+)\||^#(BPM|TICKCOUNT|DELAY|DELAYBEAT):(\d+\.?\d+|\d+);)(\r\n)*)+)");
     std::wstring text = FuzzText(data, size);
     bool valid = stepwright::IsValidPasteText(text);
-    if (size < 400 && valid != boost::regex_match(text, pattern)) std::abort();
+    std::optional<bool> reference = ReferenceMatch(text, pattern);
+    if (reference && *reference != valid) std::abort();
     if (!valid) return 0;
     stepwright::ChartData chart;
     std::optional<int32_t> after = chart.PasteRows(text, 0);
