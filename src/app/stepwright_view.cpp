@@ -1,18 +1,28 @@
 #include "app/stepwright_view.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QRegion>
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/command_actions.h"
 #include "app/command_ids.h"
+#include "app/command_table.h"
 #include "app/stepwright_doc.h"
 #include "core/row_layout.h"
+#include "render/render_chart.h"
 #include "sound/sound_stream.h"
 
 namespace stepwright {
 
 CStepwrightView::CStepwrightView(CStepwrightDoc* document, QWidget* parent)
-    : QAbstractScrollArea(parent), m_pDocument(document) {
+    : QAbstractScrollArea(parent), m_pDocument(document), m_keys(*this) {
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -40,16 +50,38 @@ void CStepwrightView::OnInitialUpdate() { UpdateScrollSizes(); }
 
 int CStepwrightView::ClientHeight() const { return viewport()->height(); }
 
-int CStepwrightView::ContentWidth() const {
-    LayoutOptions options;
-    options.speed = m_nSpeed;
-    options.doubles = m_bDouble;
-    options.height = static_cast<uint32_t>(std::max(0, ClientHeight()));
-    return GetContentWidth(m_pDocument->Chart(), options);
+int CStepwrightView::ContentWidth() { return Scene().ContentWidth(); }
+
+int CStepwrightView::ScrollPosition() const { return horizontalScrollBar()->value(); }
+
+CStepwrightView::SceneInputs CStepwrightView::CurrentSceneInputs() const {
+    const ChartData& chart = m_pDocument->Chart();
+    return {m_nSpeed, m_bDouble, static_cast<uint32_t>(std::max(0, ClientHeight())), chart.Song.TICKCOUNT,
+            chart.RowCount()};
+}
+
+void CStepwrightView::LayOut() {
+    m_sceneInputs = CurrentSceneInputs();
+    m_scene = ChartScene(m_pDocument->Chart(), {m_sceneInputs.speed, m_sceneInputs.doubles, m_sceneInputs.height});
+}
+
+// The tick-count field of the song information bar edits the header without
+// telling the view; its change is noticed here, on the next paint or input.
+const ChartScene& CStepwrightView::Scene() {
+    if (CurrentSceneInputs() != m_sceneInputs) {
+        LayOut();
+        SetScrollRange();
+    }
+    return m_scene;
 }
 
 void CStepwrightView::UpdateScrollSizes() {
-    const int width = ContentWidth();
+    LayOut();
+    SetScrollRange();
+}
+
+void CStepwrightView::SetScrollRange() {
+    const int width = m_scene.ContentWidth();
     const int visible = viewport()->width();
     QScrollBar* bar = horizontalScrollBar();
     bar->setRange(0, std::max(0, width - visible));
@@ -57,10 +89,23 @@ void CStepwrightView::UpdateScrollSizes() {
     bar->setSingleStep(std::max(1, visible / 10));
 }
 
+void CStepwrightView::ScrollRowIntoView(uint32_t row) {
+    const ChartScene& scene = Scene();
+    if (row >= scene.Layout().size()) return;
+    const int left = scene.Layout()[row].x;
+    const int right = left + scene.ColumnWidth();
+    const int visible = viewport()->width();
+    QScrollBar* bar = horizontalScrollBar();
+    if (left < bar->value() || right - left > visible)
+        bar->setValue(left);
+    else if (right > bar->value() + visible)
+        bar->setValue(right - visible);
+}
+
 void CStepwrightView::Redraw() { viewport()->update(); }
 
-// Every paint starts from white, so clearing before a speed or mode change is
-// only a repaint request.
+// Every paint covers the window, white beyond the drawing, so clearing before
+// a speed or mode change is only a repaint request.
 void CStepwrightView::ClearClientArea() { viewport()->update(); }
 
 void CStepwrightView::SetSpeed(uint32_t speed) {
@@ -77,18 +122,106 @@ void CStepwrightView::SetDouble(bool doubles) {
     Redraw();
 }
 
-void CStepwrightView::OnDraw(QPainter& painter, const QRect& area) { painter.fillRect(area, Qt::white); }
+void CStepwrightView::OnDraw(QPainter& painter, const QRect& area) {
+    const ChartScene& scene = Scene();
+    // A window too short for one measure shows no drawing, only the white
+    // page it is cleared to.
+    if (!scene.IsDrawable()) {
+        painter.fillRect(area, Qt::white);
+        return;
+    }
+    for (const QRect& outside : QRegion(area) - QRegion(0, 0, scene.ContentWidth(), scene.Height()))
+        painter.fillRect(outside, Qt::white);
+    PaintOptions options;
+    options.cursorRow = static_cast<int32_t>(m_nCursorRow);
+    options.anchorRow = m_nAnchorRow;
+    options.regionX = area.x();
+    options.regionWidth = area.width();
+    painter.save();
+    painter.translate(area.x(), 0);
+    RenderChart(painter, m_pDocument->Chart(), scene, options);
+    painter.restore();
+}
 
-void CStepwrightView::paintEvent(QPaintEvent*) {
+void CStepwrightView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
-    const int scrolled = horizontalScrollBar()->value();
+    const int scrolled = ScrollPosition();
+    const QRect dirty = event->rect();
     painter.translate(-scrolled, 0);
-    OnDraw(painter, viewport()->rect().translated(scrolled, 0));
+    OnDraw(painter, QRect(dirty.x() + scrolled, 0, dirty.width(), ClientHeight()));
 }
 
 void CStepwrightView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollSizes();
+}
+
+void CStepwrightView::keyPressEvent(QKeyEvent* event) {
+    m_keys.OnKeyDown(*event);
+    event->accept();
+}
+
+// Mouse events are accepted so that they do not travel on to the frame.
+void CStepwrightView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(event->modifiers().testFlag(Qt::ShiftModifier), event->position().toPoint());
+    event->accept();
+}
+
+void CStepwrightView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    // Only a drag with the left button alone moves the cursor, and only while
+    // the pointer is over the view: the pointer is not captured.
+    const bool leftAlone = event->buttons() == Qt::LeftButton &&
+                           !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    if (leftAlone && viewport()->rect().contains(point)) OnMouseMove(point);
+    event->accept();
+}
+
+void CStepwrightView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) OnRButtonUp();
+    event->accept();
+}
+
+// The second press of a double click is not a click of its own.
+void CStepwrightView::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+// The edit popup opens on the right button's release; the frame's own
+// context menu must not open over the chart.
+void CStepwrightView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+
+// With only a horizontal scroll bar, the wheel scrolls sideways.
+void CStepwrightView::wheelEvent(QWheelEvent* event) {
+    QCoreApplication::sendEvent(horizontalScrollBar(), event);
+}
+
+std::optional<uint32_t> CStepwrightView::RowAt(const QPoint& point, PointerAction action) {
+    return RowAtPoint(m_pDocument->Chart(), Scene().Layout(), int64_t{point.x()} + ScrollPosition(), point.y(),
+                      action);
+}
+
+void CStepwrightView::OnLButtonDown(bool shift, const QPoint& point) {
+    const std::optional<uint32_t> row = RowAt(point, PointerAction::Press);
+    if (!row) return;
+    m_nCursorRow = *row;
+    if (!shift) m_nAnchorRow = static_cast<int32_t>(m_nCursorRow);
+    Redraw();
+}
+
+void CStepwrightView::OnMouseMove(const QPoint& point) {
+    const std::optional<uint32_t> row = RowAt(point, PointerAction::Drag);
+    if (!row) return;
+    m_nCursorRow = *row;
+    Redraw();
+}
+
+// The popup's commands act on the cursor row and selection as they are: the
+// right button does not move the cursor.
+void CStepwrightView::OnRButtonUp() {
+    QPointer<QMenu> menu =
+        CommandActions::CreatePopupMenu(EditPopupLayout(), this, [this](int id) { SendCommand(id); });
+    menu->exec(QCursor::pos());
+    delete menu.data();
 }
 
 }  // namespace stepwright

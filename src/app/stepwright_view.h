@@ -1,15 +1,20 @@
 #pragma once
 // The chart view: one per document, below the song information bar. It owns
 // the cursor and anchor rows, the doubles mode and the speed multiplier, and
-// it scrolls horizontally only, across the content width of the layout.
-// Painting, the mouse and the keys arrive with the chart renderer; until then
-// the view paints a white page.
+// it scrolls horizontally only, across the content width of the layout. It
+// keeps the chart laid out in a scene and paints only the part in its window
+// through the chart renderer; the mouse moves the cursor and the selection,
+// and the keys go to its key dispatcher.
 
 #include <QAbstractScrollArea>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/command_handlers.h"
+#include "app/view_key_dispatcher.h"
+#include "core/hit_test.h"
+#include "render/chart_scene.h"
 
 class QPainter;
 
@@ -25,7 +30,7 @@ public:
     ~CStepwrightView() override;
 
     CStepwrightDoc* GetDocument() const { return m_pDocument; }
-    // The view's own commands: speed, mode, and later drawing, playback and export.
+    // The view's own commands: speed, mode, and later playback and export.
     CommandHandlers& Commands() { return m_commands; }
     // Routes a command the way the menus do for the active view: this view
     // first, then its document. The keyboard dispatcher and the context menu
@@ -34,17 +39,28 @@ public:
 
     // Called once the document is filled, before the frame is shown.
     void OnInitialUpdate();
-    // Recomputes the scroll range from the content width for the current
-    // height. Call after every change of rows, spacing, speed or mode.
+    // Lays the chart out again and recomputes the scroll range for the
+    // current height. Call after every change of rows, row commands, speed
+    // or mode; a note edit needs only Redraw().
     void UpdateScrollSizes();
     // Requests a repaint of the whole view.
     void Redraw();
     void ClearClientArea();
     int ClientHeight() const;
-    int ContentWidth() const;
+    int ContentWidth();
+    // The drawing x at the window's left edge.
+    int ScrollPosition() const;
+    // Scrolls as little as needed to show the column of the row.
+    void ScrollRowIntoView(uint32_t row);
+
+    // The chart laid out for the current speed, mode and height. Laid out
+    // again on use when the height, mode, speed, tick count or row count no
+    // longer match it.
+    const ChartScene& Scene();
 
     // Draws what the view shows into `painter` for the visible area `area`
-    // (in content coordinates). The screen and the printer both call it.
+    // (in content coordinates, the painter's origin at content x 0). The
+    // screen and the printer both call it.
     void OnDraw(QPainter& painter, const QRect& area);
 
     // View state read and changed by the document, the keyboard, the mouse,
@@ -58,14 +74,43 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // What the scene was laid out from, besides the row commands (which
+    // change only through edits that call UpdateScrollSizes).
+    struct SceneInputs {
+        uint32_t speed = 0;
+        bool doubles = false;
+        uint32_t height = 0;
+        int32_t tickCount = 0;
+        int32_t rowCount = -1;
+        bool operator==(const SceneInputs&) const = default;
+    };
+    SceneInputs CurrentSceneInputs() const;
+    void LayOut();
+    void SetScrollRange();
+
+    void OnLButtonDown(bool shift, const QPoint& point);
+    void OnMouseMove(const QPoint& point);
+    void OnRButtonUp();
+    std::optional<uint32_t> RowAt(const QPoint& point, PointerAction action);
+
     void SetSpeed(uint32_t speed);
     void SetDouble(bool doubles);
     void RegisterViewCommands();
 
     CStepwrightDoc* m_pDocument;
     CommandHandlers m_commands;
+    ViewKeyDispatcher m_keys;
+    ChartScene m_scene;
+    SceneInputs m_sceneInputs;
 };
 
 }  // namespace stepwright

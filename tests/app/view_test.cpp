@@ -1,0 +1,222 @@
+// The chart view's window against the whole drawing, scrolled and not; the
+// speed and mode commands; what changes the layout; focus; the print path.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/child_frame.h"
+#include "app/command_ids.h"
+#include "app/song_info_bar.h"
+#include "app/song_info_controls.h"
+#include "app/stepwright_app.h"
+#include "app/stepwright_doc.h"
+#include "app/stepwright_view.h"
+#include "app_test_support.h"
+#include "core/row_layout.h"
+#include "view_test_support.h"
+
+using namespace stepwright;
+
+namespace {
+
+constexpr int kScrollToEnd = -1;
+
+int NonWhitePixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) != qRgb(255, 255, 255);
+    return count;
+}
+
+int ExpectedScrollMaximum(ViewHarness& harness) {
+    const CStepwrightView& view = harness.View();
+    const QSize client = harness.Viewport()->size();
+    const int width = GetContentWidth(harness.Chart(), {view.m_nSpeed, view.m_bDouble, uint32_t(client.height())});
+    return std::max(0, width - client.width());
+}
+
+// The window must be the whole drawing seen through it; `inked` says whether
+// that drawing shows anything but white there.
+void CompareWithWholeDrawing(ViewHarness& harness, bool inked) {
+    const QImage expected = harness.Expected();
+    QCOMPARE(NonWhitePixels(expected) > 0, inked);
+    QCOMPARE(harness.Shown(), expected);
+}
+
+}  // namespace
+
+class ViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(settingsDir_.isValid());
+        UseTemporarySettings(settingsDir_);
+    }
+
+    void windowIsTheWholeDrawingThere_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<uint>("speed");
+        QTest::addColumn<bool>("doubles");
+        QTest::addColumn<int>("scroll");
+        QTest::addColumn<bool>("drawable");
+        // The cursor sits on a row with a tick command (blue mark), the
+        // selection runs over the rows above it.
+        const QString longChart = QStringLiteral("long-notes-commands.ptn");
+        QTest::newRow("doubles, speed 1") << longChart << QSize(500, 400) << 1u << true << 0 << true;
+        QTest::newRow("scrolled into a column") << longChart << QSize(500, 400) << 1u << true << 333 << true;
+        QTest::newRow("scrolled to the end") << longChart << QSize(500, 400) << 1u << true << kScrollToEnd << true;
+        QTest::newRow("single, scrolled") << longChart << QSize(430, 400) << 1u << false << 120 << true;
+        QTest::newRow("speed 8, scrolled") << longChart << QSize(700, 600) << 8u << true << 901 << true;
+        QTest::newRow("speed 8, one pixel too short") << longChart << QSize(700, 512) << 8u << true << 0 << false;
+        QTest::newRow("speed 1, too short") << longChart << QSize(300, 64) << 1u << false << 0 << false;
+        QTest::newRow("window wider than the drawing")
+            << QStringLiteral("six-rows.ptn") << QSize(600, 300) << 2u << false << 0 << true;
+    }
+    void windowIsTheWholeDrawingThere() {
+        QFETCH(QString, fixture);
+        QFETCH(QSize, client);
+        QFETCH(uint, speed);
+        QFETCH(bool, doubles);
+        QFETCH(int, scroll);
+        QFETCH(bool, drawable);
+        ViewHarness harness(FixtureChart(qPrintable(fixture)), client);
+        harness.View().SendCommand(doubles ? cmd::ViewDouble : cmd::ViewSingle);
+        const std::pair<int, uint> speeds[] = {{cmd::Speed1, 1}, {cmd::Speed2, 2}, {cmd::Speed8, 8}};
+        for (auto [id, value] : speeds)
+            if (value == speed) harness.View().SendCommand(id);
+        harness.View().m_nCursorRow = 32;
+        harness.View().m_nAnchorRow = 28;
+        QScrollBar* bar = harness.View().horizontalScrollBar();
+        QCOMPARE(bar->maximum(), ExpectedScrollMaximum(harness));
+        harness.ScrollTo(scroll == kScrollToEnd ? bar->maximum() : scroll);
+        QCOMPARE(harness.View().ScrollPosition(), scroll == kScrollToEnd ? bar->maximum() : scroll);
+        CompareWithWholeDrawing(harness, drawable);
+    }
+
+    // A paint of part of the window (an exposed strip) gives that part's
+    // pixels of the whole drawing.
+    void partialRepaint() {
+        ViewHarness harness(FixtureChart("long-notes-commands.ptn"), {500, 400});
+        harness.ScrollTo(150);
+        const QRect strip(137, 0, 126, 400);
+        QImage shown(harness.Viewport()->size(), QImage::Format_RGB32);
+        shown.fill(Qt::green);
+        harness.Viewport()->render(&shown, strip.topLeft(), QRegion(strip));
+        const QImage expected = harness.Expected();
+        QCOMPARE(shown.copy(strip), expected.copy(strip));
+        QCOMPARE(shown.pixel(strip.left() - 1, 10), qRgb(0, 255, 0));
+        QCOMPARE(shown.pixel(strip.right() + 1, 10), qRgb(0, 255, 0));
+    }
+
+    void speedAndModeCommands_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<uint>("speed");
+        QTest::addColumn<bool>("doubles");
+        QTest::newRow("싱글") << cmd::ViewSingle << 3u << false;
+        QTest::newRow("더블") << cmd::ViewDouble << 3u << true;
+        QTest::newRow("1배속") << cmd::Speed1 << 1u << true;
+        QTest::newRow("2배속") << cmd::Speed2 << 2u << true;
+        QTest::newRow("3배속") << cmd::Speed3 << 3u << true;
+        QTest::newRow("4배속") << cmd::Speed4 << 4u << true;
+        QTest::newRow("5배속") << cmd::Speed5 << 5u << true;
+        QTest::newRow("8배속") << cmd::Speed8 << 8u << true;
+    }
+    void speedAndModeCommands() {
+        QFETCH(int, command);
+        QFETCH(uint, speed);
+        QFETCH(bool, doubles);
+        ViewHarness harness(FixtureChart("long-notes-commands.ptn"), {640, 600});
+        harness.View().SendCommand(cmd::Speed3);
+        harness.View().SendCommand(cmd::ViewDouble);
+        const int widthBefore = harness.View().ContentWidth();
+        QVERIFY(harness.View().SendCommand(command));
+        QCOMPARE(harness.View().m_nSpeed, speed);
+        QCOMPARE(harness.View().m_bDouble, doubles);
+        QCOMPARE(harness.View().horizontalScrollBar()->maximum(), ExpectedScrollMaximum(harness));
+        QCOMPARE(harness.View().ContentWidth() != widthBefore, command != cmd::Speed3 && command != cmd::ViewDouble);
+        CompareWithWholeDrawing(harness, true);
+    }
+
+    // Whatever changes the layout reaches the window and the scroll range:
+    // a row edit, a row command, the tick-count field (which edits without
+    // telling the view) and the player box.
+    void layoutChangesReachTheWindow_data() {
+        QTest::addColumn<int>("change");
+        QTest::newRow("rows appended") << 0;
+        QTest::newRow("tick command added") << 1;
+        QTest::newRow("header tick count") << 2;
+        QTest::newRow("player box") << 3;
+    }
+    void layoutChangesReachTheWindow() {
+        QFETCH(int, change);
+        ViewHarness harness(EmptyRowsChart(4, 300), {500, 400});
+        harness.View().SendCommand(cmd::ViewDouble);
+        harness.View().m_nCursorRow = 40;
+        const int widthBefore = harness.View().ContentWidth();
+        CStepwrightDoc& doc = harness.Doc();
+        switch (change) {
+        case 0: doc.ApplyEdit([](ChartData& c) { c.AppendEmptyRows(500); }, ViewUpdate::Relayout); break;
+        case 1: doc.ApplyEdit([](ChartData& c) { c.SetRowCommands(40, L"|T8|"); }, ViewUpdate::Relayout); break;
+        case 2: doc.ApplyEdit([](ChartData& c) { c.Song.TICKCOUNT = 2; }, ViewUpdate::None); break;
+        case 3: doc.OnPlayerEntrySelected(QStringLiteral("SINGLE")); break;
+        }
+        CompareWithWholeDrawing(harness, true);
+        QVERIFY(harness.View().ContentWidth() != widthBefore);
+        QCOMPARE(harness.View().horizontalScrollBar()->maximum(), ExpectedScrollMaximum(harness));
+    }
+
+    // Printing and print preview paint through OnDraw with the painter's
+    // origin at the drawing's left edge.
+    void printPathDrawsTheChart() {
+        ViewHarness harness(FixtureChart("long-notes-commands.ptn"), {500, 400});
+        harness.View().m_nCursorRow = 32;
+        harness.ScrollTo(0);
+        const QRect page(0, 0, 500, 400);
+        QImage printed(page.size(), QImage::Format_RGB32);
+        printed.fill(Qt::green);
+        QPainter painter(&printed);
+        harness.View().OnDraw(painter, page);
+        painter.end();
+        CompareWithWholeDrawing(harness, true);
+        QCOMPARE(printed, harness.Expected());
+    }
+
+    void chartWithoutRowsPaints() {
+        ViewHarness harness(EmptyRowsChart(4, 0), {400, 300});
+        // No beats, so no lines: a white page.
+        CompareWithWholeDrawing(harness, false);
+        QCOMPARE(harness.View().ContentWidth(), 16 + 96);
+    }
+
+    // The view takes the keys whenever its window is active; the bar's
+    // fields take focus when clicked, and a click on the chart gives it back.
+    void viewHasTheKeyboard() {
+        CStepwrightApp app;
+        QTemporaryDir dir;
+        const QString path = WriteChart(dir.filePath(QStringLiteral("focus.ptn")),
+                                        ChartLines({QStringLiteral("#TITLE:Focus;"), QStringLiteral("#TICKCOUNT:4;")}));
+        QVERIFY(Start(app, {path}));
+        CChildFrame* frame = OpenFrames(app).first();
+        CStepwrightView* view = frame->GetView();
+        QTRY_COMPARE(QApplication::focusWidget(), view);
+        QLineEdit* title = frame->GetSongInfoBar()->Edit(songbar::Title);
+        QTest::mouseClick(title, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), title);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(40, 2));
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
+        QCOMPARE(frame->GetDocument()->Chart().StepRows[0], L"0000000000000");
+        frame->GetDocument()->SetModifiedFlag(false);
+    }
+
+private:
+    QTemporaryDir settingsDir_;
+};
+
+QTEST_MAIN(ViewTest)
+#include "view_test.moc"
