@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -46,6 +47,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* mess
     connect(m_pSongInfoBar, &SongInfoBar::browseClicked, doc, &CStepwrightDoc::OnBrowse);
     connect(doc, &CStepwrightDoc::titleChanged, this, &QWidget::setWindowTitle);
     setFocusProxy(m_pView);
+    for (QWidget* control : m_pSongInfoBar->findChildren<QWidget*>()) control->installEventFilter(this);
 }
 
 CChildFrame::~CChildFrame() {
@@ -79,6 +81,19 @@ void CChildFrame::FillSongInfoBar(const CStepwrightDoc& document) {
 void CChildFrame::CloseWithoutAsking() {
     m_bAskBeforeClosing = false;
     close();
+}
+
+// The keys belong to the chart: when this window or the main window becomes
+// active again, the view takes them, not the bar field that had them last.
+// A click, Tab or a closing popup still puts the focus in a field.
+bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason)
+            QMetaObject::invokeMethod(m_pView, [view = m_pView] { view->setFocus(Qt::OtherFocusReason); },
+                                      Qt::QueuedConnection);
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 
 #include "app/child_frame.h"
 #include "app/command_ids.h"
+#include "app/document_template.h"
+#include "app/main_frame.h"
 #include "app/song_info_bar.h"
 #include "app/song_info_controls.h"
 #include "app/stepwright_app.h"
@@ -212,6 +215,17 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
         QCOMPARE(frame->GetDocument()->Chart().StepRows[0], L"0000000000000");
         frame->GetDocument()->SetModifiedFlag(false);
+
+        // Activating a chart's window gives its view the keys, whichever
+        // field of its bar had them before.
+        QTest::mouseClick(title, Qt::LeftButton);
+        const QString otherPath = WriteChart(dir.filePath(QStringLiteral("other.ptn")),
+                                             ChartLines({QStringLiteral("#TITLE:Other;")}));
+        CChildFrame* other = app.MainFrame()->Documents().OpenDocumentFile(otherPath);
+        QVERIFY(other);
+        QTRY_COMPARE(QApplication::focusWidget(), other->GetView());
+        app.MainFrame()->MdiArea()->setActiveSubWindow(frame);
+        QTRY_COMPARE(QApplication::focusWidget(), view);
     }
 
 private:
