@@ -144,6 +144,7 @@ void CStepwrightView::OnDraw(QPainter& painter, const QRect& area) {
 }
 
 void CStepwrightView::paintEvent(QPaintEvent* event) {
+    Scene();  // a new layout may move the scroll position
     QPainter painter(viewport());
     const int scrolled = ScrollPosition();
     const QRect dirty = event->rect();

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/child_frame.h"
 #include "app/command_ids.h"
@@ -171,6 +172,17 @@ private slots:
         CompareWithWholeDrawing(harness, true);
         QVERIFY(harness.View().ContentWidth() != widthBefore);
         QCOMPARE(harness.View().horizontalScrollBar()->maximum(), ExpectedScrollMaximum(harness));
+    }
+
+    // With only a horizontal scroll bar, the wheel scrolls sideways.
+    void wheelScrollsSideways() {
+        ViewHarness harness(FixtureChart("long-notes-commands.ptn"), {500, 400});
+        const QPoint at(100, 100);
+        QWheelEvent down(at, harness.Viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(harness.Viewport(), &down);
+        QVERIFY(harness.View().ScrollPosition() > 0);
+        CompareWithWholeDrawing(harness, true);
     }
 
     // Printing and print preview paint through OnDraw with the painter's
