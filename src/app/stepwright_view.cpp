@@ -157,7 +157,12 @@ void CStepwrightView::resizeEvent(QResizeEvent* event) {
     UpdateScrollSizes();
 }
 
+// Keys held with Alt are the system's (menus), never the chart's.
 void CStepwrightView::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers().testFlag(Qt::AltModifier)) {
+        event->ignore();
+        return;
+    }
     m_keys.OnKeyDown(*event);
     event->accept();
 }

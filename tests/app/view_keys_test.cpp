@@ -223,6 +223,9 @@ private slots:
         for (Qt::Key key : {Qt::Key_I, Qt::Key_T, Qt::Key_V, Qt::Key_X, Qt::Key_A, Qt::Key_1, Qt::Key_7})
             QTest::newRow(KeyName(key).constData()) << int(key) << none;
         QTest::newRow("Ctrl+7") << int(Qt::Key_7) << Keys(Qt::ControlModifier);
+        QTest::newRow("Alt+Z") << int(Qt::Key_Z) << Keys(Qt::AltModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << Keys(Qt::AltModifier);
+        QTest::newRow("Alt+F5") << int(Qt::Key_F5) << Keys(Qt::AltModifier);
     }
     void keysThatDoNothing() {
         QFETCH(int, key);
