@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QMdiArea>
+#include <algorithm>
 #include <memory>
 
 #include "app/child_frame.h"
@@ -52,10 +53,14 @@ CChildFrame* DocumentTemplate::OpenDocumentFile(const QString& path) {
 
 void DocumentTemplate::ShowFrame(CChildFrame* frame) {
     m_area->addSubWindow(frame);
-    // Wide enough for the whole bar, within the main window once it is shown
-    // (the first chart is made before it is).
-    QSize size(frame->GetSongInfoBar()->sizeHint().width() + 24, 480);
-    if (m_area->isVisible()) size = size.boundedTo(m_area->viewport()->size()).expandedTo(QSize(320, 240));
+    // Most of the chart area, so that the higher speeds show whole measures,
+    // and wide enough for the whole bar. The first chart is made before the
+    // main window is shown, when only the window's own size is known.
+    const QSize available = m_area->isVisible() ? m_area->viewport()->size()
+                                                : m_area->window()->size() - QSize(16, 140);
+    QSize size(std::max(frame->GetSongInfoBar()->sizeHint().width() + 24, available.width() * 9 / 10),
+               available.height() * 9 / 10);
+    size = size.boundedTo(available).expandedTo(QSize(320, 240));
     frame->resize(size);
     frame->show();
     frame->GetView()->OnInitialUpdate();

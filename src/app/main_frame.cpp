@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -59,7 +61,12 @@ CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* application
     connect(m_recentFiles, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFileMenus);
     UpdateRecentFileMenus();
     ShowMenuOfState();
-    resize(1024, 720);
+    // Most of the screen: charts read left to right and a measure at the
+    // highest speed is 512 pixels tall.
+    QSize size(1024, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = (screen->availableGeometry().size() * 0.85).expandedTo(size).boundedTo(screen->availableGeometry().size());
+    resize(size);
 }
 
 CMainFrame::~CMainFrame() {
