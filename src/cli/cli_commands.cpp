@@ -77,7 +77,7 @@ int Dump(const Options& options) {
     std::cout << "},\n\"rows\": [";
     separator = "";
     for (const StepRow& row : chart.StepRows) {
-        std::cout << separator << JsonString(row);
+        std::cout << separator << JsonString(row.str());
         separator = ",\n";
     }
     std::cout << "],\n\"commands\": {";

@@ -29,8 +29,7 @@ bool StartsRowCommand(std::wstring_view line) { return line.front() == L'|' || l
 bool IsEmptyForRespacing(const StepRow& row, bool doubles) {
     // Single mode looks only at the ten panels; doubles mode wants the whole
     // row empty, so codes past the panels keep a row there.
-    if (doubles) return row == kEmptyStepRow;
-    return row.view().substr(0, kPanelCount).find_first_not_of(L'0') == std::wstring_view::npos;
+    return row.AllEmpty(0, doubles ? StepRow::kLength : kPanelCount);
 }
 
 // Replaces rows first..last (existing, first <= last) by the block, dropping
@@ -53,8 +52,8 @@ void ChartData::TogglePanel(int panel, int32_t anchor, uint32_t cursor) {
     const auto cursorRow = static_cast<int32_t>(cursor);  // compared as a signed row index
     if (anchor == cursorRow) {
         if (cursorRow < 0 || cursorRow >= rowCount) return;  // no such row
-        wchar_t& code = StepRows[static_cast<size_t>(cursorRow)][static_cast<size_t>(panel)];
-        code = code == L'0' ? L'1' : L'0';
+        StepRow& row = StepRows[static_cast<size_t>(cursorRow)];
+        row[static_cast<size_t>(panel)] = row[static_cast<size_t>(panel)] == L'0' ? L'1' : L'0';
         return;
     }
     // Rows of the selection that lie outside the chart are skipped.
@@ -130,7 +129,8 @@ std::wstring ChartData::CopyRowsText(int32_t first, int32_t last) const {
         if (auto entry = RowCommands.find(static_cast<int32_t>(row)); entry != RowCommands.end()) {
             for (const std::wstring& line : entry->second) text.append(line).append(L"\r\n");
         }
-        text.append(StepRows[static_cast<size_t>(row)]).append(L"\r\n");
+        StepRows[static_cast<size_t>(row)].AppendTo(text);
+        text.append(L"\r\n");
     }
     return text;
 }

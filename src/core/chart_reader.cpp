@@ -1,6 +1,7 @@
-// Reading a chart: decode, then one walk over the lines that validates the
-// text and gathers its header fields, rows and commands. Nothing is taken
-// from a text that fails validation.
+// Reading a chart: one walk over the lines that decodes, validates and
+// gathers the header fields, rows and commands. The text is decoded a piece
+// at a time, so a long chart never exists as one wide text besides its rows.
+// Nothing is taken from a text that fails validation.
 
 #include <algorithm>
 #include <array>
@@ -44,21 +45,21 @@ const std::array<HeaderTag, 10> kReadTags = {{
 // value), up to the last ';' of that line.
 class ChartGatherer {
 public:
-    // Every row line takes 14 characters with its line break: enough room.
-    explicit ChartGatherer(std::wstring_view text) { rows_.reserve(text.size() / 14 + 1); }
+    // Every row line takes 14 bytes with its line break: enough room.
+    explicit ChartGatherer(size_t bytes) { rows_.reserve(bytes / 14 + 1); }
 
-    void Line(std::wstring_view text, size_t offset, std::wstring_view line, ChartLine kind) {
+    void Line(std::wstring_view line, ChartLine kind) {
         switch (kind) {
             case ChartLine::Empty: break;
             case ChartLine::Header:
                 TryTags(line, 0);
                 // Separators inside the value start lines of their own.
                 for (size_t i = 1; i < line.size(); ++i)
-                    if (IsLineStart(text, offset + i)) {
+                    if (IsLineStart(line, i)) {
                         TryTags(line, i);
                         // A "#STEP:" there comes first; a line break never
                         // follows it, so no steps are read.
-                        if (!stepsHidden_ && line.substr(i).starts_with(L"#STEP:")) stepsHidden_ = true;
+                        if (line.substr(i).starts_with(L"#STEP:")) stepsHidden_ = true;
                     }
                 break;
             case ChartLine::Step: break;
@@ -77,7 +78,7 @@ public:
         for (const HeaderTag& tag : kReadTags) {
             auto value = values_.find(tag.prefix);
             if (value == values_.end()) continue;
-            if (tag.text) chart.Song.*tag.text = std::wstring(value->second);
+            if (tag.text) chart.Song.*tag.text = value->second;
             else chart.Song.*tag.number = LeadingInteger(value->second);
         }
         if (stepsHidden_) return;
@@ -95,11 +96,12 @@ private:
             if (!line.substr(at).starts_with(tag.prefix) || values_.contains(tag.prefix)) continue;
             std::wstring_view rest = line.substr(at + tag.prefix.size());
             size_t lastSemicolon = rest.rfind(L';');
-            if (lastSemicolon != std::wstring_view::npos) values_.emplace(tag.prefix, rest.substr(0, lastSemicolon));
+            if (lastSemicolon != std::wstring_view::npos)
+                values_.emplace(tag.prefix, std::wstring(rest.substr(0, lastSemicolon)));
         }
     }
 
-    std::map<std::wstring_view, std::wstring_view> values_;
+    std::map<std::wstring_view, std::wstring> values_;
     std::vector<StepRow> rows_;
     RowCommandMap commands_;
     bool stepsHidden_ = false;
@@ -107,24 +109,44 @@ private:
 
 }  // namespace
 
+// Decodes about this many bytes at a time, cut after a line break (which is
+// never part of a double-byte character).
+constexpr size_t kPieceBytes = 1 << 16;
+
 bool ChartData::LoadChartBytes(std::string_view bytes, std::string* whyRefused) {
     StepRows.clear();
-    size_t badOffset = 0;
-    std::optional<std::wstring> text = DecodeCp949Text(bytes, &badOffset);
-    if (!text) {
-        if (whyRefused) *whyRefused = "byte " + std::to_string(badOffset) + " is not code page 949 text";
+    ChartLineValidator validator;
+    ChartGatherer gatherer(bytes.size());
+    auto refuse = [&](const std::string& why) {
+        if (whyRefused) *whyRefused = why;
         return false;
+    };
+    auto refuseLine = [&](const ChartTextError& error) {
+        return refuse(error.line ? "line " + std::to_string(error.line) + ": " + error.reason : error.reason);
+    };
+    for (size_t start = 0; start <= bytes.size();) {
+        size_t end = bytes.size();
+        if (bytes.size() - start > kPieceBytes) {
+            size_t lineBreak = bytes.find('\n', start + kPieceBytes);
+            if (lineBreak != std::string_view::npos) end = lineBreak + 1;
+        }
+        size_t badOffset = 0;
+        std::optional<std::wstring> piece = DecodeCp949Text(bytes.substr(start, end - start), &badOffset);
+        if (!piece) return refuse("byte " + std::to_string(start + badOffset) + " is not code page 949 text");
+        // Lines end at LF; the text's last line (after its last LF, maybe
+        // empty) ends with the text.
+        const bool last = end == bytes.size();
+        for (size_t lineStart = 0; lineStart < piece->size() || (last && lineStart == piece->size());) {
+            size_t lineEnd = std::min(piece->find(L'\n', lineStart), piece->size());
+            std::wstring_view line = std::wstring_view(*piece).substr(lineStart, lineEnd - lineStart);
+            ChartLine kind;
+            if (auto error = validator.Line(line, kind)) return refuseLine(*error);
+            gatherer.Line(line, kind);
+            lineStart = lineEnd + 1;
+        }
+        start = end + (last ? 1 : 0);
     }
-    ChartGatherer gatherer(*text);
-    std::optional<ChartTextError> error =
-        WalkChartText(*text, [&](size_t offset, std::wstring_view line, ChartLine kind) {
-            gatherer.Line(*text, offset, line, kind);
-        });
-    if (error) {
-        if (whyRefused)
-            *whyRefused = error->line ? "line " + std::to_string(error->line) + ": " + error->reason : error->reason;
-        return false;
-    }
+    if (auto error = validator.Finish()) return refuseLine(*error);
     gatherer.TakeInto(*this);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "core/chart_syntax.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -92,6 +93,52 @@ bool IsLineStart(std::wstring_view text, size_t pos) {
     wchar_t before = text[pos - 1];
     if (!IsLineSeparator(before)) return false;
     return !(before == L'\r' && pos < text.size() && text[pos] == L'\n');
+}
+
+std::optional<ChartTextError> ChartLineValidator::Line(std::wstring_view line, ChartLine& kind) {
+    ++lineNumber_;
+    kind = ChartLine::Empty;
+    if (line.empty()) return std::nullopt;
+    if (stage_ == Stage::BeforeHeader || stage_ == Stage::Header) {
+        if (IsHeaderLine(line)) {
+            stage_ = Stage::Header;
+            kind = ChartLine::Header;
+        } else if (line == L"#STEP:") {
+            if (stage_ == Stage::BeforeHeader)
+                return ChartTextError{lineNumber_, "#STEP: comes before any header line"};
+            stage_ = Stage::AfterStep;
+            kind = ChartLine::Step;
+        } else {
+            return ChartTextError{lineNumber_, "not a header line (#TAG:value; with one of the ten tags)"};
+        }
+        return std::nullopt;
+    }
+    if (!IsStepRowLine(line, true) && !IsRowCommandLine(line))
+        return ChartTextError{lineNumber_, "not a step row or row command"};
+    stage_ = Stage::Steps;
+    kind = ChartLine::Item;
+    return std::nullopt;
+}
+
+std::optional<ChartTextError> ChartLineValidator::Finish() const {
+    switch (stage_) {
+        case Stage::BeforeHeader: return ChartTextError{0, "no header line"};
+        case Stage::Header: return ChartTextError{0, "no #STEP: line"};
+        case Stage::AfterStep: return ChartTextError{0, "no step row or row command after #STEP:"};
+        case Stage::Steps: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<ChartTextError> ValidateChartText(std::wstring_view text) {
+    ChartLineValidator validator;
+    ChartLine kind;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = std::min(text.find(L'\n', start), text.size());
+        if (auto error = validator.Line(text.substr(start, end - start), kind)) return error;
+        start = end + 1;
+    }
+    return validator.Finish();
 }
 
 bool IsValidPasteText(std::wstring_view text) {

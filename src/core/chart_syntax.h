@@ -32,61 +32,27 @@ struct ChartTextError {
 };
 enum class ChartLine { Empty, Header, Step, Item };
 
-// Walks the lines of a chart text (line breaks already LF), validating as it
-// goes: onLine(offset of the line in the text, line, kind) is called for every
-// line up to the first fault. Nothing when the text is a valid chart.
-template <typename OnLine>
-std::optional<ChartTextError> WalkChartText(std::wstring_view text, OnLine&& onLine);
+// Validates a chart text line by line (line breaks already LF, each line
+// given without its line break), so that a reader can check and take a text
+// as it decodes it.
+class ChartLineValidator {
+public:
+    // The kind of the next line, or the fault that makes the text no chart.
+    std::optional<ChartTextError> Line(std::wstring_view line, ChartLine& kind);
+    // After the last line: whether the text ended as a chart.
+    std::optional<ChartTextError> Finish() const;
 
-inline std::optional<ChartTextError> ValidateChartText(std::wstring_view text) {
-    return WalkChartText(text, [](size_t, std::wstring_view, ChartLine) {});
-}
+private:
+    enum class Stage { BeforeHeader, Header, AfterStep, Steps } stage_ = Stage::BeforeHeader;
+    size_t lineNumber_ = 0;
+};
+
+// Validates a whole chart text (line breaks already LF). Nothing when valid.
+std::optional<ChartTextError> ValidateChartText(std::wstring_view text);
 
 // Clipboard text: CR LF separated step rows (codes 0, 1, 4) and row commands.
 bool IsValidPasteText(std::wstring_view text);
 // Row-command editor text: CR LF separated row commands only.
 bool IsValidCommandText(std::wstring_view text);
-
-template <typename OnLine>
-std::optional<ChartTextError> WalkChartText(std::wstring_view text, OnLine&& onLine) {
-    enum class Stage { BeforeHeader, Header, AfterStep, Steps } stage = Stage::BeforeHeader;
-    size_t lineNumber = 0;
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = text.find(L'\n', start);
-        if (end == std::wstring_view::npos) end = text.size();
-        const std::wstring_view line = text.substr(start, end - start);
-        const size_t offset = start;
-        ++lineNumber;
-        start = end + 1;
-        ChartLine kind = ChartLine::Empty;
-        if (line.empty()) {
-        } else if (stage == Stage::BeforeHeader || stage == Stage::Header) {
-            if (IsHeaderLine(line)) {
-                stage = Stage::Header;
-                kind = ChartLine::Header;
-            } else if (line == L"#STEP:") {
-                if (stage == Stage::BeforeHeader)
-                    return ChartTextError{lineNumber, "#STEP: comes before any header line"};
-                stage = Stage::AfterStep;
-                kind = ChartLine::Step;
-            } else {
-                return ChartTextError{lineNumber, "not a header line (#TAG:value; with one of the ten tags)"};
-            }
-        } else {
-            if (!IsStepRowLine(line, true) && !IsRowCommandLine(line))
-                return ChartTextError{lineNumber, "not a step row or row command"};
-            stage = Stage::Steps;
-            kind = ChartLine::Item;
-        }
-        onLine(offset, line, kind);
-    }
-    switch (stage) {
-        case Stage::BeforeHeader: return ChartTextError{0, "no header line"};
-        case Stage::Header: return ChartTextError{0, "no #STEP: line"};
-        case Stage::AfterStep: return ChartTextError{0, "no step row or row command after #STEP:"};
-        case Stage::Steps: break;
-    }
-    return std::nullopt;
-}
 
 }  // namespace stepwright

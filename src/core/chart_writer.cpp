@@ -77,7 +77,7 @@ std::wstring ChartText(const ChartData& chart) {
     const auto commandsEnd = chart.RowCommands.end();
     for (int32_t row = 0; row < chart.RowCount(); ++row) {
         for (; command != commandsEnd && command->first <= row; ++command) CommandLines(out, command->second);
-        out += chart.StepRows[static_cast<size_t>(row)];
+        chart.StepRows[static_cast<size_t>(row)].AppendTo(out);
         out += L"\r\n";
     }
     for (; command != commandsEnd; ++command) CommandLines(out, command->second);

@@ -1,10 +1,14 @@
 #pragma once
-// One step row: exactly thirteen panel codes, held inline. A chart has up to
-// a million rows, and one heap block per row would dominate opening, copying
-// and closing a chart.
+// One step row: exactly thirteen panel codes, held inline, one byte each.
+// A chart has up to a million rows: a heap block per row would dominate
+// opening and closing a chart, and wide characters would quadruple its size.
+// The codes are ASCII ('0', '1', '2', '4' from files and the clipboard, which
+// are validated before they become rows); the interface speaks wide
+// characters like the rest of the chart.
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -18,41 +22,67 @@ class StepRow {
 public:
     static constexpr size_t kLength = 13;
 
+    // Writes one code through row[panel] = L'4'.
+    class CodeRef {
+    public:
+        CodeRef& operator=(wchar_t code) {
+            code_ = Narrow(code);
+            return *this;
+        }
+        CodeRef& operator=(const CodeRef& other) { return *this = static_cast<wchar_t>(other); }
+        operator wchar_t() const { return static_cast<wchar_t>(code_); }  // NOLINT: reads like a character
+
+    private:
+        friend class StepRow;
+        explicit CodeRef(char& code) : code_(code) {}
+        char& code_;
+    };
+
     StepRow() : StepRow(kEmptyStepRow) {}
-    // Rows come from validated text of exactly thirteen characters; anything
-    // shorter is padded with empty panels, anything longer cut.
+    // Anything shorter than thirteen codes is padded with empty panels,
+    // anything longer cut; a character outside ASCII becomes '?'.
     StepRow(std::wstring_view text) {  // NOLINT(google-explicit-constructor): rows read like strings
-        if (text.size() != kLength) codes_.fill(L'0');
-        std::copy_n(text.begin(), std::min(text.size(), kLength), codes_.begin());
+        if (text.size() == kLength) {
+            // The common case, without a branch per code (opening a chart
+            // builds every row this way).
+            uint32_t bits = 0;
+            for (size_t i = 0; i < kLength; ++i) {
+                codes_[i] = static_cast<char>(text[i]);
+                bits |= static_cast<uint32_t>(text[i]);
+            }
+            if (bits < 0x80) return;
+        }
+        codes_.fill('0');
+        for (size_t i = 0; i < std::min(text.size(), kLength); ++i) codes_[i] = Narrow(text[i]);
     }
     StepRow(const std::wstring& text) : StepRow(std::wstring_view(text)) {}  // NOLINT
     StepRow(const wchar_t* text) : StepRow(std::wstring_view(text)) {}       // NOLINT
 
-    wchar_t& operator[](size_t panel) { return codes_[panel]; }
-    const wchar_t& operator[](size_t panel) const { return codes_[panel]; }
+    wchar_t operator[](size_t panel) const { return static_cast<wchar_t>(codes_[panel]); }
+    CodeRef operator[](size_t panel) { return CodeRef(codes_[panel]); }
     static constexpr size_t size() { return kLength; }
-    auto begin() { return codes_.begin(); }
-    auto end() { return codes_.end(); }
-    auto begin() const { return codes_.begin(); }
-    auto end() const { return codes_.end(); }
 
-    std::wstring_view view() const { return {codes_.data(), kLength}; }
-    operator std::wstring_view() const { return view(); }  // NOLINT
-    std::wstring str() const { return std::wstring(view()); }
+    std::wstring str() const { return std::wstring(codes_.begin(), codes_.end()); }
+    void AppendTo(std::wstring& text) const { text.append(codes_.begin(), codes_.end()); }
+    // Whether every code in [first, first + count) is '0'.
+    bool AllEmpty(size_t first, size_t count) const {
+        return std::all_of(codes_.begin() + first, codes_.begin() + first + count, [](char c) { return c == '0'; });
+    }
 
     bool operator==(const StepRow&) const = default;
-    friend bool operator==(const StepRow& row, std::wstring_view text) { return row.view() == text; }
-    friend bool operator==(const StepRow& row, const std::wstring& text) { return row.view() == text; }
-    friend bool operator==(const StepRow& row, const wchar_t* text) { return row.view() == text; }
+    friend bool operator==(const StepRow& row, std::wstring_view text) {
+        return text.size() == kLength && std::equal(row.codes_.begin(), row.codes_.end(), text.begin());
+    }
+    friend bool operator==(const StepRow& row, const std::wstring& text) { return row == std::wstring_view(text); }
+    friend bool operator==(const StepRow& row, const wchar_t* text) { return row == std::wstring_view(text); }
 
-    // Rows hold ASCII codes; test failures and logs print them as they are.
     friend std::ostream& operator<<(std::ostream& out, const StepRow& row) {
-        for (wchar_t c : row.codes_) out << (c > 0 && c < 0x80 ? static_cast<char>(c) : '?');
-        return out;
+        return out.write(row.codes_.data(), kLength);
     }
 
 private:
-    std::array<wchar_t, kLength> codes_;
+    static char Narrow(wchar_t c) { return c >= 0 && c < 0x80 ? static_cast<char>(c) : '?'; }
+    std::array<char, kLength> codes_;
 };
 
 }  // namespace stepwright

@@ -71,7 +71,7 @@ ChartData RandomChart(size_t rowCount) {
     ChartData chart;
     chart.StepRows.assign(rowCount, StepRow());
     for (StepRow& row : chart.StepRows)
-        for (wchar_t& code : row) code = L"0124"[pick(random)];
+        for (size_t panel = 0; panel < StepRow::kLength; ++panel) row[panel] = L"0124"[pick(random)];
     chart.RowCommands = {{0, {L"|B150|"}}, {static_cast<int32_t>(rowCount), {L"|T8|"}}};
     return chart;
 }
@@ -104,7 +104,11 @@ TEST(RotateSteps, IdentitiesHoldOverGeneratedRows) {
 }
 
 StepRow SwapPads(StepRow row) {
-    for (size_t i = 0; i < 5; ++i) std::swap(row[i], row[i + 5]);
+    for (size_t i = 0; i < 5; ++i) {
+        const wchar_t first = row[i];
+        row[i] = row[i + 5];
+        row[i + 5] = first;
+    }
     return row;
 }
 
@@ -122,11 +126,11 @@ TEST(RotateSteps, MovesCodesOnlyWithinThePlayersPanels) {
         for (StepRow& row : twoPViaOneP.StepRows) row = SwapPads(row);
         EXPECT_EQ(twoP, twoPViaOneP);
         for (size_t r = 0; r < rows.StepRows.size(); ++r) {
-            const std::wstring_view before = rows.StepRows[r].view();
-            EXPECT_EQ(oneP.StepRows[r].view().substr(5), before.substr(5));
-            EXPECT_EQ(twoP.StepRows[r].view().substr(0, 5), before.substr(0, 5));
-            EXPECT_EQ(twoP.StepRows[r].view().substr(10), before.substr(10));
-            EXPECT_EQ(wide.StepRows[r].view().substr(10), before.substr(10));
+            const std::wstring before = rows.StepRows[r].str();
+            EXPECT_EQ(oneP.StepRows[r].str().substr(5), before.substr(5));
+            EXPECT_EQ(twoP.StepRows[r].str().substr(0, 5), before.substr(0, 5));
+            EXPECT_EQ(twoP.StepRows[r].str().substr(10), before.substr(10));
+            EXPECT_EQ(wide.StepRows[r].str().substr(10), before.substr(10));
         }
         EXPECT_EQ(oneP.RowCommands, rows.RowCommands);
     }
