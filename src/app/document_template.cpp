@@ -53,13 +53,13 @@ CChildFrame* DocumentTemplate::OpenDocumentFile(const QString& path) {
 
 void DocumentTemplate::ShowFrame(CChildFrame* frame) {
     m_area->addSubWindow(frame);
-    // Most of the chart area, so that the higher speeds show whole measures,
+    // The chart area's height, so that the higher speeds show whole measures,
     // and wide enough for the whole bar. The first chart is made before the
     // main window is shown, when only the window's own size is known.
     const QSize available = m_area->isVisible() ? m_area->viewport()->size()
                                                 : m_area->window()->size() - QSize(16, 140);
     QSize size(std::max(frame->GetSongInfoBar()->sizeHint().width() + 24, available.width() * 9 / 10),
-               available.height() * 9 / 10);
+               available.height());
     size = size.boundedTo(available).expandedTo(QSize(320, 240));
     frame->resize(size);
     frame->show();
