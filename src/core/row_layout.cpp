@@ -1,6 +1,7 @@
 #include "core/row_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -126,6 +127,24 @@ uint64_t BeatLineCount(const ChartData& chart) {
     std::map<int32_t, int64_t> rowsPerTick;
     TickWalk ticks(chart);
     for (int32_t row = 0; row < chart.RowCount(); ++row) ++rowsPerTick[ticks.At(row)];
+    // The lines are counted against the beat total as one fraction, numerator
+    // over denominator taken as a double: where that fraction fits in 64 bits,
+    // its rounding decides the count (a total a hair above a whole number can
+    // round down to it). Only past 64 bits does the exact sum decide.
+    int64_t numerator = 0;
+    int64_t denominator = 1;
+    bool fits = true;
+    for (const auto& [tick, rows] : rowsPerTick) {
+        int64_t scaled = 0;
+        int64_t added = 0;
+        if (__builtin_mul_overflow(numerator, tick, &scaled) || __builtin_mul_overflow(denominator, rows, &added) ||
+            __builtin_add_overflow(scaled, added, &numerator) ||
+            __builtin_mul_overflow(denominator, tick, &denominator)) {
+            fits = false;
+            break;
+        }
+    }
+    if (fits) return static_cast<uint64_t>(std::ceil(static_cast<double>(numerator) / static_cast<double>(denominator)));
     ExactSum beats;
     for (const auto& [tick, rows] : rowsPerTick) beats.Add(rows, tick);
     return static_cast<uint64_t>(beats.Ceil());

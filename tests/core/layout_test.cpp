@@ -153,6 +153,21 @@ TEST(Layout, BeatLineCountIsTheExactBeatTotalRoundedUp) {
     for (const Case& c : cases) EXPECT_EQ(BeatLineCount(c.chart), c.lines) << c.name;
 }
 
+// The drawing compares with the beat total as a double: where the fraction
+// fits in 64 bits, a total a hair above six (78496567990020181 over
+// 13082761331670030) is six, and six lines are drawn.
+TEST(Layout, BeatLineCountRoundsTheFractionAsADouble) {
+    const std::pair<int32_t, int> rowsPerTick[] = {{2, 1},   {3, 2},   {5, 1},   {7, 3},   {11, 5},
+                                                   {13, 1},  {17, 5},  {19, 18}, {23, 11}, {29, 18},
+                                                   {31, 7},  {37, 15}, {41, 24}, {43, 5}};
+    ChartData chart = MakeChart(2, 0);
+    for (auto [tick, rows] : rowsPerTick) {
+        chart.RowCommands[chart.RowCount()] = {L"|T" + std::to_wstring(tick) + L"|"};
+        chart.StepRows.resize(chart.StepRows.size() + static_cast<size_t>(rows));
+    }
+    EXPECT_EQ(BeatLineCount(chart), 6u);
+}
+
 TEST(Layout, BeatLineCountWithManyDistinctTickCounts) {
     // M8: p rows at tick p for thirty primes p: exactly thirty beats, though
     // the product of the tick counts far exceeds 128 bits.
