@@ -1,5 +1,8 @@
 #include "app/child_frame.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -86,7 +89,19 @@ void CChildFrame::CloseWithoutAsking() {
 // The keys belong to the chart: when this window or the main window becomes
 // active again, the view takes them, not the bar field that had them last.
 // A click, Tab or a closing popup still puts the focus in a field.
+//
+// Ctrl+Z and Ctrl+Y are the window's keys and do nothing; a field must not
+// take them to undo its text behind the chart's back. The player box reacts
+// to the wheel only when it has the focus, so a stray scroll over the bar
+// never switches the mode.
 bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) return true;
+    }
+    if (event->type() == QEvent::Wheel) {
+        if (auto* combo = qobject_cast<QComboBox*>(watched); combo && !combo->hasFocus()) return true;
+    }
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason)

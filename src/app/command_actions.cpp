@@ -5,17 +5,28 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "app/command_ids.h"
+
 namespace stepwright {
 
 CommandActions::CommandActions(QWidget* owner, Sender sender)
     : QObject(owner), owner_(owner), sender_(std::move(sender)) {}
 
+// Accelerator keys are actions of their own, never greyed: a key bound to a
+// command without a handler still belongs to the window and does nothing,
+// rather than reaching the chart view (Ctrl+Z would toggle a note there).
 void CommandActions::InstallAccelerators() {
     for (const Accelerator& accelerator : Accelerators()) {
-        QAction* action = Action(accelerator.id);
+        auto* action = new QAction(this);
         action->setShortcut(QKeySequence(accelerator.keys));
+        connect(action, &QAction::triggered, this, [this, id = accelerator.id] { sender_(id); });
         owner_->addAction(action);
     }
+}
+
+void CommandActions::UpdateEnabled(const std::function<bool(int id)>& handled) {
+    for (auto& [id, action] : actions_)
+        if (id < cmd::FileMruFirst || id >= cmd::FileMruFirst + cmd::RecentFileCount) action->setEnabled(handled(id));
 }
 
 QAction* CommandActions::Action(int id) {
@@ -53,7 +64,8 @@ void CommandActions::FillToolBar(QToolBar* toolBar, const std::vector<int>& butt
     }
 }
 
-QMenu* CommandActions::CreatePopupMenu(const PopupLayout& layout, QWidget* parent, Sender sender) {
+QMenu* CommandActions::CreatePopupMenu(const PopupLayout& layout, QWidget* parent, Sender sender,
+                                       const std::function<bool(int id)>& handled) {
     auto* menu = new QMenu(parent);
     menu->setSeparatorsCollapsible(false);
     auto* actions = new CommandActions(menu, std::move(sender));
@@ -63,6 +75,7 @@ QMenu* CommandActions::CreatePopupMenu(const PopupLayout& layout, QWidget* paren
         else
             menu->addAction(actions->Action(id));
     }
+    if (handled) actions->UpdateEnabled(handled);
     return menu;
 }
 

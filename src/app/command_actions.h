@@ -27,6 +27,10 @@ public:
     // keys work whichever menu bar is showing.
     void InstallAccelerators();
 
+    // Greys the commands that nothing would handle, as menus and toolbars
+    // show them; the recent files keep their own state.
+    void UpdateEnabled(const std::function<bool(int id)>& handled);
+
     // The action of a command, made on first use.
     QAction* Action(int id);
     QMenu* BuildPopup(const PopupLayout& layout, QWidget* parent);
@@ -34,7 +38,9 @@ public:
 
     // A context menu of its own actions that sends through `sender`; the
     // chart view opens the edit popup with it.
-    static QMenu* CreatePopupMenu(const PopupLayout& layout, QWidget* parent, Sender sender);
+    // With `handled`, commands without a handler are greyed.
+    static QMenu* CreatePopupMenu(const PopupLayout& layout, QWidget* parent, Sender sender,
+                                  const std::function<bool(int id)>& handled = nullptr);
 
 private:
     QWidget* owner_;

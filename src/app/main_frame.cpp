@@ -57,10 +57,12 @@ CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* application
                             Qt::UniqueConnection);
         ShowMenuOfState();
         UpdateTitle();
+        UpdateCommandStates();
     });
     connect(m_recentFiles, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFileMenus);
     UpdateRecentFileMenus();
     ShowMenuOfState();
+    UpdateCommandStates();
     // Most of the screen: charts read left to right and a measure at the
     // highest speed is 512 pixels tall.
     QSize size(1024, 720);
@@ -70,6 +72,9 @@ CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* application
 }
 
 CMainFrame::~CMainFrame() {
+    // Closing charts one by one activates the next; nothing of this window
+    // may react to that while it is being torn down.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
     // Charts go before the sound system: a playing view still holds a stream.
     for (CChildFrame* frame : m_documents->Frames()) delete frame;
     SoundSystem::shutdown();
@@ -80,6 +85,19 @@ void CMainFrame::StartSound() {
     if (error == SoundError::None) return;
     ShowMessage(nullptr, QString::fromLatin1(SoundErrorText(error)), QMessageBox::Warning, QString());
     SoundSystem::shutdown();
+}
+
+bool CMainFrame::CanRouteCommand(int id) const {
+    if (CChildFrame* child = ActiveChild()) {
+        if (child->GetView()->Commands().Has(id) || child->GetDocument()->Commands().Has(id) ||
+            child->Commands().Has(id))
+            return true;
+    }
+    return m_commands.Has(id) || (m_applicationCommands && m_applicationCommands->Has(id));
+}
+
+void CMainFrame::UpdateCommandStates() {
+    m_actions->UpdateEnabled([this](int id) { return CanRouteCommand(id); });
 }
 
 bool CMainFrame::RouteCommand(int id) {
@@ -113,6 +131,8 @@ void CMainFrame::BuildMenus() {
             file->insertAction(before, m_actions->Action(cmd::FileMruFirst + i));
         m_fileMenus.push_back(file);
     }
+    for (const std::vector<QMenu*>* menus : {&m_mainMenu, &m_documentMenu})
+        for (QMenu* popup : *menus) connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     m_windowMenu = m_documentMenu[4];
     connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
 

@@ -31,6 +31,11 @@ public:
     // Runs the first handler of the command in routing order; false when
     // nobody handles it (such a command does nothing).
     bool RouteCommand(int id);
+    // Whether the active view, its document, its frame, this window or the
+    // application has a handler for the command.
+    bool CanRouteCommand(int id) const;
+    // Greys the menu and toolbar commands that nothing would handle now.
+    void UpdateCommandStates();
 
     DocumentTemplate& Documents() { return *m_documents; }
     CChildFrame* ActiveChild() const;

@@ -46,6 +46,10 @@ bool CStepwrightView::SendCommand(int id) {
     return m_pDocument && m_pDocument->Commands().Run(id);
 }
 
+bool CStepwrightView::CanSendCommand(int id) const {
+    return m_commands.Has(id) || (m_pDocument && m_pDocument->Commands().Has(id));
+}
+
 void CStepwrightView::OnInitialUpdate() { UpdateScrollSizes(); }
 
 int CStepwrightView::ClientHeight() const { return viewport()->height(); }
@@ -225,7 +229,8 @@ void CStepwrightView::OnMouseMove(const QPoint& point) {
 // right button does not move the cursor.
 void CStepwrightView::OnRButtonUp() {
     QPointer<QMenu> menu =
-        CommandActions::CreatePopupMenu(EditPopupLayout(), this, [this](int id) { SendCommand(id); });
+        CommandActions::CreatePopupMenu(EditPopupLayout(), this, [this](int id) { SendCommand(id); },
+                                        [this](int id) { return CanSendCommand(id); });
     menu->exec(QCursor::pos());
     delete menu.data();
 }

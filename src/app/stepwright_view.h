@@ -36,6 +36,7 @@ public:
     // first, then its document. The keyboard dispatcher and the context menu
     // send through here. False when nobody handles it.
     bool SendCommand(int id);
+    bool CanSendCommand(int id) const;
 
     // Called once the document is filled, before the frame is shown.
     void OnInitialUpdate();

@@ -191,8 +191,13 @@ private slots:
         QVERIFY(frame->GetView()->m_bDouble);
         QVERIFY(!frame->GetDocument()->IsModified());
 
+        // A command nothing handles is greyed, as the menu shows it.
+        QAction* rotation = FindItem(bar, QStringLiteral("스텝회전\tCtrl+T"));
+        QVERIFY(!rotation->isEnabled());
+
         int inserted = 0;
         frame->GetDocument()->Commands().On(32798, [&inserted] { ++inserted; });
+        app.MainFrame()->UpdateCommandStates();  // what opening the menu does
         FindItem(bar, QStringLiteral("현재위치에 빈스텝추가\tInsert"))->trigger();
         QVERIFY(frame->GetView()->SendCommand(32798));
         QCOMPARE(inserted, 2);

@@ -17,6 +17,8 @@
 #include "app/stepwright_app.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
+#include <QWheelEvent>
+
 #include "app_test_support.h"
 
 using namespace stepwright;
@@ -144,6 +146,31 @@ private slots:
             QCOMPARE(box->currentText(), QString::fromUtf8(text));
             QCOMPARE(view->m_bDouble, doubles);
         }
+    }
+
+    // Ctrl+Z and Ctrl+Y belong to the window, which does nothing with them;
+    // a field does not undo its text behind the chart's back.
+    void undoKeysLeaveTheFieldsAlone() {
+        Retype(bar_->Edit(1001), QStringLiteral("새 제목"));
+        frame_->GetDocument()->SetModifiedFlag(false);
+        for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y}) QTest::keyClick(bar_->Edit(1001), key, Qt::ControlModifier);
+        QCOMPARE(bar_->ControlText(1001), QStringLiteral("새 제목"));
+        QCOMPARE(Song(frame_).TITLE, std::wstring(L"새 제목"));
+        QVERIFY(!frame_->GetDocument()->IsModified());
+        QVERIFY(frame_->GetDocument()->Chart().StepRows == ChartData().StepRows);  // no note toggled either
+    }
+
+    // Only the focused player box takes the wheel.
+    void wheelOverTheUnfocusedPlayerBoxChangesNothing() {
+        QComboBox* box = bar_->PlayerBox();
+        frame_->GetView()->setFocus();
+        const QPoint centre = box->rect().center();
+        QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+        QCOMPARE(Song(frame_).PLAYER, std::wstring(L"SINGLE"));
+        QVERIFY(!frame_->GetView()->m_bDouble);
+        QVERIFY(!frame_->GetDocument()->IsModified());
     }
 
     void browseStoresOnlyTheFileName() {
