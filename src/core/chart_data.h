@@ -19,8 +19,10 @@ namespace stepwright {
 
 inline constexpr int kStepRowLength = 13;
 inline constexpr int kPanelCount = 10;
-// Edits that would grow a chart past this many rows are refused.
+// A paste or re-spacing that would grow a chart past this many rows is refused.
 inline constexpr int64_t kMaxRows = 1'000'000;
+// Row indices are 32-bit: no edit grows a chart past this.
+inline constexpr int64_t kMaxIndexableRows = INT32_MAX;
 
 // Row index -> the command lines that stand before that step row, in file
 // order. The key equal to the row count holds the lines after the last row.

@@ -67,7 +67,7 @@ void ChartData::InsertEmptyRows(int32_t pos, int64_t count) {
     if (count < 0) return;
     count = std::max<int64_t>(count, 1);
     const int64_t rowCount = RowCount();
-    if (count > kMaxRows - rowCount) return;  // written so that no huge count overflows
+    if (count > kMaxIndexableRows - rowCount) return;  // written so that no huge count overflows
     // A position outside the chart is moved to its nearer end.
     const int64_t at = std::clamp<int64_t>(pos, 0, rowCount);
     StepRows.insert(StepRows.begin() + at, static_cast<size_t>(count), StepRow());
@@ -78,7 +78,7 @@ void ChartData::AppendEmptyRows(int64_t count) {
     if (count < 0) return;
     count = std::max<int64_t>(count, 1);
     const int64_t rowCount = RowCount();
-    if (count > kMaxRows - rowCount) return;
+    if (count > kMaxIndexableRows - rowCount) return;
     StepRows.resize(static_cast<size_t>(rowCount + count), StepRow());
 }
 
@@ -152,7 +152,9 @@ bool ChartData::RespaceRows(int32_t first, int32_t last, bool doubles, uint32_t 
     const uint64_t keptCount = kept.size();
     const uint64_t blockSize = keptCount + uint64_t{interval} * (keptCount - 1);
     const uint64_t newRowCount = static_cast<uint64_t>(RowCount() - (to - from + 1)) + blockSize;
-    if (newRowCount > static_cast<uint64_t>(kMaxRows)) return false;
+    // Only growth past the limit is refused: re-spacing a chart that is
+    // already longer into fewer rows is fine.
+    if (newRowCount > static_cast<uint64_t>(kMaxRows) && newRowCount > static_cast<uint64_t>(RowCount())) return false;
 
     std::vector<StepRow> block;
     block.reserve(static_cast<size_t>(blockSize));

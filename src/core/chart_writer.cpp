@@ -77,7 +77,12 @@ std::wstring ChartText(const ChartData& chart) {
     const auto commandsEnd = chart.RowCommands.end();
     for (int32_t row = 0; row < chart.RowCount(); ++row) {
         for (; command != commandsEnd && command->first <= row; ++command) CommandLines(out, command->second);
-        chart.StepRows[static_cast<size_t>(row)].AppendTo(out);
+        StepRow stepRow = chart.StepRows[static_cast<size_t>(row)];
+        // A line starting with '2' reads as an end row and would be dropped,
+        // taking the row and shifting every later command. A rotation can
+        // move a stray '2' (which draws nothing) there; write it as empty.
+        if (stepRow[0] == L'2') stepRow[0] = L'0';
+        stepRow.AppendTo(out);
         out += L"\r\n";
     }
     for (; command != commandsEnd; ++command) CommandLines(out, command->second);

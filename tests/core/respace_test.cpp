@@ -90,28 +90,36 @@ TEST(RespaceRows, ReachesTheRowLimitExactly) {
     EXPECT_EQ(chart.RowCommands, (RowCommandMap{{static_cast<int32_t>(kMaxRows), {kTick}}}));
 }
 
-TEST(RowLimit, InsertAppendAndPasteStopAtIt) {
+TEST(RowLimit, PasteStopsAtItInsertAndAppendDoNot) {
     ChartData chart = ChartFromPattern(L"A", {{1, {kTick}}});
     chart.AppendEmptyRows(kMaxRows - 1);
     ASSERT_EQ(chart.RowCount(), kMaxRows);
     EXPECT_EQ(chart.RowCommands, (RowCommandMap{{1, {kTick}}}));
 
-    chart.AppendEmptyRows(1);
-    chart.AppendEmptyRows(0);
-    chart.InsertEmptyRows(0, 0);
     EXPECT_EQ(chart.PasteRows(PatternText(L"B"), 0), std::nullopt);
     EXPECT_EQ(chart.RowCount(), kMaxRows);
     EXPECT_EQ(chart.StepRows.front(), PatternRow(L'A'));
-    EXPECT_EQ(chart.RowCommands, (RowCommandMap{{1, {kTick}}}));
-
     // Commands alone add no row.
     EXPECT_EQ(chart.PasteRows(kTempo + L"\r\n", 0), 0);
     EXPECT_EQ(chart.RowCommands, (RowCommandMap{{0, {kTempo}}, {1, {kTick}}}));
 
-    chart.DeleteRows(0, 0);
-    EXPECT_EQ(chart.PasteRows(PatternText(L"B"), 0), 1);
-    EXPECT_EQ(chart.RowCount(), kMaxRows);
-    EXPECT_EQ(chart.StepRows.front(), PatternRow(L'B'));
+    // Inserting and appending take a count of rows the chart already spans.
+    chart.AppendEmptyRows(1);
+    chart.InsertEmptyRows(0, 0);
+    EXPECT_EQ(chart.RowCount(), kMaxRows + 2);
+    EXPECT_EQ(chart.StepRows[1], PatternRow(L'A'));
+    EXPECT_EQ(chart.RowCommands, (RowCommandMap{{1, {kTempo}}, {2, {kTick}}}));
+}
+
+// A chart read from a file may already be longer; re-spacing it into fewer
+// rows is no growth.
+TEST(RowLimit, RespacingALongerChartIntoFewerRows) {
+    ChartData chart = ChartFromPattern(L"A........B");
+    chart.AppendEmptyRows(kMaxRows);
+    ASSERT_TRUE(chart.RespaceRows(0, 9, false, 0));
+    EXPECT_EQ(chart.RowCount(), kMaxRows + 2);
+    EXPECT_FALSE(chart.RespaceRows(0, 1, false, 1));  // growth past the limit
+    EXPECT_EQ(chart.RowCount(), kMaxRows + 2);
 }
 
 TEST(RowLimit, AbsurdCountsChangeNothing) {
@@ -119,7 +127,7 @@ TEST(RowLimit, AbsurdCountsChangeNothing) {
     const ChartData before = chart;
     chart.AppendEmptyRows(INT64_MAX);
     chart.InsertEmptyRows(1, INT64_MAX);
-    chart.InsertEmptyRows(1, kMaxRows);
+    chart.InsertEmptyRows(1, kMaxIndexableRows);
     EXPECT_EQ(chart, before);
 }
 

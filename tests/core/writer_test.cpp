@@ -69,6 +69,18 @@ TEST(Writer, NothingIsLostForKeysOutsideTheRows) {
     EXPECT_EQ(back.RowCommands, (RowCommandMap{{0, {L"|B90|", L"|B100|"}}, {1, {L"|D1|", L"|D2|"}}}));
 }
 
+// A '2' leading a row would make it read as an end row and vanish, moving the
+// commands of every later row; it is written as an empty panel instead.
+TEST(Writer, ARowStartingWithTwoKeepsItsPlace) {
+    ChartData chart;
+    chart.StepRows = {L"2000000000000", L"0100000000002"};
+    chart.RowCommands = {{1, {L"|B200|"}}};
+    ChartData back;
+    ASSERT_TRUE(back.LoadChartBytes(chart.SaveChartBytes()));
+    EXPECT_EQ(back.StepRows, (std::vector<StepRow>{L"0000000000000", L"0100000000002"}));
+    EXPECT_EQ(back.RowCommands, chart.RowCommands);
+}
+
 // A saved chart always opens again, and reads back as what was held wherever
 // the file format can hold it.
 TEST(Writer, HeaderValuesThatTheFormatCannotHoldAsTheyAre) {
