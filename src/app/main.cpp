@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QSessionManager>
 #include <QTranslator>
 
 #include "app/stepwright_app.h"
@@ -13,5 +14,10 @@ int main(int argc, char* argv[]) {
 
     stepwright::CStepwrightApp app;
     if (!app.InitInstance(application.arguments().mid(1))) return 1;
+    // Logging out asks about unsaved charts as closing the window does.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, [&app](QSessionManager& manager) {
+        if (manager.allowsInteraction() && !app.SaveAllModified()) manager.cancel();
+        manager.release();
+    });
     return application.exec();
 }

@@ -38,6 +38,8 @@ bool CStepwrightApp::InitInstance(const QStringList& arguments) {
     return true;
 }
 
+bool CStepwrightApp::SaveAllModified() { return m_mainFrame && m_mainFrame->Documents().SaveAllModified(); }
+
 void CStepwrightApp::OnAppAbout() {
     CAboutDlg dialog(m_mainFrame.get());
     dialog.exec();

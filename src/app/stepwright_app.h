@@ -23,6 +23,8 @@ public:
     // chart, a path opens that chart. False when the program must end
     // (the chart could not be opened; the user has been told).
     bool InitInstance(const QStringList& arguments);
+    // Asks about every modified chart; false when the user cancels.
+    bool SaveAllModified();
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     RecentFileList& RecentFiles() { return *m_recentFiles; }

@@ -1,5 +1,7 @@
 #include "app/stepwright_view.h"
 
+#include <QtMath>
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -171,15 +173,25 @@ void CStepwrightView::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+namespace {
+
+// The pixel the pointer is over: on a scaled screen the position has a
+// fraction, and rounding it would pick the pixel (and row) below.
+QPoint PixelUnder(const QMouseEvent& event) {
+    return QPoint(qFloor(event.position().x()), qFloor(event.position().y()));
+}
+
+}  // namespace
+
 // Mouse events are accepted so that they do not travel on to the frame.
 void CStepwrightView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        OnLButtonDown(event->modifiers().testFlag(Qt::ShiftModifier), event->position().toPoint());
+        OnLButtonDown(event->modifiers().testFlag(Qt::ShiftModifier), PixelUnder(*event));
     event->accept();
 }
 
 void CStepwrightView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
+    const QPoint point = PixelUnder(*event);
     // Only a drag with the left button alone moves the cursor, and only while
     // the pointer is over the view: the pointer is not captured.
     const bool leftAlone = event->buttons() == Qt::LeftButton &&
