@@ -83,7 +83,7 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::StartSound() {
     const SoundError error = SoundSystem::start();
     if (error == SoundError::None) return;
-    ShowMessage(nullptr, QString::fromLatin1(SoundErrorText(error)), QMessageBox::Warning, QString());
+    ShowMessage(nullptr, QString::fromLatin1(SoundErrorText(error)), QMessageBox::NoIcon, QString());
     SoundSystem::shutdown();
 }
 
@@ -187,7 +187,8 @@ void CMainFrame::RegisterFrameCommands() {
 }
 
 void CMainFrame::OnFileOpen() {
-    const QString path = AskOpenFileName(this, QString(), ChartFileFilter());
+    // Opening also offers every file, as the save dialog does not.
+    const QString path = AskOpenFileName(this, QString(), ChartFileFilter() + QStringLiteral(";;모든 파일 (*)"));
     if (!path.isEmpty()) m_documents->OpenDocumentFile(path);
 }
 
