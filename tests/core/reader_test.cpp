@@ -180,6 +180,27 @@ TEST(Reader, MissingFileIsRefusedWithItsReason) {
     EXPECT_FALSE(why.empty());
 }
 
+// Long charts are decoded a piece at a time: what they hold, and where a
+// fault lies, must not depend on where the pieces end.
+TEST(Reader, LongChartsReadAlikeAcrossPieces) {
+    std::string text = "#TITLE:" + EncodeCp949(std::wstring(40'000, L'가')) + ";\r\n#STEP:\r\n";
+    for (int row = 0; row < 20'000; ++row) text += (row % 100 == 0 ? "|T8|\r\n" : "") + std::string("0100000000000\r\n");
+    ChartData chart;
+    std::string why;
+    ASSERT_TRUE(chart.LoadChartBytes(text, &why)) << why;
+    EXPECT_EQ(chart.Song.TITLE, std::wstring(40'000, L'가'));
+    EXPECT_EQ(chart.RowCount(), 20'000);
+    EXPECT_EQ(chart.RowCommands.size(), 200u);
+    EXPECT_EQ(chart.RowCommands.rbegin()->first, 19'900);
+
+    ChartData badLine;
+    EXPECT_FALSE(badLine.LoadChartBytes(text + "0000\r\n", &why));
+    EXPECT_EQ(why, "line 20203: not a step row or row command");
+    ChartData badByte;
+    EXPECT_FALSE(badByte.LoadChartBytes(text + "#TITLE:\xFF\xFF;", &why));
+    EXPECT_EQ(why, "byte " + std::to_string(text.size() + 7) + " is not code page 949 text");
+}
+
 TEST(Reader, ManyRowsDoNotExhaustTheStack) {
     std::string text = "#TITLE:long;\n#STEP:\n";
     for (int i = 0; i < 1'000'000; ++i) text += (i % 7 == 0) ? "|T4|\n1000000000000\n" : "0000000000000\n";
