@@ -82,6 +82,9 @@ public:
             else chart.Song.*tag.number = LeadingInteger(value->second);
         }
         if (stepsHidden_) return;
+        // The room reserved for rows is an upper bound; a chart of long
+        // header values or many commands gives most of it back.
+        if (rows_.capacity() - rows_.size() > rows_.size() / 4) rows_.shrink_to_fit();
         chart.StepRows = std::move(rows_);
         for (auto& [row, lines] : commands_) {
             auto& list = chart.RowCommands[row];
@@ -124,6 +127,7 @@ bool ChartData::LoadChartBytes(std::string_view bytes, std::string* whyRefused) 
     auto refuseLine = [&](const ChartTextError& error) {
         return refuse(error.line ? "line " + std::to_string(error.line) + ": " + error.reason : error.reason);
     };
+    std::wstring piece;
     for (size_t start = 0; start <= bytes.size();) {
         size_t end = bytes.size();
         if (bytes.size() - start > kPieceBytes) {
@@ -131,14 +135,16 @@ bool ChartData::LoadChartBytes(std::string_view bytes, std::string* whyRefused) 
             if (lineBreak != std::string_view::npos) end = lineBreak + 1;
         }
         size_t badOffset = 0;
-        std::optional<std::wstring> piece = DecodeCp949Text(bytes.substr(start, end - start), &badOffset);
-        if (!piece) return refuse("byte " + std::to_string(start + badOffset) + " is not code page 949 text");
+        if (!DecodeCp949Text(bytes.substr(start, end - start), piece, &badOffset))
+            return refuse("byte " + std::to_string(start + badOffset) + " is not code page 949 text");
         // Lines end at LF; the text's last line (after its last LF, maybe
         // empty) ends with the text.
         const bool last = end == bytes.size();
-        for (size_t lineStart = 0; lineStart < piece->size() || (last && lineStart == piece->size());) {
-            size_t lineEnd = std::min(piece->find(L'\n', lineStart), piece->size());
-            std::wstring_view line = std::wstring_view(*piece).substr(lineStart, lineEnd - lineStart);
+        for (size_t lineStart = 0; lineStart < piece.size() || (last && lineStart == piece.size());) {
+            // Lines are short: a plain scan beats a library call per line.
+            size_t lineEnd = lineStart;
+            while (lineEnd < piece.size() && piece[lineEnd] != L'\n') ++lineEnd;
+            std::wstring_view line = std::wstring_view(piece).substr(lineStart, lineEnd - lineStart);
             ChartLine kind;
             if (auto error = validator.Line(line, kind)) return refuseLine(*error);
             gatherer.Line(line, kind);

@@ -2,6 +2,8 @@
 // row's commands before it, the end row without a line end, CR LF line ends,
 // code page 949. What is written always reads back as the same chart.
 
+#include <algorithm>
+
 #include "core/chart_data.h"
 #include "core/chart_syntax.h"
 #include "core/codepage.h"
@@ -41,17 +43,23 @@ void OptionalNumberLine(std::wstring& out, std::wstring_view tag, int32_t value)
     if (value >= 0) NumberLine(out, tag, value);
 }
 
-void CommandLines(std::wstring& out, const std::vector<std::wstring>& lines) {
+// Command lines are ASCII (they were validated); anything else still goes
+// through the code page.
+void CommandLines(std::string& out, const std::vector<std::wstring>& lines, size_t& replaced) {
     for (const std::wstring& line : lines) {
-        out += line;
-        out += L"\r\n";
+        if (std::all_of(line.begin(), line.end(), [](wchar_t c) { return c >= 0 && c < 0x80; })) {
+            for (wchar_t c : line) out += static_cast<char>(c);
+        } else {
+            size_t count = 0;
+            out += EncodeCp949(line, &count);
+            replaced += count;
+        }
+        out += "\r\n";
     }
 }
 
-std::wstring ChartText(const ChartData& chart) {
-    const SongInfo& song = chart.Song;
+std::wstring HeaderText(const SongInfo& song) {
     std::wstring out;
-    out.reserve(256 + chart.StepRows.size() * 15);
     TextLineIfSet(out, L"TITLE", song.TITLE);
     TextLineIfSet(out, L"BPM", song.BPM);
     NumberLine(out, L"STARTTIME", song.STARTTIME);
@@ -69,31 +77,40 @@ std::wstring ChartText(const ChartData& chart) {
     OptionalNumberLine(out, L"STARTTIME2", song.STARTTIME2);
     OptionalNumberLine(out, L"STARTTIME3", song.STARTTIME3);
     out += L"#STEP:\r\n";
+    return out;
+}
 
+// The step section is ASCII, so it is written as bytes directly.
+void AppendStepSection(const ChartData& chart, std::string& out, size_t& replaced) {
+    out.reserve(out.size() + chart.StepRows.size() * 15 + chart.RowCommands.size() * 16 + kEndRow.size());
     // Commands stand before their row. Keys outside 0..row count, which no
     // edit makes, are written before the first or after the last row rather
     // than lost.
     auto command = chart.RowCommands.begin();
     const auto commandsEnd = chart.RowCommands.end();
     for (int32_t row = 0; row < chart.RowCount(); ++row) {
-        for (; command != commandsEnd && command->first <= row; ++command) CommandLines(out, command->second);
-        StepRow stepRow = chart.StepRows[static_cast<size_t>(row)];
+        for (; command != commandsEnd && command->first <= row; ++command)
+            CommandLines(out, command->second, replaced);
+        const size_t start = out.size();
+        chart.StepRows[static_cast<size_t>(row)].AppendTo(out);
         // A line starting with '2' reads as an end row and would be dropped,
         // taking the row and shifting every later command. A rotation can
         // move a stray '2' (which draws nothing) there; write it as empty.
-        if (stepRow[0] == L'2') stepRow[0] = L'0';
-        stepRow.AppendTo(out);
-        out += L"\r\n";
+        if (out[start] == '2') out[start] = '0';
+        out += "\r\n";
     }
-    for (; command != commandsEnd; ++command) CommandLines(out, command->second);
-    out += kEndRow;
-    return out;
+    for (; command != commandsEnd; ++command) CommandLines(out, command->second, replaced);
+    out.append(kEndRow.begin(), kEndRow.end());
 }
 
 }  // namespace
 
 std::string ChartData::SaveChartBytes(size_t* replacedCharacters) const {
-    return EncodeCp949(ChartText(*this), replacedCharacters);
+    size_t replaced = 0;
+    std::string bytes = EncodeCp949(HeaderText(Song), &replaced);
+    AppendStepSection(*this, bytes, replaced);
+    if (replacedCharacters) *replacedCharacters = replaced;
+    return bytes;
 }
 
 SaveResult ChartData::SaveChart(const std::filesystem::path& path) const {

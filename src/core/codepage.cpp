@@ -33,8 +33,8 @@ bool IsAscii(unsigned char c) { return c < 0x80; }
 
 }  // namespace
 
-static std::optional<std::wstring> Decode(std::string_view bytes, size_t* badOffset, bool textMode) {
-    std::wstring out;
+static bool DecodeInto(std::string_view bytes, std::wstring& out, size_t* badOffset, bool textMode) {
+    out.clear();
     out.reserve(bytes.size());
     IconvHandle cd(kWideName, "CP949");
     size_t i = 0;
@@ -61,20 +61,28 @@ static std::optional<std::wstring> Decode(std::string_view bytes, size_t* badOff
         size_t outLeft = inLeft * sizeof(wchar_t);
         if (iconv(cd.get(), &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
             if (badOffset) *badOffset = static_cast<size_t>(in - bytes.data());
-            return std::nullopt;
+            return false;
         }
         out.resize(start + (runEnd - i) - outLeft / sizeof(wchar_t));
         i = runEnd;
     }
-    return out;
+    return true;
 }
 
 std::optional<std::wstring> DecodeCp949(std::string_view bytes, size_t* badOffset) {
-    return Decode(bytes, badOffset, false);
+    std::wstring text;
+    if (!DecodeInto(bytes, text, badOffset, false)) return std::nullopt;
+    return text;
 }
 
 std::optional<std::wstring> DecodeCp949Text(std::string_view bytes, size_t* badOffset) {
-    return Decode(bytes, badOffset, true);
+    std::wstring text;
+    if (!DecodeInto(bytes, text, badOffset, true)) return std::nullopt;
+    return text;
+}
+
+bool DecodeCp949Text(std::string_view bytes, std::wstring& text, size_t* badOffset) {
+    return DecodeInto(bytes, text, badOffset, true);
 }
 
 std::string EncodeCp949(std::wstring_view text, size_t* replaced) {

@@ -15,6 +15,8 @@ std::optional<std::wstring> DecodeCp949(std::string_view bytes, size_t* badOffse
 // The same, reading as a text file does: a CR directly before an LF is
 // dropped (any other CR stays).
 std::optional<std::wstring> DecodeCp949Text(std::string_view bytes, size_t* badOffset = nullptr);
+// The same into a caller's buffer, whose room is reused piece after piece.
+bool DecodeCp949Text(std::string_view bytes, std::wstring& text, size_t* badOffset = nullptr);
 
 // Encodes to code page 949; characters it cannot hold become '?', counted in
 // *replaced when asked.

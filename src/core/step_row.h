@@ -64,6 +64,7 @@ public:
 
     std::wstring str() const { return std::wstring(codes_.begin(), codes_.end()); }
     void AppendTo(std::wstring& text) const { text.append(codes_.begin(), codes_.end()); }
+    void AppendTo(std::string& bytes) const { bytes.append(codes_.data(), kLength); }
     // Whether every code in [first, first + count) is '0'.
     bool AllEmpty(size_t first, size_t count) const {
         return std::all_of(codes_.begin() + first, codes_.begin() + first + count, [](char c) { return c == '0'; });
