@@ -21,9 +21,13 @@ std::optional<int64_t> ParseInteger(const std::string& text) {
 
 Options::Options(const std::vector<std::string>& words, const std::vector<std::string>& allowedValueOptions,
                  const std::vector<std::string>& allowedFlags) {
+    bool optionsEnded = false;
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (word.size() < 3 || word.rfind("--", 0) != 0) {
+        // After "--" every word is a file, even one that starts with "--".
+        if (word == "--" && !optionsEnded) {
+            optionsEnded = true;
+        } else if (optionsEnded || word.size() < 3 || word.rfind("--", 0) != 0) {
             positional_.push_back(word);
         } else if (Contains(allowedFlags, word)) {
             flags_.push_back(word);

@@ -27,6 +27,7 @@ const char* const kUsage =
     "                            keep the rows with notes and put N empty rows between them\n"
     "\n"
     "Rows are numbered from 0; FIRST:LAST includes both ends (default: all rows).\n"
+    "Words after -- are files, even those that begin with --.\n"
     "Without --single or --double the mode is the chart's own (its PLAYER field).\n"
     "Exit status: 0 success, 1 a file refused or an operation failed, 2 bad usage.\n";
 

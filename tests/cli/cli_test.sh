@@ -115,6 +115,8 @@ expect "respace keeps rows with notes, one empty row between" 0 '"rows": ["10000
 expect "respace refuses a chart past a million rows" 1 "" -- "$cli" respace "$six" "$work/x.ptn" --interval 4000000000
 expect "respace needs an interval" 2 "" -- "$cli" respace "$six" "$work/x.ptn"
 
+cp "$six" "$work/--odd.ptn"
+expect "a file named like an option after --" 0 "--odd.ptn: ok" -- bash -c "cd \"$work\" && \"$cli\" check -- --odd.ptn"
 expect "unknown command" 2 "" -- "$cli" frobnicate
 expect "unknown option" 2 "" -- "$cli" times "$six" --fast
 "$cli" --help | grep -q "usage: stepwright-cli" && passes=$((passes + 1)) || { echo "FAIL: --help"; failures=$((failures + 1)); }
