@@ -14,6 +14,12 @@
 
 namespace stepwright {
 
+// Row commands of every kind, for tests that move them with their rows.
+inline const std::wstring kTempo = L"|B150|";
+inline const std::wstring kTick = L"|T8|";
+inline const std::wstring kDelay = L"#DELAY:20;";
+inline const std::wstring kBeat = L"|E2|";
+
 inline std::wstring PatternRow(wchar_t symbol) {
     std::wstring row(kEmptyStepRow);
     if (symbol == L'-') {

@@ -11,10 +11,6 @@
 namespace stepwright {
 namespace {
 
-const std::wstring kTempo = L"|B150|";
-const std::wstring kTick = L"|T8|";
-const std::wstring kDelay = L"#DELAY:20;";
-const std::wstring kBeat = L"|E2|";
 const std::wstring kLate = L"#BPM:99.5;";
 
 struct EditCase {

@@ -12,11 +12,6 @@
 namespace stepwright {
 namespace {
 
-const std::wstring kTempo = L"|B150|";
-const std::wstring kTick = L"|T8|";
-const std::wstring kDelay = L"#DELAY:20;";
-const std::wstring kBeat = L"|E2|";
-
 struct RespaceCase {
     const char* name;
     std::wstring rows;
