@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 
 #include "core/chart_data.h"
 #include "core/chart_syntax.h"
@@ -20,24 +21,8 @@ namespace {
 // huge file from exhausting memory.
 constexpr size_t kMaxChartBytes = 256u << 20;
 
-struct HeaderTag {
-    std::wstring_view prefix;  // "#TAG:"
-    std::wstring SongInfo::*text;
-    int32_t SongInfo::*number;
-};
-// The tags a chart may hold.
-const std::array<HeaderTag, 10> kReadTags = {{
-    {L"#TITLE:", &SongInfo::TITLE, nullptr},
-    {L"#PLAYER:", &SongInfo::PLAYER, nullptr},
-    {L"#BPM:", &SongInfo::BPM, nullptr},
-    {L"#STARTTIME:", nullptr, &SongInfo::STARTTIME},
-    {L"#TICKCOUNT:", nullptr, &SongInfo::TICKCOUNT},
-    {L"#INTROFILE:", &SongInfo::INTROFILE, nullptr},
-    {L"#TITLEFILE:", &SongInfo::TITLEFILE, nullptr},
-    {L"#SONGFILE:", &SongInfo::SONGFILE, nullptr},
-    {L"#DISCFILE:", &SongInfo::DISCFILE, nullptr},
-    {L"#DIFFICULTY:", nullptr, &SongInfo::DIFFICULTY},
-}};
+// The tags a chart may hold: the first fields of the header table.
+const std::span<const SongInfoField> kReadTags(kSongInfoFields.data(), kReadableFieldCount);
 
 // What a chart text holds, gathered while it is validated. Every value of a
 // tag is the first match of "^#TAG:([^\n]*);": at a line start (which, as the
@@ -75,7 +60,7 @@ public:
     }
 
     void TakeInto(ChartData& chart) {
-        for (const HeaderTag& tag : kReadTags) {
+        for (const SongInfoField& tag : kReadTags) {
             auto value = values_.find(tag.prefix);
             if (value == values_.end()) continue;
             if (tag.text) chart.Song.*tag.text = value->second;
@@ -95,7 +80,7 @@ public:
 private:
     void TryTags(std::wstring_view line, size_t at) {
         if (values_.size() == kReadTags.size() || line[at] != L'#') return;
-        for (const HeaderTag& tag : kReadTags) {
+        for (const SongInfoField& tag : kReadTags) {
             if (!line.substr(at).starts_with(tag.prefix) || values_.contains(tag.prefix)) continue;
             std::wstring_view rest = line.substr(at + tag.prefix.size());
             size_t lastSemicolon = rest.rfind(L';');

@@ -1,5 +1,7 @@
 #include "core/chart_syntax.h"
 
+#include "core/song_info.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -7,9 +9,6 @@
 namespace stepwright {
 namespace {
 
-constexpr std::array<std::wstring_view, 10> kHeaderTags = {
-    L"#TITLE:",     L"#PLAYER:",    L"#BPM:",      L"#STARTTIME:", L"#TICKCOUNT:",
-    L"#INTROFILE:", L"#TITLEFILE:", L"#SONGFILE:", L"#DISCFILE:",  L"#DIFFICULTY:"};
 constexpr std::array<std::wstring_view, 4> kHashCommands = {L"#BPM:", L"#TICKCOUNT:", L"#DELAY:",
                                                              L"#DELAYBEAT:"};
 
@@ -76,8 +75,10 @@ bool IsRowCommandLine(std::wstring_view line) {
 }
 
 bool IsHeaderLine(std::wstring_view line) {
-    for (std::wstring_view tag : kHeaderTags)
+    for (size_t i = 0; i < kReadableFieldCount; ++i) {
+        const std::wstring_view tag = kSongInfoFields[i].prefix;
         if (StartsWith(line, tag)) return line.size() >= tag.size() + 2 && line.back() == L';';
+    }
     return false;
 }
 

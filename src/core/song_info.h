@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace stepwright {
 
@@ -32,11 +33,15 @@ struct SongInfo {
 // One header field: exactly one of text and number is set.
 struct SongInfoField {
     const char* tag;
+    std::wstring_view prefix;  // "#TAG:" as it starts the field's line
     std::wstring SongInfo::*text;
     int32_t SongInfo::*number;
 };
 
-// All sixteen fields in declaration order.
+// All sixteen fields in declaration order. The first ten are the tags a
+// chart file may hold; the other six are written when set but refused when
+// read.
 extern const std::array<SongInfoField, 16> kSongInfoFields;
+inline constexpr size_t kReadableFieldCount = 10;
 
 }  // namespace stepwright

@@ -20,6 +20,15 @@ inline const std::wstring kTick = L"|T8|";
 inline const std::wstring kDelay = L"#DELAY:20;";
 inline const std::wstring kBeat = L"|E2|";
 
+// A chart of empty rows with the given header tick count and commands.
+inline ChartData MakeChart(int32_t tick, int rows, RowCommandMap commands = {}) {
+    ChartData chart;
+    chart.Song.TICKCOUNT = tick;
+    chart.StepRows.assign(static_cast<size_t>(rows), StepRow());
+    chart.RowCommands = std::move(commands);
+    return chart;
+}
+
 inline std::wstring PatternRow(wchar_t symbol) {
     std::wstring row(kEmptyStepRow);
     if (symbol == L'-') {

@@ -2,15 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "chart_pattern.h"
+
 namespace stepwright {
 namespace {
-
-ChartData MakeChart(int32_t tick, int rows) {
-    ChartData chart;
-    chart.Song.TICKCOUNT = tick;
-    chart.StepRows.assign(static_cast<size_t>(rows), StepRow());
-    return chart;
-}
 
 RowLayout Layout(const ChartData& chart, uint32_t height) {
     std::set<uint32_t> ends;

@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "chart_pattern.h"
+
 namespace stepwright {
 namespace {
-
-ChartData MakeChart(int32_t tick, int rows, RowCommandMap commands = {}) {
-    ChartData chart;
-    chart.Song.TICKCOUNT = tick;
-    chart.StepRows.assign(static_cast<size_t>(rows), std::wstring(kEmptyStepRow));
-    chart.RowCommands = std::move(commands);
-    return chart;
-}
 
 TEST(Layout, ColumnEndsAreTheMeasuresBelowTheHeight) {
     const std::pair<uint32_t, uint32_t> speedAndLength[] = {{1, 576}, {2, 512}, {3, 576},
