@@ -1,0 +1,55 @@
+#include "app/space_setting_dlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/user_prompts.h"
+
+namespace stepwright {
+
+SpaceSetting::SpaceSetting(std::function<bool(uint32_t interval)> apply, QWidget* parent)
+    : QDialog(parent), m_apply(std::move(apply)), m_field(new QLineEdit(this)), m_ok(new QPushButton(this)) {
+    setWindowTitle(QStringLiteral("간격 설정"));
+
+    auto* label = new QLabel(QStringLiteral("간격설정(1이상)"), this);
+    m_field->setObjectName(QStringLiteral("control%1").arg(IntervalField));
+    m_field->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
+    m_ok->setText(QStringLiteral("OK"));
+    m_ok->setObjectName(QStringLiteral("control1"));
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &SpaceSetting::OnOK);
+
+    auto* row = new QHBoxLayout(this);
+    row->addWidget(label);
+    row->addWidget(m_field);
+    row->addWidget(m_ok);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(m_field, m_ok);
+    m_field->setFocus();
+}
+
+uint32_t SpaceSetting::ReadUnsigned(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+    const qsizetype firstDigit = i;
+    uint64_t value = 0;
+    // Only ASCII digits: QChar::isDigit() would take other scripts' digits.
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
+        value = value * 10 + (text[i].unicode() - u'0');
+        if (value > UINT32_MAX) return 0;
+    }
+    return i == firstDigit ? 0 : static_cast<uint32_t>(value);
+}
+
+void SpaceSetting::OnOK() {
+    m_interval = ReadUnsigned(m_field->text());
+    if (!m_apply || m_apply(m_interval)) {
+        accept();
+        return;
+    }
+    ShowMessage(this, QStringLiteral("입력값이 올바르지 않습니다."));
+}
+
+}  // namespace stepwright
