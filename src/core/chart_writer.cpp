@@ -1,6 +1,7 @@
 // Writing a chart: the header in a fixed order, the step section with every
 // row's commands before it, the end row without a line end, CR LF line ends,
-// code page 949. What is written always reads back as the same chart.
+// code page 949. What is written always reads back as the same chart, apart
+// from what FieldsSavedOtherwise and the replaced characters name.
 
 #include <algorithm>
 
@@ -33,10 +34,18 @@ void NumberLine(std::wstring& out, std::wstring_view tag, int32_t value) {
     TextLine(out, tag, std::to_wstring(value));
 }
 
-// An empty value would make the line invalid. For the title, player and
-// tempo, leaving the line out lets the reader keep its default instead.
 void TextLineIfSet(std::wstring& out, std::wstring_view tag, std::wstring_view value) {
     if (!value.empty()) TextLine(out, tag, value);
+}
+
+// An empty value would make the line invalid. Leaving the line out is not
+// enough either: a tempo command in the step section would then fill the
+// tempo. The reader's default reads back the same every time.
+const SongInfo kDefaults;
+
+void MandatoryTextLine(std::wstring& out, std::wstring_view tag, std::wstring_view value,
+                       std::wstring_view fallback) {
+    TextLine(out, tag, value.empty() ? fallback : value);
 }
 
 void OptionalNumberLine(std::wstring& out, std::wstring_view tag, int32_t value) {
@@ -60,10 +69,10 @@ void CommandLines(std::string& out, const std::vector<std::wstring>& lines, size
 
 std::wstring HeaderText(const SongInfo& song) {
     std::wstring out;
-    TextLineIfSet(out, L"TITLE", song.TITLE);
-    TextLineIfSet(out, L"BPM", song.BPM);
+    MandatoryTextLine(out, L"TITLE", song.TITLE, kDefaults.TITLE);
+    MandatoryTextLine(out, L"BPM", song.BPM, kDefaults.BPM);
     NumberLine(out, L"STARTTIME", song.STARTTIME);
-    TextLineIfSet(out, L"PLAYER", song.PLAYER);
+    MandatoryTextLine(out, L"PLAYER", song.PLAYER, kDefaults.PLAYER);
     NumberLine(out, L"TICKCOUNT", song.TICKCOUNT);
     TextLineIfSet(out, L"INTROFILE", song.INTROFILE);
     TextLineIfSet(out, L"SONGFILE", song.SONGFILE);
@@ -104,6 +113,18 @@ void AppendStepSection(const ChartData& chart, std::string& out, size_t& replace
 }
 
 }  // namespace
+
+std::vector<const char*> FieldsSavedOtherwise(const SongInfo& song) {
+    std::vector<const char*> tags;
+    for (const SongInfoField& field : kSongInfoFields) {
+        if (!field.text) continue;
+        const std::wstring& value = song.*field.text;
+        const bool mandatory = !(kDefaults.*field.text).empty();
+        if ((mandatory && value.empty()) || std::any_of(value.begin(), value.end(), IsLineSeparator))
+            tags.push_back(field.tag);
+    }
+    return tags;
+}
 
 std::string ChartData::SaveChartBytes(size_t* replacedCharacters) const {
     size_t replaced = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace stepwright {
 
@@ -43,5 +44,11 @@ struct SongInfoField {
 // read.
 extern const std::array<SongInfoField, 16> kSongInfoFields;
 inline constexpr size_t kReadableFieldCount = 10;
+
+// The tags of the text fields that a saved chart cannot hold as they are:
+// an empty title, player or tempo is saved as its default, and line breaks
+// inside a value as blanks (chart_writer.cpp). Characters that code page 949
+// cannot hold are counted by the save itself.
+std::vector<const char*> FieldsSavedOtherwise(const SongInfo& song);
 
 }  // namespace stepwright

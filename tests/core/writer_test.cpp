@@ -24,6 +24,11 @@ std::string Crlf(std::string text) {
     return out;
 }
 
+std::vector<std::string> Named(const SongInfo& song) {
+    std::vector<const char*> tags = FieldsSavedOtherwise(song);
+    return {tags.begin(), tags.end()};
+}
+
 TEST(Writer, NewChartBytes) {
     EXPECT_EQ(ChartData().SaveChartBytes(),
               Crlf("#TITLE:New PTN;\n#BPM:120.00;\n#STARTTIME:0;\n#PLAYER:SINGLE;\n#TICKCOUNT:4;\n#STEP:\n"
@@ -101,6 +106,49 @@ TEST(Writer, HeaderValuesThatTheFormatCannotHoldAsTheyAre) {
     EXPECT_EQ(back.Song.BPM, L"120.00");
     EXPECT_EQ(back.Song.SONGFILE, L"two lines  and ;semicolons;");
     EXPECT_EQ(back.Song.DISCFILE, L"? smile");
+    EXPECT_EQ(Named(chart.Song), (std::vector<std::string>{"TITLE", "PLAYER", "BPM", "SONGFILE"}));
+    EXPECT_TRUE(FieldsSavedOtherwise(back.Song).empty());
+}
+
+// A chart whose fields the file can hold names none; each field that it
+// cannot is named alone.
+TEST(Writer, FieldsSavedOtherwiseNamesEachField) {
+    EXPECT_TRUE(FieldsSavedOtherwise(SongInfo()).empty());
+    const struct {
+        std::wstring SongInfo::*field;
+        std::wstring value;
+        std::vector<std::string> named;
+    } cases[] = {
+        {&SongInfo::TITLE, L"", {"TITLE"}},          {&SongInfo::PLAYER, L"", {"PLAYER"}},
+        {&SongInfo::BPM, L"", {"BPM"}},              {&SongInfo::INTROFILE, L"", {}},
+        {&SongInfo::TITLE, L"a\rb", {"TITLE"}},      {&SongInfo::TITLEFILE, L"a\fb", {"TITLEFILE"}},
+        {&SongInfo::BPM3, L"1\n2", {"BPM3"}},        {&SongInfo::TITLE, L"a;b \t\u263A", {}},
+    };
+    for (const auto& test : cases) {
+        SongInfo song;
+        song.*test.field = test.value;
+        EXPECT_EQ(Named(song), test.named);
+    }
+}
+
+// A lone CR inside a title lets the reader find "#BPM:" there, with an empty
+// value. Saved, the CR becomes a blank and the tempo its default: the file
+// reads back as it was written, whatever tempo command the steps hold, and
+// the save names both fields.
+TEST(Writer, EmptyTempoFoundInsideATitleIsSavedAsTheDefault) {
+    ChartData chart;
+    ASSERT_TRUE(chart.LoadChartBytes(Crlf("#TITLE:a\r#BPM:;\n#STEP:\n#BPM:150;\n1000000000000\n")));
+    ASSERT_EQ(chart.Song.BPM, L"");
+    std::string saved = chart.SaveChartBytes();
+    EXPECT_NE(saved.find(Crlf("#TITLE:a #BPM:;\n#BPM:120.00;\n")), std::string::npos) << saved;
+    ChartData back;
+    ASSERT_TRUE(back.LoadChartBytes(saved));
+    EXPECT_EQ(back.Song.TITLE, L"a #BPM:");
+    EXPECT_EQ(back.Song.BPM, L"120.00");
+    EXPECT_EQ(back.StepRows, chart.StepRows);
+    EXPECT_EQ(back.RowCommands, chart.RowCommands);
+    EXPECT_EQ(back.SaveChartBytes(), saved);
+    EXPECT_EQ(Named(chart.Song), (std::vector<std::string>{"TITLE", "BPM"}));
 }
 
 // Generated charts: written and read back equal, and a second save is
