@@ -12,8 +12,8 @@ namespace stepwright {
 Rotation::Rotation(bool singleMode, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("스텝 회전"));
 
-    // Each group box is the parent of its radio buttons, so each is one
-    // exclusive group, as the two radio groups of the original dialog.
+    // Each group box is the parent of its radio buttons, so that each box is
+    // one exclusive group.
     auto* players = new QGroupBox(QStringLiteral("플레이어"), this);
     auto* playerRow = new QHBoxLayout(players);
     playerRow->addWidget(AddRadio(players, Player1P, QStringLiteral("1P")));
@@ -47,10 +47,10 @@ Rotation::Rotation(bool singleMode, QWidget* parent) : QDialog(parent) {
     column->addWidget(kinds);
     column->addSpacing(fontMetrics().height());
     column->addLayout(buttons);
-    // A fixed frame, as the original dialog's.
+    // A dialog frame of fixed size.
     column->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The order of the original controls: the buttons come first.
+    // Tab order: the buttons first, then the two groups.
     const int order[] = {Player1P, Player2P, PlayerDouble, MirrorLeftRight, MirrorTopBottom, TurnLeft, TurnRight,
                          HalfTurn};
     QWidget* previous = m_cancel;
