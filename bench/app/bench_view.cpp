@@ -48,9 +48,7 @@ struct OpenChart {
     // The document holds the chart; the view is made but not yet laid out.
     explicit OpenChart(int rowCount) : rows(rowCount) {
         view = std::make_unique<CStepwrightView>(doc.get());
-        doc->Attach(nullptr, view.get(), nullptr);
-        ChartData chart = bench::GeneratedChart(rows, rows / 50);
-        doc->ApplyEdit([&](ChartData& held) { held = std::move(chart); }, ViewUpdate::None);
+        doc->ResetChart(bench::GeneratedChart(rows, rows / 50));
     }
     OpenChart(int rowCount, int speedCommand) : OpenChart(rowCount) { Show(speedCommand); }
 

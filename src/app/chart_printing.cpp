@@ -7,7 +7,9 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
+#include "render/chart_scene.h"
 
 namespace stepwright {
 
@@ -16,31 +18,49 @@ ChartPrinting::ChartPrinting(QWidget* owner)
 
 ChartPrinting::~ChartPrinting() = default;
 
-bool ChartPrinting::Render(CStepwrightView& view, QPrinter& printer) {
+ChartPage ChartPrinting::PageOf(CStepwrightView& view) {
+    ChartPage page;
+    page.layout = {view.m_nSpeed, view.m_bDouble, static_cast<uint32_t>(std::max(0, view.ClientHeight()))};
+    page.paint.cursorRow = static_cast<int32_t>(view.m_nCursorRow);
+    page.paint.anchorRow = view.m_nAnchorRow;
+    page.screenDpi = std::max(1, view.logicalDpiX());
+    return page;
+}
+
+bool ChartPrinting::Render(const ChartData& chart, const ChartPage& page, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     // Screen pixels become the same physical size on paper.
-    const double scale = double(printer.resolution()) / std::max(1, view.logicalDpiX());
+    const double scale = double(printer.resolution()) / page.screenDpi;
     painter.scale(scale, scale);
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QRect area(0, 0, std::min(view.ContentWidth(), int(page.width() / scale)),
-                     std::min(view.ClientHeight(), int(page.height() / scale)));
+    const ChartScene scene(chart, page.layout);
+    const QRect paper = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRect area(0, 0, std::min(scene.ContentWidth(), int(paper.width() / scale)),
+                     std::min(scene.Height(), int(paper.height() / scale)));
     painter.setClipRect(area);
-    view.OnDraw(painter, area);
+    painter.fillRect(area, Qt::white);
+    if (scene.IsDrawable()) {
+        PaintOptions paint = page.paint;
+        paint.regionX = 0;
+        paint.regionWidth = area.width();
+        RenderChart(painter, chart, scene, paint);
+    }
     return painter.end();
 }
 
 void ChartPrinting::Print(CStepwrightView& view) {
     QPrintDialog dialog(m_printer.get(), m_owner);
     dialog.setWindowTitle(QStringLiteral("인쇄"));
-    if (dialog.exec() == QDialog::Accepted) Render(view, *m_printer);
+    if (dialog.exec() == QDialog::Accepted) Render(view.GetDocument()->Chart(), PageOf(view), *m_printer);
 }
 
 void ChartPrinting::Preview(CStepwrightView& view) {
     QPrintPreviewDialog dialog(m_printer.get(), m_owner);
     dialog.setWindowTitle(QStringLiteral("인쇄 미리 보기"));
+    const ChartPage page = PageOf(view);
+    const ChartData& chart = view.GetDocument()->Chart();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-            [&view](QPrinter* printer) { Render(view, *printer); });
+            [&chart, page](QPrinter* printer) { Render(chart, page, *printer); });
     dialog.exec();
 }
 

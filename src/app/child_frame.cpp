@@ -1,15 +1,15 @@
 #include "app/child_frame.h"
 
-#include <QComboBox>
-#include <QKeyEvent>
-
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/app_icons.h"
+#include "app/command_ids.h"
+#include "app/edit_command_handlers.h"
 #include "app/song_info_bar.h"
 #include "app/song_info_controls.h"
 #include "app/stepwright_doc.h"
@@ -44,17 +44,28 @@ CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* mess
     m_pSongInfoBar->PlayerBox()->addItems({QStringLiteral("SINGLE"), QStringLiteral("DOUBLE")});
 
     CStepwrightDoc* doc = m_pDocument.get();
-    doc->Attach(this, m_pView, messageOwner);
-    connect(m_pSongInfoBar, &SongInfoBar::controlEdited, doc, &CStepwrightDoc::OnSongInfoEdited);
-    connect(m_pSongInfoBar, &SongInfoBar::playerEntrySelected, doc, &CStepwrightDoc::OnPlayerEntrySelected);
-    connect(m_pSongInfoBar, &SongInfoBar::browseClicked, doc, &CStepwrightDoc::OnBrowse);
-    connect(doc, &CStepwrightDoc::titleChanged, this, &QWidget::setWindowTitle);
+    doc->SetMessageOwners(this, messageOwner);
+    m_editHandlers = std::make_unique<EditCommandHandlers>(*doc, *m_pView);
+    SongInfoBar* bar = m_pSongInfoBar;
+    connect(bar, &SongInfoBar::controlEdited, doc,
+            [doc, bar](int control) { doc->OnSongInfoEdited(control, bar->ControlText(control)); });
+    connect(bar, &SongInfoBar::playerEntrySelected, doc, &CStepwrightDoc::OnPlayerEntrySelected);
+    connect(bar, &SongInfoBar::browseClicked, doc, &CStepwrightDoc::OnBrowse);
+    // "[*]" shows as "*" while the chart has unsaved changes.
+    connect(doc, &CStepwrightDoc::titleChanged, this,
+            [this](const QString& title) { setWindowTitle(title + QStringLiteral("[*]")); });
+    connect(doc, &CStepwrightDoc::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(doc, &CStepwrightDoc::chartReplaced, this, [this] { FillSongInfoBar(*m_pDocument); });
+    connect(doc, &CStepwrightDoc::songFieldChanged, this, [this](int, bool refillBar) {
+        if (refillBar) FillSongInfoBar(*m_pDocument);
+    });
     setFocusProxy(m_pView);
     for (QWidget* control : m_pSongInfoBar->findChildren<QWidget*>()) control->installEventFilter(this);
 }
 
 CChildFrame::~CChildFrame() {
     // The view and the bar refer to the document: they go first.
+    m_editHandlers.reset();
     delete widget();
 }
 
@@ -90,13 +101,16 @@ void CChildFrame::CloseWithoutAsking() {
 // active again, the view takes them, not the bar field that had them last.
 // A click, Tab or a closing popup still puts the focus in a field.
 //
-// Ctrl+Z and Ctrl+Y are the window's keys and do nothing; a field must not
-// take them to undo its text behind the chart's back. The player box reacts
+// Ctrl+Z and Ctrl+Y undo and redo the chart's edits even in a field: a
+// field must not undo its own text behind the chart's back. The player box reacts
 // to the wheel only when it has the focus, so a stray scroll over the bar
 // never switches the mode.
 bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeyCombination keys = key->keyCombination();
+        if (keys == QKeyCombination(Qt::CTRL | Qt::Key_Z)) return m_pDocument->Commands().Run(cmd::EditUndo);
+        if (keys == QKeyCombination(Qt::CTRL | Qt::Key_Y)) return m_pDocument->Commands().Run(cmd::EditRedo);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) return true;
     }
     if (event->type() == QEvent::Wheel) {

@@ -11,6 +11,7 @@
 namespace stepwright {
 
 class CStepwrightDoc;
+class EditCommandHandlers;
 class CStepwrightView;
 class SongInfoBar;
 
@@ -43,6 +44,7 @@ private:
     SongInfoBar* m_pSongInfoBar;
     CStepwrightView* m_pView;
     CommandHandlers m_commands;
+    std::unique_ptr<EditCommandHandlers> m_editHandlers;
     bool m_bAskBeforeClosing = true;
 };
 

@@ -12,15 +12,24 @@ namespace stepwright {
 class CommandHandlers {
 public:
     using Handler = std::function<void()>;
+    using EnabledTest = std::function<bool()>;
 
-    // Replaces an earlier handler of the same command.
-    void On(int id, Handler handler);
+    // Replaces an earlier handler of the same command. With `enabled`, the
+    // command is greyed while it answers false.
+    void On(int id, Handler handler, EnabledTest enabled = nullptr);
     bool Has(int id) const;
+    // Whether menus show the command as available: it has a handler that is
+    // not greyed.
+    bool IsEnabled(int id) const;
     // Runs the handler; false when there is none.
     bool Run(int id) const;
 
 private:
-    std::map<int, Handler> handlers_;
+    struct Entry {
+        Handler handler;
+        EnabledTest enabled;
+    };
+    std::map<int, Entry> handlers_;
 };
 
 }  // namespace stepwright

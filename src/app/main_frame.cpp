@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <vector>
 
 #include "app/app_icons.h"
 #include "app/chart_printing.h"
@@ -88,12 +89,15 @@ void CMainFrame::StartSound() {
 }
 
 bool CMainFrame::CanRouteCommand(int id) const {
-    if (CChildFrame* child = ActiveChild()) {
-        if (child->GetView()->Commands().Has(id) || child->GetDocument()->Commands().Has(id) ||
-            child->Commands().Has(id))
-            return true;
-    }
-    return m_commands.Has(id) || (m_applicationCommands && m_applicationCommands->Has(id));
+    // The first in routing order that handles the command decides.
+    std::vector<const CommandHandlers*> owners;
+    if (CChildFrame* child = ActiveChild())
+        owners = {&child->GetView()->Commands(), &child->GetDocument()->Commands(), &child->Commands()};
+    owners.push_back(&m_commands);
+    if (m_applicationCommands) owners.push_back(m_applicationCommands);
+    for (const CommandHandlers* owner : owners)
+        if (owner->Has(id)) return owner->IsEnabled(id);
+    return false;
 }
 
 void CMainFrame::UpdateCommandStates() {

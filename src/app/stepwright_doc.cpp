@@ -5,11 +5,9 @@
 #include <QFileInfo>
 #include <filesystem>
 
-#include "app/child_frame.h"
 #include "app/command_ids.h"
-#include "app/song_info_bar.h"
+#include "app/commands/song_field_command.h"
 #include "app/song_info_controls.h"
-#include "app/stepwright_view.h"
 #include "app/user_prompts.h"
 
 namespace stepwright {
@@ -31,16 +29,25 @@ CStepwrightDoc::CStepwrightDoc() {
     m_commands.On(cmd::FileClose, [this] {
         if (m_pFrame) m_pFrame->close();
     });
+    m_commands.On(cmd::EditUndo, [this] { m_undoStack.undo(); }, [this] { return m_undoStack.canUndo(); });
+    m_commands.On(cmd::EditRedo, [this] { m_undoStack.redo(); }, [this] { return m_undoStack.canRedo(); });
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
 CStepwrightDoc::~CStepwrightDoc() = default;
 
-void CStepwrightDoc::ApplyEdit(const std::function<void(ChartData&)>& change, ViewUpdate update) {
-    change(m_chart);
-    SetModifiedFlag(true);
-    if (!m_pView) return;
-    if (update == ViewUpdate::Relayout) m_pView->UpdateScrollSizes();
-    if (update != ViewUpdate::None) m_pView->Redraw();
+void CStepwrightDoc::ResetChart(ChartData chart) {
+    m_chart = std::move(chart);
+    m_undoStack.clear();
+    SetModifiedFlag(false);
+    emit chartReplaced(false);
+}
+
+void CStepwrightDoc::SetModifiedFlag(bool modified) {
+    if (modified)
+        m_undoStack.resetClean();
+    else
+        m_undoStack.setClean();
 }
 
 void CStepwrightDoc::SetTitle(const QString& title) {
@@ -54,10 +61,9 @@ void CStepwrightDoc::SetPathName(const QString& path) {
     emit pathUsed(m_strPathName);
 }
 
-void CStepwrightDoc::Attach(CChildFrame* frame, CStepwrightView* view, QWidget* messageOwner) {
+void CStepwrightDoc::SetMessageOwners(QWidget* frame, QWidget* fallback) {
     m_pFrame = frame;
-    m_pView = view;
-    m_pMessageOwner = messageOwner;
+    m_pMessageOwner = fallback;
 }
 
 QWidget* CStepwrightDoc::MessageOwner() const {
@@ -65,12 +71,11 @@ QWidget* CStepwrightDoc::MessageOwner() const {
     return m_pMessageOwner;
 }
 
-SongInfoBar* CStepwrightDoc::Bar() const { return m_pFrame ? m_pFrame->GetSongInfoBar() : nullptr; }
-
 bool CStepwrightDoc::OnNewDocument() {
     m_strPathName.clear();
+    m_undoStack.clear();
     SetModifiedFlag(false);
-    if (m_pFrame) m_pFrame->FillSongInfoBar(*this);
+    emit chartReplaced(false);
     return true;
 }
 
@@ -86,9 +91,9 @@ bool CStepwrightDoc::OnOpenDocument(const QString& path) {
         ShowMessage(MessageOwner(), QStringLiteral("잘못된 PTN파일입니다."));
         return false;
     }
-    if (m_pFrame) m_pFrame->FillSongInfoBar(*this);
-    if (m_pView) m_pView->m_bDouble = m_chart.Song.PLAYER != L"SINGLE";
+    m_undoStack.clear();
     SetModifiedFlag(false);
+    emit chartReplaced(true);
     return true;
 }
 
@@ -143,44 +148,25 @@ bool CStepwrightDoc::SaveModified() {
     return false;
 }
 
-void CStepwrightDoc::OnSongInfoEdited(int control) {
-    if (control == songbar::Player) {
-        SetPlayer(songbar::LimitFieldText(Bar()->ControlText(control)));
-        return;
-    }
-    const songbar::EditBinding* binding = songbar::FindEditBinding(control);
-    if (!binding || !Bar()) return;
-    const QString text = songbar::LimitFieldText(Bar()->ControlText(control));
-    ApplyEdit(
-        [&](ChartData& chart) {
-            if (binding->text)
-                chart.Song.*(binding->text) = songbar::ToWide(text);
-            else
-                chart.Song.*(binding->number) = songbar::IntegerFieldValue(text);
-        },
-        ViewUpdate::None);
+void CStepwrightDoc::OnSongInfoEdited(int control, const QString& text) { PushSongField(control, text, false); }
+
+void CStepwrightDoc::OnPlayerEntrySelected(const QString& entry) {
+    // Picking from the list changes the box's text as typing does.
+    PushSongField(songbar::Player, entry, false);
 }
 
-void CStepwrightDoc::OnPlayerEntrySelected(const QString& entry) { SetPlayer(entry); }
-
-// The player field decides the doubles mode; the scroll range follows at once
-// so that the view never scrolls across the other mode's width.
-void CStepwrightDoc::SetPlayer(const QString& text) {
-    ApplyEdit([&](ChartData& chart) { chart.Song.PLAYER = songbar::ToWide(text); }, ViewUpdate::None);
-    if (!m_pView) return;
-    m_pView->m_bDouble = m_chart.Song.PLAYER != L"SINGLE";
-    m_pView->UpdateScrollSizes();
-    m_pView->Redraw();
+void CStepwrightDoc::PushSongField(int control, const QString& text, bool refillBar) {
+    if (control != songbar::Player && !songbar::FindEditBinding(control)) return;
+    PushEdit(new SongFieldCommand(*this, control, text, refillBar));
 }
 
 void CStepwrightDoc::OnBrowse(int button) {
     const int target = songbar::BrowseTarget(button);
-    if (!target || !Bar()) return;
+    if (!target) return;
     const QString folder = m_strPathName.isEmpty() ? QString() : QFileInfo(m_strPathName).absolutePath();
     const QString chosen = AskOpenFileName(MessageOwner(), folder, QStringLiteral("모든파일 (*)"));
     if (chosen.isEmpty()) return;
-    Bar()->SetControlText(target, QFileInfo(chosen).fileName());
-    OnSongInfoEdited(target);
+    PushSongField(target, QFileInfo(chosen).fileName(), true);
 }
 
 }  // namespace stepwright

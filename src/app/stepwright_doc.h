@@ -1,30 +1,21 @@
 #pragma once
-// One open chart: the ChartData, its file path and title, and the modified
-// flag. Every edit of the chart goes through ApplyEdit, which applies it,
-// marks the document modified and updates the view. The document also
-// answers the song information bar and the editing commands.
+// One open chart: the ChartData, its file path and title, and its undo
+// stack. Every change of the chart is a command pushed on that stack; the
+// stack's clean state is the document's modified flag. The document tells
+// its view and frame what changed through signals and knows neither.
 
 #include <QObject>
 #include <QString>
-#include <functional>
+#include <QUndoStack>
+#include <memory>
 
 #include "app/command_handlers.h"
+#include "app/cursor_rows.h"
 #include "core/chart_data.h"
 
 class QWidget;
 
 namespace stepwright {
-
-class CChildFrame;
-class CStepwrightView;
-class SongInfoBar;
-
-// What an edit needs from the view afterwards.
-enum class ViewUpdate {
-    None,      // nothing visible changed
-    Redraw,    // repaint
-    Relayout,  // rows or spacing changed: new scroll range, then repaint
-};
 
 class CStepwrightDoc : public QObject {
     Q_OBJECT
@@ -33,21 +24,35 @@ public:
     ~CStepwrightDoc() override;
 
     const ChartData& Chart() const { return m_chart; }
-    void ApplyEdit(const std::function<void(ChartData&)>& change, ViewUpdate update);
+    // Replaces the chart as a new file would: history cleared, unmodified.
+    void ResetChart(ChartData chart);
 
-    bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified) { m_bModified = modified; }
+    QUndoStack& UndoStack() { return m_undoStack; }
+    // Pushes a change and runs it.
+    void PushEdit(QUndoCommand* command) { m_undoStack.push(command); }
+
+    // For undo commands only: the chart they change, and what they tell the
+    // views afterwards.
+    ChartData& EditableChart() { return m_chart; }
+    void NotifyRowsChanged() { emit rowsChanged(); }
+    void NotifyStepsChanged() { emit stepsChanged(); }
+    void NotifySongFieldChanged(int control, bool refillBar) { emit songFieldChanged(control, refillBar); }
+    void RestoreCursor(CursorRows rows) { emit cursorRestored(rows); }
+
+    bool IsModified() const { return !m_undoStack.isClean(); }
+    // False marks the chart as saved as it is now; true marks it modified
+    // for good (no undo makes it clean again).
+    void SetModifiedFlag(bool modified);
     QString GetPathName() const { return m_strPathName; }
     QString GetTitle() const { return m_strTitle; }
     void SetTitle(const QString& title);
     // Sets the path and the title that follows from it.
     void SetPathName(const QString& path);
 
-    // The frame and view made for this document, and the window that owns its
-    // messages while the frame is not shown yet.
-    void Attach(CChildFrame* frame, CStepwrightView* view, QWidget* messageOwner);
-    CStepwrightView* GetFirstView() const { return m_pView; }
-    CChildFrame* GetFrame() const { return m_pFrame; }
+    // The window that owns the document's messages: its frame once shown,
+    // `fallback` before.
+    void SetMessageOwners(QWidget* frame, QWidget* fallback);
+    QWidget* MessageOwner() const;
     CommandHandlers& Commands() { return m_commands; }
 
     // The document's steps of new, open and save. False on failure, after the
@@ -64,8 +69,8 @@ public:
     // the user cancels or the save fails.
     bool SaveModified();
 
-    // Song information bar notifications.
-    void OnSongInfoEdited(int control);
+    // Song information bar: the user changed a control's text to `text`.
+    void OnSongInfoEdited(int control, const QString& text);
     void OnPlayerEntrySelected(const QString& entry);
     void OnBrowse(int button);
 
@@ -73,19 +78,27 @@ signals:
     void titleChanged(const QString& title);
     // A path was opened or saved to: it belongs in the recent-file list.
     void pathUsed(const QString& path);
+    void modifiedChanged(bool modified);
+    // Rows or row commands changed: views lay the chart out again.
+    void rowsChanged();
+    // Only codes of existing rows changed: views repaint.
+    void stepsChanged();
+    // A header field changed; `refillBar` when the bar does not show it yet.
+    void songFieldChanged(int control, bool refillBar);
+    // A new or opened chart replaced the old one; `opened` when from a file.
+    void chartReplaced(bool opened);
+    // An undo or redo puts the cursor and anchor back where they were.
+    void cursorRestored(CursorRows rows);
 
 private:
     bool SaveTo(const QString& path);
-    void SetPlayer(const QString& text);
-    SongInfoBar* Bar() const;
-    QWidget* MessageOwner() const;
+    void PushSongField(int control, const QString& text, bool refillBar);
 
     ChartData m_chart;
-    bool m_bModified = false;
+    QUndoStack m_undoStack;
     QString m_strPathName;
     QString m_strTitle;
-    CChildFrame* m_pFrame = nullptr;
-    CStepwrightView* m_pView = nullptr;
+    QWidget* m_pFrame = nullptr;
     QWidget* m_pMessageOwner = nullptr;
     CommandHandlers m_commands;
 };

@@ -16,6 +16,7 @@
 #include "app/command_actions.h"
 #include "app/command_ids.h"
 #include "app/command_table.h"
+#include "app/song_info_controls.h"
 #include "app/stepwright_doc.h"
 #include "core/row_layout.h"
 #include "render/render_chart.h"
@@ -31,6 +32,37 @@ CStepwrightView::CStepwrightView(CStepwrightDoc* document, QWidget* parent)
     // The view paints its whole area itself.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     RegisterViewCommands();
+    ConnectToDocument();
+}
+
+// The document says what changed; the view never looks for changes itself.
+void CStepwrightView::ConnectToDocument() {
+    CStepwrightDoc* doc = m_pDocument;
+    connect(doc, &CStepwrightDoc::rowsChanged, this, [this] {
+        UpdateScrollSizes();
+        Redraw();
+    });
+    connect(doc, &CStepwrightDoc::stepsChanged, this, &CStepwrightView::Redraw);
+    connect(doc, &CStepwrightDoc::songFieldChanged, this, [this](int control, bool) {
+        // The player field decides the doubles mode, the tick count the spacing.
+        if (control == songbar::Player || control == songbar::PlayerText) {
+            SetDouble(m_pDocument->Chart().Song.PLAYER != L"SINGLE");
+        } else if (control == songbar::TickCount) {
+            UpdateScrollSizes();
+            Redraw();
+        }
+    });
+    connect(doc, &CStepwrightDoc::chartReplaced, this, [this](bool opened) {
+        if (opened) m_bDouble = m_pDocument->Chart().Song.PLAYER != L"SINGLE";
+        UpdateScrollSizes();
+        Redraw();
+    });
+    connect(doc, &CStepwrightDoc::cursorRestored, this, [this](CursorRows rows) {
+        m_nAnchorRow = rows.anchor;
+        m_nCursorRow = rows.cursor;
+        ScrollRowIntoView(m_nCursorRow);
+        Redraw();
+    });
 }
 
 CStepwrightView::~CStepwrightView() = default;
@@ -49,7 +81,8 @@ bool CStepwrightView::SendCommand(int id) {
 }
 
 bool CStepwrightView::CanSendCommand(int id) const {
-    return m_commands.Has(id) || (m_pDocument && m_pDocument->Commands().Has(id));
+    if (m_commands.Has(id)) return m_commands.IsEnabled(id);
+    return m_pDocument && m_pDocument->Commands().IsEnabled(id);
 }
 
 void CStepwrightView::OnInitialUpdate() { UpdateScrollSizes(); }
@@ -61,9 +94,7 @@ int CStepwrightView::ContentWidth() { return Scene().ContentWidth(); }
 int CStepwrightView::ScrollPosition() const { return horizontalScrollBar()->value(); }
 
 CStepwrightView::SceneInputs CStepwrightView::CurrentSceneInputs() const {
-    const ChartData& chart = m_pDocument->Chart();
-    return {m_nSpeed, m_bDouble, static_cast<uint32_t>(std::max(0, ClientHeight())), chart.Song.TICKCOUNT,
-            chart.RowCount()};
+    return {m_nSpeed, m_bDouble, static_cast<uint32_t>(std::max(0, ClientHeight()))};
 }
 
 void CStepwrightView::LayOut() {
@@ -71,8 +102,8 @@ void CStepwrightView::LayOut() {
     m_scene = ChartScene(m_pDocument->Chart(), {m_sceneInputs.speed, m_sceneInputs.doubles, m_sceneInputs.height});
 }
 
-// The tick-count field of the song information bar edits the header without
-// telling the view; its change is noticed here, on the next paint or input.
+// A resize lays out again on the next paint or input; chart changes do so
+// when the document reports them.
 const ChartScene& CStepwrightView::Scene() {
     if (CurrentSceneInputs() != m_sceneInputs) {
         LayOut();

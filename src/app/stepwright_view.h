@@ -47,6 +47,8 @@ public:
     // Requests a repaint of the whole view.
     void Redraw();
     void ClearClientArea();
+    // Sets the doubles mode and lays the chart out for it.
+    void SetDouble(bool doubles);
     int ClientHeight() const;
     int ContentWidth();
     // The drawing x at the window's left edge.
@@ -84,14 +86,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // What the scene was laid out from, besides the row commands (which
-    // change only through edits that call UpdateScrollSizes).
+    // What the scene was laid out from besides the chart, whose changes
+    // the document reports.
     struct SceneInputs {
         uint32_t speed = 0;
         bool doubles = false;
         uint32_t height = 0;
-        int32_t tickCount = 0;
-        int32_t rowCount = -1;
         bool operator==(const SceneInputs&) const = default;
     };
     SceneInputs CurrentSceneInputs() const;
@@ -104,8 +104,8 @@ private:
     std::optional<uint32_t> RowAt(const QPoint& point, PointerAction action);
 
     void SetSpeed(uint32_t speed);
-    void SetDouble(bool doubles);
     void RegisterViewCommands();
+    void ConnectToDocument();
 
     CStepwrightDoc* m_pDocument;
     CommandHandlers m_commands;

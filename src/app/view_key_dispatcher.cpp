@@ -3,9 +3,11 @@
 #include <QKeyEvent>
 
 #include "app/command_ids.h"
+#include "app/commands/row_edit_commands.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
 #include "core/column_moves.h"
+#include "core/edit_splices.h"
 
 namespace stepwright {
 namespace {
@@ -130,9 +132,9 @@ void ViewKeyDispatcher::Perform(Action action, int value) {
 void ViewKeyDispatcher::TogglePanel(int panel) {
     CStepwrightDoc* document = view_.GetDocument();
     if (document->Chart().RowCount() == 0) return;
-    const int32_t anchor = view_.m_nAnchorRow;
-    const uint32_t cursor = view_.m_nCursorRow;
-    document->ApplyEdit([&](ChartData& chart) { chart.TogglePanel(panel, anchor, cursor); }, ViewUpdate::Redraw);
+    const CursorRows rows{view_.m_nAnchorRow, view_.m_nCursorRow};
+    RowPatch patch = TogglePanelPatch(document->Chart(), panel, rows.anchor, rows.cursor);
+    document->PushEdit(new RowPatchCommand(*document, QStringLiteral("노트"), std::move(patch), rows, rows));
 }
 
 void ViewKeyDispatcher::MoveCursorTo(uint32_t row) { view_.m_nCursorRow = row; }

@@ -55,7 +55,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("chart.ptn"));
         QVERIFY(QFile::exists(path));
         QVERIFY(!frame->GetDocument()->IsModified());
-        QCOMPARE(frame->windowTitle(), QStringLiteral("chart.ptn"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("chart.ptn[*]"));
+        QVERIFY(!frame->isWindowModified());
         QCOMPARE(app.RecentFiles().Files().value(0), path);
         const ChartData saved = frame->GetDocument()->Chart();
 

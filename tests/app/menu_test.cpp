@@ -13,6 +13,7 @@
 
 #include "app/chart_printing.h"
 #include "app/child_frame.h"
+#include "app/command_ids.h"
 #include "app/document_template.h"
 #include "app/main_frame.h"
 #include "app/stepwright_app.h"
@@ -32,7 +33,7 @@ const MenuText kDocumentMenu = {
       "다른 이름으로 저장(&A)...", "인쇄(&P)...\tCtrl+P", "인쇄 미리 보기(&V)", "인쇄 설정(&R)...",
       "최근에 사용한 파일", "끝내기(&X)"}},
     {"편집(&E)",
-     {"현재위치에 빈스텝추가\tInsert", "끝에 빈스텝추가\tCtrl+Insert", "현재 스텝 삭제\tDelete",
+     {"실행 취소(&U)\tCtrl+Z", "다시 실행(&R)\tCtrl+Y", "-", "현재위치에 빈스텝추가\tInsert", "끝에 빈스텝추가\tCtrl+Insert", "현재 스텝 삭제\tDelete",
       "스텝회전\tCtrl+T", "간격설정\tCtrl+I", "변속넣기\tSpace", "-", "-", "-", "잘라내기(&T)\tCtrl+X",
       "복사(&C)\tCtrl+C", "붙여넣기(&P)\tCtrl+V"}},
     {"보기(&V)",
@@ -192,16 +193,31 @@ private slots:
         QVERIFY(!frame->GetDocument()->IsModified());
 
         // A command nothing handles is greyed, as the menu shows it.
-        QAction* rotation = FindItem(bar, QStringLiteral("스텝회전\tCtrl+T"));
-        QVERIFY(!rotation->isEnabled());
+        QVERIFY(!FindItem(bar, QStringLiteral("PTN TO PIC"))->isEnabled());
+        QVERIFY(!frame->GetView()->SendCommand(cmd::ExportPicture));
 
-        int inserted = 0;
-        frame->GetDocument()->Commands().On(32798, [&inserted] { ++inserted; });
-        app.MainFrame()->UpdateCommandStates();  // what opening the menu does
+        // Undo and redo are greyed while there is nothing to take back or do again.
+        QAction* undo = FindItem(bar, QStringLiteral("실행 취소(&U)\tCtrl+Z"));
+        QAction* redo = FindItem(bar, QStringLiteral("다시 실행(&R)\tCtrl+Y"));
+        auto states = [&] {
+            app.MainFrame()->UpdateCommandStates();  // what opening the menu does
+            return std::pair(undo->isEnabled(), redo->isEnabled());
+        };
+        QCOMPARE(states(), std::pair(false, false));
         FindItem(bar, QStringLiteral("현재위치에 빈스텝추가\tInsert"))->trigger();
-        QVERIFY(frame->GetView()->SendCommand(32798));
-        QCOMPARE(inserted, 2);
-        QVERIFY(!frame->GetView()->SendCommand(32808));  // no handler yet
+        QVERIFY(frame->GetView()->SendCommand(cmd::InsertRows));
+        QCOMPARE(frame->GetDocument()->Chart().RowCount(), 3);
+        QCOMPARE(states(), std::pair(true, false));
+        undo->trigger();
+        QCOMPARE(frame->GetDocument()->Chart().RowCount(), 2);
+        QCOMPARE(states(), std::pair(true, true));
+        QTest::keyClick(app.MainFrame(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(frame->GetDocument()->Chart().RowCount(), 1);
+        QCOMPARE(states(), std::pair(false, true));
+        QVERIFY(!frame->GetDocument()->IsModified());
+        QTest::keyClick(app.MainFrame(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(frame->GetDocument()->Chart().RowCount(), 2);
+        QVERIFY(frame->GetDocument()->IsModified());
     }
 
     void tileSeparatesTheCharts() {
@@ -222,7 +238,8 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("chart.pdf")));
-        QVERIFY(ChartPrinting::Render(*OpenFrames(app).first()->GetView(), printer));
+        CStepwrightView& view = *OpenFrames(app).first()->GetView();
+        QVERIFY(ChartPrinting::Render(view.GetDocument()->Chart(), ChartPrinting::PageOf(view), printer));
         QVERIFY(QFileInfo(printer.outputFileName()).size() > 0);
     }
 

@@ -88,17 +88,13 @@ private slots:
     }
 
     void fillingShowsNegativeNumbersAsEmptyButKeepsTheTickCountField() {
-        frame_->GetDocument()->ApplyEdit(
-            [](ChartData& chart) {
-                chart.Song.TICKCOUNT = -1;
-                chart.Song.DIFFICULTY = -1;
-                chart.Song.STARTTIME = -5;
-                chart.Song.BUNKI = 3;
-                chart.Song.TITLE = L"다시";
-            },
-            ViewUpdate::None);
-        frame_->GetDocument()->SetModifiedFlag(false);
-        frame_->FillSongInfoBar(*frame_->GetDocument());
+        ChartData chart = frame_->GetDocument()->Chart();
+        chart.Song.TICKCOUNT = -1;
+        chart.Song.DIFFICULTY = -1;
+        chart.Song.STARTTIME = -5;
+        chart.Song.BUNKI = 3;
+        chart.Song.TITLE = L"다시";
+        frame_->GetDocument()->ResetChart(chart);  // fills the bar
         QCOMPARE(bar_->ControlText(1021), QStringLiteral("4"));
         QCOMPARE(bar_->ControlText(1008), QString());
         QCOMPARE(bar_->ControlText(1006), QString());
@@ -150,14 +146,28 @@ private slots:
 
     // Ctrl+Z and Ctrl+Y belong to the window, which does nothing with them;
     // a field does not undo its text behind the chart's back.
-    void undoKeysLeaveTheFieldsAlone() {
-        Retype(bar_->Edit(1001), QStringLiteral("새 제목"));
+    // In a field, Ctrl+Z and Ctrl+Y undo and redo the chart's edits (the
+    // typing of a whole word is one), never the field's own text alone and
+    // never a note.
+    void undoKeysInAFieldUndoTheChart() {
+        Retype(bar_->Edit(1008), QStringLiteral("7"));
+        const SongInfo before = Song(frame_);
         frame_->GetDocument()->SetModifiedFlag(false);
-        for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y}) QTest::keyClick(bar_->Edit(1001), key, Qt::ControlModifier);
+        Retype(bar_->Edit(1001), QStringLiteral("새 제목"));
+        Retype(bar_->Edit(1008), QStringLiteral("12"));
+        QTest::keyClick(bar_->Edit(1001), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(bar_->ControlText(1008), QStringLiteral("7"));
+        QCOMPARE(Song(frame_).DIFFICULTY, 7);
+        QCOMPARE(bar_->ControlText(1001), QStringLiteral("새 제목"));
+        QTest::keyClick(bar_->Edit(1001), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(bar_->ControlText(1001), QString::fromStdWString(before.TITLE));
+        QVERIFY(Song(frame_) == before);
+        QVERIFY(!frame_->GetDocument()->IsModified());
+        QTest::keyClick(bar_->Edit(1001), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(bar_->ControlText(1001), QStringLiteral("새 제목"));
         QCOMPARE(Song(frame_).TITLE, std::wstring(L"새 제목"));
-        QVERIFY(!frame_->GetDocument()->IsModified());
-        QVERIFY(frame_->GetDocument()->Chart().StepRows == ChartData().StepRows);  // no note toggled either
+        QVERIFY(frame_->GetDocument()->IsModified());
+        QVERIFY(frame_->GetDocument()->Chart().StepRows == ChartData().StepRows);  // no note toggled
     }
 
     // Only the focused player box takes the wheel.

@@ -36,7 +36,7 @@ private slots:
         const QList<CChildFrame*> frames = OpenFrames(app);
         QCOMPARE(frames.size(), 1);
         CChildFrame* frame = frames.first();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("제목없음1"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("제목없음1[*]"));
         QVERIFY(!frame->GetDocument()->IsModified());
         QVERIFY(!frame->GetView()->m_bDouble);
 
@@ -75,7 +75,7 @@ private slots:
         CChildFrame* frame = frames.first();
         QCOMPARE(frame->GetView()->m_bDouble, doubles);
         QVERIFY(!frame->GetDocument()->IsModified());
-        QCOMPARE(frame->windowTitle(), QStringLiteral("봄날.ptn"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("봄날.ptn[*]"));
         const SongInfoBar* bar = frame->GetSongInfoBar();
         const std::pair<int, QString> shown[] = {{1001, "봄날"}, {1022, player}, {1002, player},
                                                  {1003, "150.5"}, {1006, "20"},  {1021, "8"},
@@ -123,7 +123,7 @@ private slots:
         QTest::keyClick(app.MainFrame(), Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(app.MainFrame(), Qt::Key_N, Qt::ControlModifier);
         QStringList titles;
-        for (CChildFrame* frame : OpenFrames(app)) titles << frame->windowTitle();
+        for (CChildFrame* frame : OpenFrames(app)) titles << frame->GetDocument()->GetTitle();
         QCOMPARE(titles, (QStringList{"제목없음1", "제목없음2", "제목없음3"}));
         QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - 제목없음3"));
     }
@@ -144,7 +144,7 @@ private slots:
         QApplication::sendEvent(app.MainFrame(), &drop);
         const QList<CChildFrame*> frames = OpenFrames(app);
         QCOMPARE(frames.size(), 2);
-        QCOMPARE(frames.last()->windowTitle(), QStringLiteral("dropped.ptn"));
+        QCOMPARE(frames.last()->windowTitle(), QStringLiteral("dropped.ptn[*]"));
         QVERIFY(frames.last()->GetView()->m_bDouble);
     }
 

@@ -167,8 +167,9 @@ private slots:
     // One row toggles between empty and note, and clears a long-note piece;
     // a selection gets a run of long-note pieces, as often as asked.
     void noteKeyOnCodesAndSelections() {
-        ViewHarness h(TwoHundredRows());
-        h.Doc().ApplyEdit([](ChartData& c) { c.StepRows[10][0] = L'4'; }, ViewUpdate::Redraw);
+        ChartData chart = TwoHundredRows();
+        chart.StepRows[10][0] = L'4';
+        ViewHarness h(chart);
         Place(h, 10, 10);
         QTest::keyClick(&h.View(), Qt::Key_Z);
         QCOMPARE(Row(h, 10), WithCode(0, L'0'));

@@ -12,6 +12,7 @@
 
 #include "app/child_frame.h"
 #include "app/command_ids.h"
+#include "app/commands/row_edit_commands.h"
 #include "app/document_template.h"
 #include "app/main_frame.h"
 #include "app/song_info_bar.h"
@@ -20,6 +21,7 @@
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
 #include "app_test_support.h"
+#include "core/edit_splices.h"
 #include "core/row_layout.h"
 #include "view_test_support.h"
 
@@ -164,9 +166,9 @@ private slots:
         const int widthBefore = harness.View().ContentWidth();
         CStepwrightDoc& doc = harness.Doc();
         switch (change) {
-        case 0: doc.ApplyEdit([](ChartData& c) { c.AppendEmptyRows(500); }, ViewUpdate::Relayout); break;
-        case 1: doc.ApplyEdit([](ChartData& c) { c.SetRowCommands(40, L"|T8|"); }, ViewUpdate::Relayout); break;
-        case 2: doc.ApplyEdit([](ChartData& c) { c.Song.TICKCOUNT = 2; }, ViewUpdate::None); break;
+        case 0: doc.PushEdit(new RowSpliceCommand(doc, {}, *AppendRowsSplice(doc.Chart(), 500), {}, {})); break;
+        case 1: doc.PushEdit(new RowSpliceCommand(doc, {}, RowCommandsSplice(doc.Chart(), 40, L"|T8|"), {}, {})); break;
+        case 2: doc.OnSongInfoEdited(songbar::TickCount, QStringLiteral("2")); break;
         case 3: doc.OnPlayerEntrySelected(QStringLiteral("SINGLE")); break;
         }
         CompareWithWholeDrawing(harness, true);

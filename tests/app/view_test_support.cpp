@@ -12,9 +12,7 @@ namespace stepwright {
 
 ViewHarness::ViewHarness(const ChartData& chart, QSize client)
     : doc_(std::make_unique<CStepwrightDoc>()), view_(std::make_unique<CStepwrightView>(doc_.get())) {
-    doc_->Attach(nullptr, view_.get(), nullptr);
-    doc_->ApplyEdit([&](ChartData& held) { held = chart; }, ViewUpdate::None);
-    doc_->SetModifiedFlag(false);
+    doc_->ResetChart(chart);
     view_->show();
     SetClientSize(client);
     view_->OnInitialUpdate();

@@ -1,0 +1,29 @@
+#include "app/commands/row_edit_commands.h"
+
+#include "app/stepwright_doc.h"
+
+namespace stepwright {
+
+RowSpliceCommand::RowSpliceCommand(CStepwrightDoc& document, const QString& text, RowSplice splice,
+                                   CursorRows before, CursorRows after)
+    : ChartEditCommand(document, text, before, after), m_splice(std::move(splice)) {}
+
+void RowSpliceCommand::Swap(bool) {
+    m_splice = ApplyRowSplice(Document().EditableChart(), std::move(m_splice));
+    Document().NotifyRowsChanged();
+}
+
+size_t RowSpliceCommand::HeldBytes() const { return stepwright::HeldBytes(m_splice); }
+
+RowPatchCommand::RowPatchCommand(CStepwrightDoc& document, const QString& text, RowPatch patch,
+                                 CursorRows before, CursorRows after)
+    : ChartEditCommand(document, text, before, after), m_patch(std::move(patch)) {}
+
+void RowPatchCommand::Swap(bool) {
+    SwapRowPatch(Document().EditableChart(), m_patch);
+    Document().NotifyStepsChanged();
+}
+
+size_t RowPatchCommand::HeldBytes() const { return stepwright::HeldBytes(m_patch); }
+
+}  // namespace stepwright
