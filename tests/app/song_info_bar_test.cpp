@@ -142,10 +142,19 @@ private slots:
             QCOMPARE(box->currentText(), QString::fromUtf8(text));
             QCOMPARE(view->m_bDouble, doubles);
         }
+
+        // Picking and typing in the box make one undo step; undo gives back
+        // the player, the box's text and the mode.
+        QTest::keyClick(box->lineEdit(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Song(frame_).PLAYER, std::wstring(L"SINGLE"));
+        QCOMPARE(box->currentText(), QStringLiteral("SINGLE"));
+        QVERIFY(!view->m_bDouble);
+        QVERIFY(!frame_->GetDocument()->IsModified());
+        QTest::keyClick(box->lineEdit(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Song(frame_).PLAYER, std::wstring());
+        QVERIFY(view->m_bDouble);
     }
 
-    // Ctrl+Z and Ctrl+Y belong to the window, which does nothing with them;
-    // a field does not undo its text behind the chart's back.
     // In a field, Ctrl+Z and Ctrl+Y undo and redo the chart's edits (the
     // typing of a whole word is one), never the field's own text alone and
     // never a note.
