@@ -12,20 +12,6 @@
 namespace stepwright {
 namespace {
 
-// Pieces between CR and LF characters; empty pieces are dropped.
-std::vector<std::wstring_view> SplitAtLineBreaks(std::wstring_view text) {
-    std::vector<std::wstring_view> pieces;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != L'\r' && text[i] != L'\n') continue;
-        if (i > start) pieces.push_back(text.substr(start, i - start));
-        start = i + 1;
-    }
-    return pieces;
-}
-
-bool StartsRowCommand(std::wstring_view line) { return line.front() == L'|' || line.front() == L'#'; }
-
 bool IsEmptyForRespacing(const StepRow& row, bool doubles) {
     // Single mode looks only at the ten panels; doubles mode wants the whole
     // row empty, so codes past the panels keep a row there.

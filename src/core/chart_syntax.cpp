@@ -152,4 +152,15 @@ bool IsValidCommandText(std::wstring_view text) {
     return IsValidCrLfText(text, [](std::wstring_view line) { return IsRowCommandLine(line); });
 }
 
+std::vector<std::wstring_view> SplitAtLineBreaks(std::wstring_view text) {
+    std::vector<std::wstring_view> pieces;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != L'\r' && text[i] != L'\n') continue;
+        if (i > start) pieces.push_back(text.substr(start, i - start));
+        start = i + 1;
+    }
+    return pieces;
+}
+
 }  // namespace stepwright

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace stepwright {
 
@@ -49,6 +50,12 @@ private:
 
 // Validates a whole chart text (line breaks already LF). Nothing when valid.
 std::optional<ChartTextError> ValidateChartText(std::wstring_view text);
+
+// The pieces of a text between CR and LF characters; empty pieces are
+// dropped. Clipboard and row-command texts are taken apart this way.
+std::vector<std::wstring_view> SplitAtLineBreaks(std::wstring_view text);
+// Whether a non-empty line of such a text is meant as a row command.
+inline bool StartsRowCommand(std::wstring_view line) { return line.front() == L'|' || line.front() == L'#'; }
 
 // Clipboard text: CR LF separated step rows (codes 0, 1, 4) and row commands.
 bool IsValidPasteText(std::wstring_view text);

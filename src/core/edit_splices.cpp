@@ -7,19 +7,6 @@
 namespace stepwright {
 namespace {
 
-std::vector<std::wstring_view> SplitAtLineBreaks(std::wstring_view text) {
-    std::vector<std::wstring_view> pieces;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != L'\r' && text[i] != L'\n') continue;
-        if (i > start) pieces.push_back(text.substr(start, i - start));
-        start = i + 1;
-    }
-    return pieces;
-}
-
-bool StartsRowCommand(std::wstring_view line) { return line.front() == L'|' || line.front() == L'#'; }
-
 // The entry keyed `from`, if any, moved to key `to`.
 RowCommandMap MovedEntry(const ChartData& chart, int64_t from, int64_t to) {
     RowCommandMap moved;
