@@ -91,6 +91,9 @@ public:
     bool ReadRowTempo(int32_t row, double& bpm) const;
     void AddRowDelays(int32_t row, double bpm, int32_t tick, TimingBuckets& map) const;
     int TimeOfRow(int index) const;
+    // The row of the playing time. A binary search over a table as
+    // BuildRowTimes makes it (never decreasing from entry 2 on); the same row
+    // as a scan of the intervals from row 1.
     int RowAtTime(int ms) const;
 
     bool operator==(const ChartData&) const = default;

@@ -113,8 +113,18 @@ int ChartData::RowAtTime(int ms) const {
     // Rows inserted after the last build have no entry and are not examined.
     const size_t end = std::min(StepRows.size(), RowTimes.size());
     const double time = ms;
-    for (size_t i = 1; i < end; ++i)
+    // Row i - 1 is the first i in [1, end) with RowTimes[i - 1] <= time <
+    // RowTimes[i]. Entries 0 and 1 are tested as they come, since a negative
+    // start time puts entry 2 below them; from entry 2 on the table never
+    // decreases, so at most one later interval holds the time and a binary
+    // search finds it: the playback timer asks on every tick.
+    for (size_t i = 1; i < std::min<size_t>(end, 3); ++i)
         if (RowTimes[i - 1] <= time && time < RowTimes[i]) return static_cast<int>(i - 1);
+    if (end <= 3) return 0;
+    const auto first = RowTimes.begin() + 2;
+    const auto above = std::upper_bound(first, RowTimes.begin() + static_cast<std::ptrdiff_t>(end), time);
+    const auto i = static_cast<size_t>(above - RowTimes.begin());
+    if (i >= 3 && i < end && RowTimes[i - 1] <= time) return static_cast<int>(i - 1);
     return 0;
 }
 

@@ -87,4 +87,13 @@ inline std::vector<double> ReferenceTimes(const ChartData& chart) {
     return times;
 }
 
+// The row of a playing time by the plain scan from row 1: the first interval
+// RowTimes[i - 1] <= ms < RowTimes[i] gives row i - 1, none gives row 0.
+inline int ScannedRowAtTime(const ChartData& chart, int ms) {
+    const size_t end = std::min(chart.StepRows.size(), chart.RowTimes.size());
+    for (size_t i = 1; i < end; ++i)
+        if (chart.RowTimes[i - 1] <= ms && ms < chart.RowTimes[i]) return static_cast<int>(i - 1);
+    return 0;
+}
+
 }  // namespace stepwright::reference

@@ -9,6 +9,7 @@
 #include <numeric>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "core/chart_data.h"
 #include "timing_reference.h"
@@ -17,6 +18,7 @@ namespace stepwright {
 namespace {
 
 using reference::ReferenceTimes;
+using reference::ScannedRowAtTime;
 
 // The bucket accumulation in plain 64-bit arithmetic; nothing when it
 // overflows or a running sum turns negative.
@@ -107,6 +109,55 @@ TEST(TimingReference, ManyDistinctTempoProductsStayExact) {
     chart.BuildRowTimes();
     EXPECT_FALSE(SixtyFourBitTimes(chart.TimingMap).has_value());
     EXPECT_EQ(chart.RowTimes, ReferenceTimes(chart));
+}
+
+// Every time that can matter: each entry, one below and one above it, and
+// times before and after the table.
+std::vector<int> ProbeTimes(const std::vector<double>& times) {
+    std::vector<int> probes = {INT32_MIN, -1, 0, 1, INT32_MAX};
+    for (double entry : times)
+        if (entry > INT32_MIN + 1.0 && entry < INT32_MAX - 1.0)
+            for (int delta : {-1, 0, 1}) probes.push_back(static_cast<int>(entry) + delta);
+    return probes;
+}
+
+void ExpectLookupsAgree(const ChartData& chart, const std::string& what) {
+    for (int ms : ProbeTimes(chart.RowTimes))
+        ASSERT_EQ(chart.RowAtTime(ms), ScannedRowAtTime(chart, ms)) << what << " at " << ms;
+}
+
+TEST(TimingReference, BinarySearchFindsTheScannedRow) {
+    std::mt19937 random(8102);
+    for (int run = 0; run < 400; ++run) {
+        ChartData chart = RandomChart(random, run % 2 == 0 ? 3 : 2000);
+        chart.BuildRowTimes();
+        ExpectLookupsAgree(chart, "run " + std::to_string(run));
+        // Rows added or removed after the build.
+        chart.StepRows.resize(random() % (chart.RowTimes.size() + 3), std::wstring(kEmptyStepRow));
+        ExpectLookupsAgree(chart, "resized run " + std::to_string(run));
+    }
+}
+
+TEST(TimingReference, BinarySearchFindsTheScannedRowInRandomTables) {
+    // Tables of the built shape: entries 0 and 1 are 0, then never
+    // decreasing from a start that may lie below 0, with runs of equal
+    // entries (zero intervals) and gaps (pauses).
+    std::mt19937 random(2501);
+    auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+    for (int run = 0; run < 2000; ++run) {
+        ChartData chart;
+        std::vector<double> times = {0, 0};
+        double entry = below(3) == 0 ? -below(500) : below(500);
+        for (int i = 0, count = below(40); i < count; ++i) {
+            times.push_back(entry);
+            const int kind = below(4);
+            entry += kind == 0 ? 0 : kind == 1 ? below(2000) : 1 + below(30);
+        }
+        chart.RowTimes = times;
+        chart.StepRows.assign(static_cast<size_t>(below(static_cast<int>(times.size()) + 4)),
+                              std::wstring(kEmptyStepRow));
+        ExpectLookupsAgree(chart, "table " + std::to_string(run));
+    }
 }
 
 }  // namespace
