@@ -14,5 +14,6 @@ int Layout(const Options& options);
 int Resave(const Options& options);
 int Rotate(const Options& options);
 int Respace(const Options& options);
+int Export(const Options& options);
 
 }  // namespace stepwright::cli

@@ -25,6 +25,8 @@ const char* const kUsage =
     "                            2 quarter turn anticlockwise, 3 clockwise, 4 half turn\n"
     "  respace FILE OUT --interval N [--rows FIRST:LAST] [--single|--double]\n"
     "                            keep the rows with notes and put N empty rows between them\n"
+    "  export FILE OUT.png [--speed S] [--height H] [--single|--double]\n"
+    "                            write the picture of the whole chart (defaults: speed 3, height 768)\n"
     "\n"
     "Rows are numbered from 0; FIRST:LAST includes both ends (default: all rows).\n"
     "Words after -- are files, even those that begin with --.\n"
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
         {"resave", {{}, {}, Resave}},
         {"rotate", {{"--player", "--kind", "--rows"}, {}, Rotate}},
         {"respace", {{"--interval", "--rows"}, {"--single", "--double"}, Respace}},
+        {"export", {{"--speed", "--height"}, {"--single", "--double"}, Export}},
     };
     std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help") {

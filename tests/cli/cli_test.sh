@@ -121,5 +121,16 @@ expect "unknown command" 2 "" -- "$cli" frobnicate
 expect "unknown option" 2 "" -- "$cli" times "$six" --fast
 "$cli" --help | grep -q "usage: stepwright-cli" && passes=$((passes + 1)) || { echo "FAIL: --help"; failures=$((failures + 1)); }
 
+# The picture: its PNG header gives the layout's width and the height plus the caption.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
+layout_width=$("$cli" layout "$korean" --height 768 --speed 3 | head -n 1 | cut -d' ' -f2)
+expect "export with the defaults" 0 "" -- "$cli" export "$korean" "$work/picture.png"
+expect "export: width and height" 0 "$layout_width 788" -- png_size "$work/picture.png"
+expect "export refuses speed 0" 1 "" -- "$cli" export "$korean" "$work/refused.png" --speed 0
+expect_stderr "export says why" "speed must be at least 1"
+expect "export: a height without a measure" 1 "" -- "$cli" export "$korean" "$work/refused.png" --height 192
+expect_stderr "export says why the height" "holds no measure"
+expect "export wrote nothing when refused" 1 "" -- test -e "$work/refused.png"
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
