@@ -131,6 +131,8 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     QMdiSubWindow::closeEvent(event);
+    // The window is deleted later; its song stops now.
+    if (event->isAccepted()) m_pView->OnDestroy();
 }
 
 }  // namespace stepwright

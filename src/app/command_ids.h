@@ -48,6 +48,7 @@ inline constexpr int PlayFromCursor = 32817;
 inline constexpr int Play = 32819;
 inline constexpr int Stop = 32821;
 inline constexpr int ExportPicture = 32838;
+inline constexpr int FollowPlayingRow = 32850;
 
 // Window and help
 inline constexpr int WindowCascade = 57650;

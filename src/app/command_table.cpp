@@ -50,6 +50,7 @@ const std::array kCommands = {
     CommandInfo{cmd::Play, "재생\tF5", nullptr},
     CommandInfo{cmd::Stop, "중지\tESC", nullptr},
     CommandInfo{cmd::ExportPicture, "PTN TO PIC", nullptr},
+    CommandInfo{cmd::FollowPlayingRow, "재생 위치 따라가기", nullptr},
     CommandInfo{cmd::WindowCascade, "계단식 배열(&C)", "창이 겹치도록 계단식으로 정렬합니다.\n계단식 창 배열"},
     CommandInfo{cmd::WindowTile, "바둑판식 배열(&T)",
                 "창이 겹치지 않도록 바둑판식으로 정렬합니다.\n바둑판식 창 배열"},
@@ -114,7 +115,8 @@ const std::vector<PopupLayout>& DocumentMenuLayout() {
         {"보기(&V)",
          {cmd::ViewToolbar, cmd::ViewStatusBar, cmd::ViewSingle, cmd::ViewDouble, cmd::Speed1, cmd::Speed2,
           cmd::Speed3, cmd::Speed4, cmd::Speed5, cmd::Speed8}},
-        {"도구(&T)", {cmd::PlayFromCursor, cmd::Play, cmd::Stop, cmd::ExportPicture}},
+        {"도구(&T)",
+         {cmd::PlayFromCursor, cmd::Play, cmd::Stop, cmd::ExportPicture, kSeparator, cmd::FollowPlayingRow}},
         {"창(&W)", {cmd::WindowCascade, cmd::WindowTile}},
         {"도움말(&H)", {cmd::AppAbout}},
     };

@@ -22,6 +22,7 @@
 #include "app/command_table.h"
 #include "app/document_template.h"
 #include "app/lock_indicators.h"
+#include "app/playback_follow.h"
 #include "app/recent_file_list.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
@@ -144,6 +145,9 @@ void CMainFrame::BuildMenus() {
         m_actions->Action(id)->setCheckable(true);
         m_actions->Action(id)->setChecked(true);
     }
+    PlaybackFollow::Load();
+    m_actions->Action(cmd::FollowPlayingRow)->setCheckable(true);
+    m_actions->Action(cmd::FollowPlayingRow)->setChecked(PlaybackFollow::IsOn());
 }
 
 void CMainFrame::BuildToolBar() {
@@ -178,6 +182,10 @@ void CMainFrame::RegisterFrameCommands() {
     m_commands.On(cmd::ViewStatusBar, [this] {
         statusBar()->setVisible(!statusBar()->isVisible());
         m_actions->Action(cmd::ViewStatusBar)->setChecked(statusBar()->isVisible());
+    });
+    m_commands.On(cmd::FollowPlayingRow, [this] {
+        PlaybackFollow::Set(!PlaybackFollow::IsOn());
+        m_actions->Action(cmd::FollowPlayingRow)->setChecked(PlaybackFollow::IsOn());
     });
     m_commands.On(cmd::WindowCascade, [this] { m_mdiArea->cascadeSubWindows(); });
     m_commands.On(cmd::WindowTile, [this] { m_mdiArea->tileSubWindows(); });

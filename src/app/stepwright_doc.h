@@ -24,6 +24,9 @@ public:
     ~CStepwrightDoc() override;
 
     const ChartData& Chart() const { return m_chart; }
+    // The timing tables are no part of the chart's content: playback builds
+    // them anew without an edit.
+    void BuildRowTimes() { m_chart.BuildRowTimes(); }
     // Replaces the chart as a new file would: history cleared, unmodified.
     void ResetChart(ChartData chart);
 

@@ -31,6 +31,8 @@ CStepwrightView::CStepwrightView(CStepwrightDoc* document, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The view paints its whole area itself.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_playTimer.setInterval(30);
+    connect(&m_playTimer, &QTimer::timeout, this, &CStepwrightView::OnTimer);
     RegisterViewCommands();
     ConnectToDocument();
 }
@@ -65,7 +67,7 @@ void CStepwrightView::ConnectToDocument() {
     });
 }
 
-CStepwrightView::~CStepwrightView() = default;
+CStepwrightView::~CStepwrightView() { OnDestroy(); }
 
 void CStepwrightView::RegisterViewCommands() {
     m_commands.On(cmd::ViewSingle, [this] { SetDouble(false); });
@@ -73,6 +75,9 @@ void CStepwrightView::RegisterViewCommands() {
     const std::pair<int, uint32_t> speeds[] = {{cmd::Speed1, 1}, {cmd::Speed2, 2}, {cmd::Speed3, 3},
                                                {cmd::Speed4, 4}, {cmd::Speed5, 5}, {cmd::Speed8, 8}};
     for (auto [id, speed] : speeds) m_commands.On(id, [this, speed = speed] { SetSpeed(speed); });
+    m_commands.On(cmd::Play, [this] { OnPlay(); });
+    m_commands.On(cmd::PlayFromCursor, [this] { OnPlayFromCursor(); });
+    m_commands.On(cmd::Stop, [this] { OnStop(); });
 }
 
 bool CStepwrightView::SendCommand(int id) {

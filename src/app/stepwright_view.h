@@ -7,6 +7,7 @@
 // and the keys go to its key dispatcher.
 
 #include <QAbstractScrollArea>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,7 +31,7 @@ public:
     ~CStepwrightView() override;
 
     CStepwrightDoc* GetDocument() const { return m_pDocument; }
-    // The view's own commands: speed, mode, and later playback and export.
+    // The view's own commands: speed, mode, playback, and later the export.
     CommandHandlers& Commands() { return m_commands; }
     // Routes a command the way the menus do for the active view: this view
     // first, then its document. The keyboard dispatcher and the context menu
@@ -60,6 +61,19 @@ public:
     // again on use when the height, mode, speed, tick count or row count no
     // longer match it.
     const ChartScene& Scene();
+
+    // Playback of the chart's song file from the chart's folder: from its
+    // start, or from the time of the cursor row. While it plays, every tick
+    // puts the cursor and anchor on the playing row.
+    void OnPlay();
+    void OnPlayFromCursor();
+    void OnStop();
+    void OnTimer();
+    // The view's window goes: its song stops at once. Harmless to repeat.
+    void OnDestroy();
+    bool IsPlaying() const { return m_hStream != nullptr; }
+    // The playback timer; runs while a song plays.
+    const QTimer& PlaybackTimer() const { return m_playTimer; }
 
     // Draws what the view shows into `painter` for the visible area `area`
     // (in content coordinates, the painter's origin at content x 0). The
@@ -103,6 +117,17 @@ private:
     void OnRButtonUp();
     std::optional<uint32_t> RowAt(const QPoint& point, PointerAction action);
 
+    void StartPlayback(bool fromCursor);
+    void ReleaseStream();
+    void OnStreamEnd(uint64_t serial);
+    // The song file of the chart: its folder and the song-file field; empty
+    // for a chart never saved.
+    QString SongPath() const;
+    // Repaints only the rows whose marking changed, or scrolls to the
+    // playing row when following it.
+    void ShowPlayingRow(int32_t oldAnchor, uint32_t oldCursor);
+    QRect RowRect(uint32_t row);
+
     void SetSpeed(uint32_t speed);
     void RegisterViewCommands();
     void ConnectToDocument();
@@ -112,6 +137,10 @@ private:
     ViewKeyDispatcher m_keys;
     ChartScene m_scene;
     SceneInputs m_sceneInputs;
+    QTimer m_playTimer;
+    // Counts the streams opened, so that the end of an old one that arrives
+    // late never stops a newer one.
+    uint64_t m_nStreamSerial = 0;
 };
 
 }  // namespace stepwright

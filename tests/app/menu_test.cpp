@@ -39,7 +39,7 @@ const MenuText kDocumentMenu = {
     {"보기(&V)",
      {"도구 모음(&T)", "상태 표시줄(&S)", "싱글", "더블", "1배속\tCtrl+1", "2배속\tCtrl+2", "3배속\tCtrl+3",
       "4배속\tCtrl+4", "5배속\tCtrl+5", "8배속\tCtrl+6"}},
-    {"도구(&T)", {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC"}},
+    {"도구(&T)", {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC", "-", "재생 위치 따라가기"}},
     {"창(&W)", {"계단식 배열(&C)", "바둑판식 배열(&T)"}},
     {"도움말(&H)", {"Stepwright 정보(&A)..."}},
 };
@@ -193,7 +193,10 @@ private slots:
         QVERIFY(!frame->GetDocument()->IsModified());
 
         // A command nothing handles is greyed, as the menu shows it.
+        app.MainFrame()->UpdateCommandStates();
         QVERIFY(!FindItem(bar, QStringLiteral("PTN TO PIC"))->isEnabled());
+        for (const char* item : {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "재생 위치 따라가기"})
+            QVERIFY2(FindItem(bar, QString::fromUtf8(item))->isEnabled(), item);
         QVERIFY(!frame->GetView()->SendCommand(cmd::ExportPicture));
 
         // Undo and redo are greyed while there is nothing to take back or do again.

@@ -1,0 +1,23 @@
+#include "app/playback_follow.h"
+
+#include <QSettings>
+
+namespace stepwright {
+
+namespace {
+
+const char* const kKey = "Settings/FollowPlayingRow";
+bool g_on = false;
+
+}  // namespace
+
+void PlaybackFollow::Load() { g_on = QSettings().value(QLatin1String(kKey), false).toBool(); }
+
+bool PlaybackFollow::IsOn() { return g_on; }
+
+void PlaybackFollow::Set(bool on) {
+    g_on = on;
+    QSettings().setValue(QLatin1String(kKey), on);
+}
+
+}  // namespace stepwright

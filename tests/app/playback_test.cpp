@@ -1,0 +1,416 @@
+// Playback of a chart's song through the real sound layer on SDL's dummy
+// driver, which plays at real-time pace: the song path, the messages, the
+// cursor following the playing row, restarts, stop, the song's end, closing
+// while playing, two windows at once and the follow option. The songs are
+// WAV files written here. Timing checks allow a row of 100 or 200 ms and
+// generous slack, as a busy machine delays the timer.
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+
+#include "app/child_frame.h"
+#include "app/command_ids.h"
+#include "app/document_template.h"
+#include "app/main_frame.h"
+#include "app/playback_follow.h"
+#include "app/stepwright_app.h"
+#include "app/stepwright_doc.h"
+#include "app/stepwright_view.h"
+#include "app_test_support.h"
+#include "sound/sound_stream.h"
+
+using namespace stepwright;
+
+namespace {
+
+const QString kUnsaved = QStringLiteral("문서를 저장하시고 파일을 지정해주세요.");
+const QString kNoSong = QStringLiteral("재생할 음악 파일이 없습니다.");
+const QString kFollow = QStringLiteral("재생 위치 따라가기");
+// What a key press may take before the song's position is read, and more.
+constexpr int kStartSlackMs = 500;
+
+// A mono 16-bit WAV at 44.1 kHz with a short click every 100 ms.
+bool WriteSong(const QString& path, double seconds) {
+    constexpr int kRate = 44100;
+    const auto frames = static_cast<quint32>(std::lround(seconds * kRate));
+    QByteArray data(int(frames) * 2, '\0');
+    for (quint32 i = 0; i < frames; ++i) {
+        const double inClick = (i % (kRate / 10)) / double(kRate);
+        const double value = inClick < 0.005 ? 0.3 * std::sin(2 * M_PI * 1000 * inClick) : 0.0;
+        qToLittleEndian<qint16>(qint16(value * 32767), data.data() + 2 * i);
+    }
+    QByteArray header("RIFF....WAVEfmt ....\x01\x00\x01\x00........\x02\x00\x10\x00" "data....", 44);
+    qToLittleEndian<quint32>(36 + quint32(data.size()), header.data() + 4);
+    qToLittleEndian<quint32>(16, header.data() + 16);
+    qToLittleEndian<quint32>(kRate, header.data() + 24);
+    qToLittleEndian<quint32>(kRate * 2, header.data() + 28);
+    qToLittleEndian<quint32>(quint32(data.size()), header.data() + 40);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(header + data) == header.size() + data.size();
+}
+
+// A chart of empty rows, one row every 60000 / (4 x bpm) ms from 0.
+QString WriteTimedChart(const QString& path, int rows, int bpm, const QString& songFile = {}) {
+    QStringList lines{"#TITLE:t;", QStringLiteral("#BPM:%1;").arg(bpm), "#STARTTIME:0;", "#TICKCOUNT:4;",
+                      "#PLAYER:SINGLE;"};
+    if (!songFile.isEmpty()) lines << QStringLiteral("#SONGFILE:%1;").arg(songFile);
+    lines << "#STEP:";
+    for (int i = 0; i < rows; ++i) lines << "0000000000000";
+    lines << "2222222222222";
+    return WriteChart(path, lines);
+}
+
+CStepwrightView* ViewOf(CStepwrightApp& app, int index = 0) { return OpenFrames(app).value(index)->GetView(); }
+
+int64_t Position(CStepwrightView* view) { return view->m_hStream ? view->m_hStream->positionMs() : -1; }
+
+// How far the cursor is from the row of the song's position now; the
+// cursor and anchor must mark that one row.
+int Lag(CStepwrightView* view) {
+    if (view->m_nAnchorRow != int32_t(view->m_nCursorRow)) return 1000;
+    const int playing = view->GetDocument()->Chart().RowAtTime(int(Position(view)));
+    return std::abs(playing - int(view->m_nCursorRow));
+}
+
+QAction* MenuItem(CStepwrightApp& app, const QString& text) {
+    for (QAction* popup : app.MainFrame()->menuBar()->actions())
+        for (QAction* item : popup->menu()->actions())
+            if (item->text() == text) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+class PlaybackTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(settingsDir_.isValid());
+        UseTemporarySettings(settingsDir_);
+    }
+    void init() {
+        ClearSettings();
+        QVERIFY(dir_.isValid());
+    }
+
+    void anUnsavedChartAsksToBeSaved() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        CStepwrightView* view = ViewOf(app);
+        for (Qt::Key key : {Qt::Key_F5, Qt::Key_F4}) {
+            ModalAnswers answers;
+            MessageSeen seen;
+            answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+            QTest::keyClick(view, key);
+            QCOMPARE(seen.text, kUnsaved);
+            QCOMPARE(seen.caption, QStringLiteral("Stepwright"));
+            QVERIFY(!view->IsPlaying());
+            QVERIFY(!view->PlaybackTimer().isActive());
+        }
+    }
+
+    void theSongComesFromTheChartsFolder_data() {
+        QTest::addColumn<QString>("folder");     // of the chart, under the test's folder
+        QTest::addColumn<QString>("field");      // the song-file field
+        QTest::addColumn<QString>("written");    // the song written, under the test's folder
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("empty field plays song.mp3") << "a" << "" << "a/song.mp3" << true;
+        QTest::newRow("named file") << "a" << "beat.wav" << "a/beat.wav" << true;
+        QTest::newRow("missing file") << "a" << "" << "a/other.wav" << false;
+        QTest::newRow("file in a sub-folder") << "a" << "music/beat.wav" << "a/music/beat.wav" << true;
+        QTest::newRow("absolute-looking name stays in the folder")
+            << "a" << "ROOT/b/beat.wav" << "b/beat.wav" << false;
+        QTest::newRow("Hangul and other characters") << "노래 모음 ü ♪" << "한글 곡.wav"
+                                                     << "노래 모음 ü ♪/한글 곡.wav" << true;
+    }
+
+    void theSongComesFromTheChartsFolder() {
+        QFETCH(QString, folder);
+        QFETCH(QString, field);
+        QFETCH(QString, written);
+        QFETCH(bool, plays);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        const QString chartFolder = root.filePath(folder);
+        QVERIFY(QDir().mkpath(chartFolder));
+        QVERIFY(QDir().mkpath(QFileInfo(root.filePath(written)).path()));
+        QVERIFY(WriteSong(root.filePath(written), 1.0));
+        field.replace(QStringLiteral("ROOT"), dir.path());
+        const QString chart = WriteTimedChart(QDir(chartFolder).filePath("차트.ptn"), 20, 150, field);
+        CStepwrightApp app;
+        QVERIFY(Start(app, {chart}));
+        CStepwrightView* view = ViewOf(app);
+        ModalAnswers answers;
+        MessageSeen seen;
+        if (!plays) answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        QTest::keyClick(view, Qt::Key_F5);
+        QCOMPARE(view->IsPlaying(), plays);
+        QCOMPARE(view->PlaybackTimer().isActive(), plays);
+        QCOMPARE(seen.text, plays ? QString() : kNoSong);
+        if (plays) QTRY_VERIFY(Position(view) > 0);
+    }
+
+    void withoutSoundEveryPlayIsRefused() {
+        const QString chart = WriteTimedChart(dir_.filePath("quiet.ptn"), 20, 150);
+        QVERIFY(WriteSong(dir_.filePath("song.mp3"), 1.0));
+        const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        CStepwrightApp app;
+        ModalAnswers answers;
+        answers.Expect(PressButton(QStringLiteral("확인")));
+        const bool started = Start(app, {chart});
+        qputenv("SDL_AUDIODRIVER", driver);
+        QVERIFY(started);
+        CStepwrightView* view = ViewOf(app);
+        view->m_nCursorRow = 3;
+        view->m_nAnchorRow = 1;
+        for (Qt::Key key : {Qt::Key_F5, Qt::Key_F4}) {
+            ModalAnswers refusal;
+            MessageSeen seen;
+            refusal.Expect(PressButton(QStringLiteral("확인"), &seen));
+            QTest::keyClick(view, key);
+            QCOMPARE(seen.text, kNoSong);
+            QVERIFY(!view->IsPlaying());
+            QVERIFY(!view->PlaybackTimer().isActive());
+        }
+        QCOMPARE(view->m_nCursorRow, 3u);
+        QCOMPARE(view->m_nAnchorRow, 1);
+    }
+
+    void playFollowsTheSongFromItsStart() {
+        CStepwrightApp app;
+        QVERIFY(Start(app, {Chart(40, 75, 5.0)}));  // a row every 200 ms
+        CStepwrightView* view = ViewOf(app);
+        view->m_nCursorRow = 30;
+        view->m_nAnchorRow = 25;
+        QTest::keyClick(view, Qt::Key_F5);
+        QVERIFY(view->IsPlaying());
+        QVERIFY(Position(view) < kStartSlackMs);
+        uint32_t previous = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2000) {
+            QTest::qWait(40);
+            QVERIFY(view->IsPlaying());
+            QVERIFY2(Lag(view) <= 1, qPrintable(QStringLiteral("row %1 at %2 ms").arg(view->m_nCursorRow).arg(Position(view))));
+            QVERIFY(view->m_nCursorRow >= previous);
+            previous = view->m_nCursorRow;
+        }
+        QVERIFY(previous >= 6);
+        QVERIFY(view->GetDocument()->Chart().RowTimes.size() == 41);
+        QVERIFY(!view->GetDocument()->IsModified());
+    }
+
+    void playFromCursorStartsAtTheTimeOfTheRow_data() {
+        QTest::addColumn<uint32_t>("row");
+        QTest::newRow("row 0") << 0u;
+        QTest::newRow("row 1") << 1u;
+        QTest::newRow("row 2") << 2u;
+        QTest::newRow("row 17") << 17u;
+    }
+
+    void playFromCursorStartsAtTheTimeOfTheRow() {
+        QFETCH(uint32_t, row);
+        CStepwrightApp app;
+        QVERIFY(Start(app, {Chart(40, 75, 5.0)}));
+        CStepwrightView* view = ViewOf(app);
+        view->m_nCursorRow = row;
+        view->m_nAnchorRow = int32_t(row);
+        QTest::keyClick(view, Qt::Key_F4);
+        const int64_t position = Position(view);
+        const int start = row < 2 ? 0 : int(row - 1) * 200;
+        QCOMPARE(view->GetDocument()->Chart().TimeOfRow(int(row)), start);
+        QVERIFY2(position >= start && position < start + kStartSlackMs, qPrintable(QString::number(position)));
+        // The first tick finds the cursor's row again (row 0 plays as row 1).
+        QTest::qWait(60);
+        QVERIFY(Lag(view) <= 1);
+        QVERIFY(view->m_nCursorRow >= std::max(row, 1u) && view->m_nCursorRow <= std::max(row, 1u) + 2);
+    }
+
+    void playingAgainRestarts() {
+        CStepwrightApp app;
+        QVERIFY(Start(app, {Chart(40, 75, 5.0)}));
+        CStepwrightView* view = ViewOf(app);
+        QTest::keyClick(view, Qt::Key_F5);
+        QTRY_VERIFY(Position(view) >= 900);
+        // F4 plays from the time of the row the cursor follows: at or a little
+        // before where the song was.
+        const int64_t before = Position(view);
+        const uint32_t row = view->m_nCursorRow;
+        QVERIFY(row >= 4);
+        QTest::keyClick(view, Qt::Key_F4);
+        const int64_t after = Position(view);
+        const int start = view->GetDocument()->Chart().TimeOfRow(int(row));
+        QVERIFY2(after >= start && after < before + kStartSlackMs,
+                 qPrintable(QStringLiteral("%1 -> %2 for row %3").arg(before).arg(after).arg(row)));
+        QVERIFY(view->IsPlaying());
+        // F5 goes back to the start.
+        QTRY_VERIFY(Position(view) >= 1500);
+        QTest::keyClick(view, Qt::Key_F5);
+        QVERIFY(Position(view) < kStartSlackMs);
+        QTRY_VERIFY(view->m_nCursorRow <= 3);
+        QVERIFY(view->PlaybackTimer().isActive());
+    }
+
+    void stopKeepsTheCursor() {
+        CStepwrightApp app;
+        QVERIFY(Start(app, {Chart(40, 75, 5.0)}));
+        CStepwrightView* view = ViewOf(app);
+        // Esc while nothing plays changes nothing.
+        view->m_nCursorRow = 7;
+        view->m_nAnchorRow = 3;
+        QTest::keyClick(view, Qt::Key_Escape);
+        QCOMPARE(view->m_nCursorRow, 7u);
+        QCOMPARE(view->m_nAnchorRow, 3);
+        QVERIFY(!view->IsPlaying());
+        QVERIFY(!view->GetDocument()->IsModified());
+
+        view->m_nCursorRow = 0;
+        view->m_nAnchorRow = 0;
+        QTest::keyClick(view, Qt::Key_F5);
+        QTRY_VERIFY(view->m_nCursorRow >= 3);
+        QTest::keyClick(view, Qt::Key_Escape);
+        const uint32_t stopped = view->m_nCursorRow;
+        QVERIFY(!view->IsPlaying());
+        QVERIFY(!view->PlaybackTimer().isActive());
+        QTest::qWait(250);
+        QCOMPARE(view->m_nCursorRow, stopped);
+        QCOMPARE(view->m_nAnchorRow, int32_t(stopped));
+    }
+
+    void theSongsEndStopsAndKeepsTheCursor() {
+        CStepwrightApp app;
+        QVERIFY(Start(app, {Chart(40, 75, 0.7)}));
+        CStepwrightView* view = ViewOf(app);
+        QTest::keyClick(view, Qt::Key_F5);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->IsPlaying(), 5000);
+        QVERIFY(!view->PlaybackTimer().isActive());
+        // At 700 ms the song is in row 4; the last tick came a little before.
+        const uint32_t last = view->m_nCursorRow;
+        QVERIFY2(last >= 2 && last <= 4, qPrintable(QString::number(last)));
+        QTest::qWait(200);
+        QCOMPARE(view->m_nCursorRow, last);
+        QCOMPARE(view->m_nAnchorRow, int32_t(last));
+        // It plays again from the start.
+        QTest::keyClick(view, Qt::Key_F5);
+        QVERIFY(view->IsPlaying());
+        QVERIFY(Position(view) < kStartSlackMs);
+    }
+
+    void closingTheWindowStopsItsSong() {
+        CStepwrightApp app;
+        QVERIFY(Start(app, {Chart(40, 75, 5.0)}));
+        CChildFrame* frame = OpenFrames(app).first();
+        QPointer<CStepwrightView> view = frame->GetView();
+        QTest::keyClick(view, Qt::Key_F5);
+        QTRY_VERIFY(Position(view) > 200);
+        QVERIFY(frame->close());
+        // Before the window is deleted, its song is gone.
+        QVERIFY(view && !view->IsPlaying());
+        QVERIFY(!view->PlaybackTimer().isActive());
+        FlushDeletes();
+        QVERIFY(!view);
+        QVERIFY(OpenFrames(app).isEmpty());
+    }
+
+    void twoWindowsPlayAtOnce() {
+        QVERIFY(WriteSong(dir_.filePath("a.wav"), 5.0));
+        QVERIFY(WriteSong(dir_.filePath("b.wav"), 5.0));
+        const QString fast = WriteTimedChart(dir_.filePath("fast.ptn"), 40, 150, "a.wav");
+        const QString slow = WriteTimedChart(dir_.filePath("slow.ptn"), 40, 75, "b.wav");
+        CStepwrightApp app;
+        QVERIFY(Start(app, {fast}));
+        QVERIFY(app.MainFrame()->Documents().OpenDocumentFile(slow));
+        QPointer<CStepwrightView> a = ViewOf(app, 0);
+        QPointer<CStepwrightView> b = ViewOf(app, 1);
+        QTest::keyClick(a, Qt::Key_F5);
+        QTest::keyClick(b, Qt::Key_F5);
+        QTRY_VERIFY(a->m_nCursorRow >= 10);
+        QVERIFY(a->IsPlaying() && b->IsPlaying());
+        QVERIFY(Lag(a) <= 1 && Lag(b) <= 1);
+        // Twice the tempo, twice the rows.
+        QVERIFY2(a->m_nCursorRow > b->m_nCursorRow + 2,
+                 qPrintable(QStringLiteral("%1 and %2").arg(a->m_nCursorRow).arg(b->m_nCursorRow)));
+        QTest::keyClick(a, Qt::Key_Escape);
+        const uint32_t kept = b->m_nCursorRow;
+        QTRY_VERIFY(b->m_nCursorRow > kept);
+        QVERIFY(!a->IsPlaying() && b->IsPlaying());
+        // Leaving the program stops the other one at once.
+        QVERIFY(app.MainFrame()->close());
+        QVERIFY(!b || !b->IsPlaying());
+    }
+
+    void followIsOffByDefaultAndRemembered() {
+        {
+            CStepwrightApp app;
+            QVERIFY(Start(app));
+            QAction* follow = MenuItem(app, kFollow);
+            QVERIFY(follow && follow->isCheckable() && !follow->isChecked());
+            QVERIFY(!PlaybackFollow::IsOn());
+            follow->trigger();
+            QVERIFY(follow->isChecked() && PlaybackFollow::IsOn());
+            QCOMPARE(QSettings().value("Settings/FollowPlayingRow").toBool(), true);
+        }
+        CStepwrightApp again;
+        QVERIFY(Start(again));
+        QVERIFY(MenuItem(again, kFollow)->isChecked());
+        MenuItem(again, kFollow)->trigger();
+        QVERIFY(!MenuItem(again, kFollow)->isChecked() && !PlaybackFollow::IsOn());
+    }
+
+    void followScrollsToThePlayingRow() {
+        CStepwrightApp app;
+        QVERIFY(Start(app, {Chart(80, 150, 5.0)}));  // a row every 100 ms
+        CChildFrame* frame = OpenFrames(app).first();
+        CStepwrightView* view = frame->GetView();
+        // One column and a half in sight, one measure (16 rows) per column.
+        frame->resize(frame->size() + QSize(150, 300) - view->viewport()->size());
+        QCOMPARE(view->viewport()->width(), 150);
+        view->SendCommand(cmd::Speed4);
+        QVERIFY(view->Scene().IsDrawable());
+        const RowLayout& layout = view->Scene().Layout();
+        QCOMPARE(layout[15].x, 0);
+        QCOMPARE(layout[16].x, view->Scene().ColumnWidth());
+        QScrollBar* bar = view->horizontalScrollBar();
+
+        // Off: the cursor leaves the window, the view stays.
+        QTest::keyClick(view, Qt::Key_F5);
+        QTRY_VERIFY_WITH_TIMEOUT(view->m_nCursorRow >= 17, 4000);
+        QCOMPARE(bar->value(), 0);
+
+        // On: the next tick shows the playing row's column first.
+        MenuItem(app, kFollow)->trigger();
+        auto columnOfCursor = [&] { return view->Scene().Layout()[view->m_nCursorRow].x; };
+        QTRY_COMPARE(bar->value(), columnOfCursor());
+        QVERIFY(bar->value() > 0);
+        // Scrolled back by hand, it scrolls again on the next tick.
+        bar->setValue(0);
+        QTRY_COMPARE(bar->value(), columnOfCursor());
+        QVERIFY(bar->value() > 0);
+        QVERIFY(view->IsPlaying());
+    }
+
+private:
+    // A chart in the test's folder next to its song.mp3, `seconds` long.
+    QString Chart(int rows, int bpm, double seconds) {
+        if (!WriteSong(dir_.filePath("song.mp3"), seconds)) return {};
+        return WriteTimedChart(dir_.filePath(QStringLiteral("chart%1.ptn").arg(++charts_)), rows, bpm);
+    }
+
+    QTemporaryDir settingsDir_;
+    QTemporaryDir dir_;
+    int charts_ = 0;
+};
+
+QTEST_MAIN(PlaybackTest)
+#include "playback_test.moc"
