@@ -12,9 +12,8 @@
 namespace stepwright {
 namespace {
 
-// Bounds of one band: about this many bytes of pixels, drawn this wide at a
-// time (the painter stays well inside its coordinate range).
-constexpr int64_t kBandBytes = 16 << 20;
+// A band is drawn this wide at a time: the painter stays well inside its
+// coordinate range.
 constexpr int kChunkWidth = 8192;
 
 QImage CaptionStrip(const ChartData& chart, int64_t speed) {
@@ -89,7 +88,7 @@ QString PictureCaption(const SongInfo& song, int64_t speed) {
 }
 
 PictureResult ExportPicture(const ChartData& chart, const PictureOptions& options, const std::filesystem::path& path,
-                            const PictureProgress& progress) {
+                            const PictureProgress& progress, int64_t bandBytes) {
     PictureResult result;
     Picture picture;
     if (!Prepare(chart, options, picture, result)) return result;
@@ -99,7 +98,7 @@ PictureResult ExportPicture(const ChartData& chart, const PictureOptions& option
         return result;
 
     const int64_t rowBytes = int64_t{picture.width} * 3;
-    const int bandHeight = static_cast<int>(std::clamp<int64_t>(kBandBytes / rowBytes, 1, picture.height));
+    const int bandHeight = static_cast<int>(std::clamp<int64_t>(bandBytes / rowBytes, 1, picture.height));
     std::vector<uint8_t> band(static_cast<size_t>(rowBytes * bandHeight));
     QImage chunk;
     for (int top = 0; top < picture.height; top += bandHeight) {

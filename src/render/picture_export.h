@@ -39,10 +39,14 @@ QString PictureCaption(const SongInfo& song, int64_t speed);
 // Called with the part done, from 0 to 1; returning false cancels.
 using PictureProgress = std::function<bool(double done)>;
 
+// Pixels drawn and encoded at a time: each band of rows walks the whole
+// chart again, so a band is as tall as this allows.
+inline constexpr int64_t kPictureBandBytes = 48 << 20;
+
 // Writes the picture to `path`, replacing a file there only when the new
 // one is complete. Needs a QGuiApplication for the caption's font.
 PictureResult ExportPicture(const ChartData& chart, const PictureOptions& options, const std::filesystem::path& path,
-                            const PictureProgress& progress = {});
+                            const PictureProgress& progress = {}, int64_t bandBytes = kPictureBandBytes);
 
 // The whole picture in memory, for small charts and tests; a null image
 // when it cannot be made.

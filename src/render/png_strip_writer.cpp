@@ -67,6 +67,9 @@ bool PngStripWriter::Open(const std::filesystem::path& path, uint32_t width, uin
     if (!png_->info) return Fail(error, "out of memory");
     if (setjmp(png_jmpbuf(png_->write))) return Fail(error, png_->message);
     png_init_io(png_->write, file_);
+    // libpng stops at a million pixels a side by default; a long chart's
+    // picture is wider, and PNG itself allows 2^31 - 1.
+    png_set_user_limits(png_->write, 0x7fffffff, 0x7fffffff);
     png_set_IHDR(png_->write, png_->info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png_->write, png_->info);

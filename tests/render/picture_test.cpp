@@ -90,7 +90,7 @@ TEST(Picture, CaptionAboveTheDrawingWithoutSelection) {
 }
 
 TEST(Picture, WrittenBandByBandAsDrawnWhole) {
-    // About 9,000 pixels wide: two bands of rows and two chunks of columns.
+    // About 9,000 pixels wide, drawn in bands of 100 pixel rows and chunks of 8,192 columns.
     const ChartData chart = Sample(9000);
     const PictureOptions options{.speed = 3, .height = 768, .doubles = false, .cursorRow = 8};
     QTemporaryDir dir;
@@ -100,7 +100,7 @@ TEST(Picture, WrittenBandByBandAsDrawnWhole) {
         EXPECT_GT(done, lastProgress);
         lastProgress = done;
         return true;
-    });
+    }, 9000 * 3 * 100);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(lastProgress, 1.0);
     const QImage written(QString::fromStdString(path.string()));
