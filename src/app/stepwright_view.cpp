@@ -78,6 +78,7 @@ void CStepwrightView::RegisterViewCommands() {
     m_commands.On(cmd::Play, [this] { OnPlay(); });
     m_commands.On(cmd::PlayFromCursor, [this] { OnPlayFromCursor(); });
     m_commands.On(cmd::Stop, [this] { OnStop(); });
+    m_commands.On(cmd::ExportPicture, [this] { OnExportPicture(); });
 }
 
 bool CStepwrightView::SendCommand(int id) {

@@ -61,9 +61,10 @@ QString AskOpenFileName(QWidget* owner, const QString& folder, const QString& fi
 }
 
 QString AskSaveFileName(QWidget* owner, const QString& proposedPath, const QString& filter,
-                        const QString& defaultSuffix) {
+                        const QString& defaultSuffix, bool confirmOverwrite) {
     QFileDialog dialog(owner, QStringLiteral("다른 이름으로 저장"), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
     const QFileInfo proposed(proposedPath);

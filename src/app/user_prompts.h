@@ -23,7 +23,8 @@ SaveAnswer AskToSave(QWidget* owner, const QString& documentName);
 
 // Empty when the user cancels.
 QString AskOpenFileName(QWidget* owner, const QString& folder, const QString& filter);
+// `confirmOverwrite` false: an existing file is replaced without a question.
 QString AskSaveFileName(QWidget* owner, const QString& proposedPath, const QString& filter,
-                        const QString& defaultSuffix);
+                        const QString& defaultSuffix, bool confirmOverwrite = true);
 
 }  // namespace stepwright

@@ -192,12 +192,11 @@ private slots:
         QVERIFY(frame->GetView()->m_bDouble);
         QVERIFY(!frame->GetDocument()->IsModified());
 
-        // A command nothing handles is greyed, as the menu shows it.
+        // The tools are handled by the view; a command nobody handles goes nowhere.
         app.MainFrame()->UpdateCommandStates();
-        QVERIFY(!FindItem(bar, QStringLiteral("PTN TO PIC"))->isEnabled());
-        for (const char* item : {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "재생 위치 따라가기"})
+        for (const char* item : {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC", "재생 위치 따라가기"})
             QVERIFY2(FindItem(bar, QString::fromUtf8(item))->isEnabled(), item);
-        QVERIFY(!frame->GetView()->SendCommand(cmd::ExportPicture));
+        QVERIFY(!frame->GetView()->SendCommand(cmd::NextPane));
 
         // Undo and redo are greyed while there is nothing to take back or do again.
         QAction* undo = FindItem(bar, QStringLiteral("실행 취소(&U)\tCtrl+Z"));
