@@ -196,6 +196,9 @@ private slots:
         QTest::keyClick(view, Qt::Key_F5);
         QVERIFY(view->IsPlaying());
         QVERIFY(Position(view) < kStartSlackMs);
+        // On a loaded machine the first tick may come late; from then on
+        // every check finds the cursor on the playing row.
+        QTRY_VERIFY(view->m_nAnchorRow == int32_t(view->m_nCursorRow));
         uint32_t previous = 0;
         QElapsedTimer clock;
         clock.start();

@@ -167,7 +167,9 @@ TEST(Picture, AFolderThatCannotBeWrittenIsReported) {
 }  // namespace stepwright
 
 int main(int argc, char** argv) {
-    // The caption needs fonts, which need an application.
+    // The caption needs fonts, which need an application; test discovery
+    // runs this without a display too.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
