@@ -1,0 +1,81 @@
+// The picture export must write a long chart's picture in a small fraction
+// of the picture's size, at no more than twice the cost of encoding the same
+// picture with libpng alone from memory.
+//
+// Prints, for a 50,000-row doubles chart at speed 3 and height 768:
+//   - the time of ExportPicture (drawing and encoding band by band);
+//   - the time of libpng encoding the whole picture, drawn beforehand into
+//     memory, with the same settings;
+//   - the raw picture size. Peak memory is a whole-process figure: run
+//     /usr/bin/time -v stepwright-cli export on such a chart.
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <png.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "bench_chart.h"
+#include "render/picture_export.h"
+
+using namespace stepwright;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+bool EncodeWithLibpng(const QImage& picture, const char* path) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_user_limits(png, 0x7fffffff, 0x7fffffff);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width()), static_cast<png_uint_32>(picture.height()), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.height(); ++y) png_write_row(png, const_cast<png_bytep>(picture.constScanLine(y)));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const ChartData chart = bench::GeneratedChart(50'000, 1'000);
+    const PictureOptions options{.speed = 3, .height = 768, .doubles = true, .cursorRow = 0};
+    const auto folder = std::filesystem::temp_directory_path();
+
+    auto start = Clock::now();
+    const PictureResult result = ExportPicture(chart, options, folder / "bench_picture_export.png");
+    const double exportSeconds = SecondsSince(start);
+    if (!result.ok) {
+        std::fprintf(stderr, "export failed: %s\n", result.error.c_str());
+        return 1;
+    }
+
+    const QImage whole = RenderPicture(chart, options);
+    start = Clock::now();
+    if (!EncodeWithLibpng(whole, (folder / "bench_picture_libpng.png").c_str())) return 1;
+    const double libpngSeconds = SecondsSince(start);
+
+    std::printf("50,000 rows, doubles, speed 3, height 768: picture %d x %d (%.0f MB raw)\n", whole.width(),
+                whole.height(), double(whole.sizeInBytes()) / (1 << 20));
+    std::printf("ExportPicture %.2f s, libpng alone from memory %.2f s, ratio %.2f (target <= 2)\n", exportSeconds,
+                libpngSeconds, exportSeconds / libpngSeconds);
+    std::filesystem::remove(folder / "bench_picture_export.png");
+    std::filesystem::remove(folder / "bench_picture_libpng.png");
+    return 0;
+}
