@@ -10,6 +10,7 @@
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
 #include "render/chart_scene.h"
+#include "render/print_pages.h"
 
 namespace stepwright {
 
@@ -33,17 +34,13 @@ bool ChartPrinting::Render(const ChartData& chart, const ChartPage& page, QPrint
     // Screen pixels become the same physical size on paper.
     const double scale = double(printer.resolution()) / page.screenDpi;
     painter.scale(scale, scale);
-    const ChartScene scene(chart, page.layout);
     const QRect paper = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QRect area(0, 0, std::min(scene.ContentWidth(), int(paper.width() / scale)),
-                     std::min(scene.Height(), int(paper.height() / scale)));
-    painter.setClipRect(area);
-    painter.fillRect(area, Qt::white);
-    if (scene.IsDrawable()) {
-        PaintOptions paint = page.paint;
-        paint.regionX = 0;
-        paint.regionWidth = area.width();
-        RenderChart(painter, chart, scene, paint);
+    const PrintPlan plan = PlanPrintPages(chart, page.layout.speed, page.layout.doubles, int(paper.width() / scale),
+                                          int(paper.height() / scale));
+    const ChartScene scene(chart, plan.layout);
+    for (int index = 0; index < plan.pageCount; ++index) {
+        if (index > 0 && !printer.newPage()) return false;
+        PaintPrintPage(painter, chart, scene, plan, index, page.paint.cursorRow);
     }
     return painter.end();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Printing, print preview and print setup of a chart. One page: what the
-// view shows, at the size it has on screen, drawn from the chart and the
-// view's drawing options rather than from the view.
+// Printing, print preview and print setup of a chart: the whole chart at
+// the view's speed and mode, pages of columns as tall as the paper allows,
+// drawn from the chart and the view's options rather than from the view.
 
 #include <QObject>
 #include <memory>
@@ -17,9 +17,9 @@ namespace stepwright {
 class ChartData;
 class CStepwrightView;
 
-// What a page shows: the layout, the cursor and selection, the part of the
-// drawing the view's window shows, and the screen resolution that maps
-// its pixels onto paper.
+// What the pages show: the view's speed and mode (the column height comes
+// from the paper), its cursor, and the screen resolution that maps its
+// pixels onto paper.
 struct ChartPage {
     LayoutOptions layout;
     PaintOptions paint;
@@ -39,7 +39,7 @@ public:
     QPrinter& Printer() { return *m_printer; }
     // The page the view would print now.
     static ChartPage PageOf(CStepwrightView& view);
-    // Draws the page onto the printer; false when painting could not start.
+    // Draws every page onto the printer; false when painting failed.
     static bool Render(const ChartData& chart, const ChartPage& page, QPrinter& printer);
 
 private:

@@ -1,6 +1,7 @@
 // The menu bars, the toolbar, the shortcuts, the status bar and command routing.
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
 #include "app_test_support.h"
+#include "render/print_pages.h"
 
 using namespace stepwright;
 
@@ -233,7 +235,7 @@ private slots:
         QVERIFY(!frames[0]->geometry().intersects(frames[1]->geometry()));
     }
 
-    void printingDrawsTheViewsPage() {
+    void printingPrintsTheWholeChart() {
         QTemporaryDir dir;
         CStepwrightApp app;
         QVERIFY(Start(app));
@@ -241,8 +243,27 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("chart.pdf")));
         CStepwrightView& view = *OpenFrames(app).first()->GetView();
-        QVERIFY(ChartPrinting::Render(view.GetDocument()->Chart(), ChartPrinting::PageOf(view), printer));
-        QVERIFY(QFileInfo(printer.outputFileName()).size() > 0);
+        // A long chart: every column printed, over several pages.
+        const QString path = WriteChart(dir.filePath(QStringLiteral("long.ptn")),
+                                        ChartLines({"#TITLE:t;", "#BPM:120;", "#PLAYER:DOUBLE;"}));
+        ChartData chart;
+        QVERIFY(chart.LoadChart(QFile::encodeName(path).toStdString()));
+        chart.StepRows.assign(2000, StepRow(L"1000000000000"));
+        CStepwrightDoc& doc = *view.GetDocument();
+        doc.ResetChart(chart);
+        view.SendCommand(cmd::ViewDouble);
+        QVERIFY(ChartPrinting::Render(doc.Chart(), ChartPrinting::PageOf(view), printer));
+        QFile pdf(printer.outputFileName());
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray content = pdf.readAll();
+        const qsizetype pages = content.count("/Type /Page\n") + content.count("/Type /Page ") +
+                                content.count("/Type /Page>") + content.count("/Type /Page/");
+        const QRect paper = printer.pageLayout().paintRectPixels(printer.resolution());
+        const double scale = double(printer.resolution()) / ChartPrinting::PageOf(view).screenDpi;
+        const PrintPlan plan = PlanPrintPages(doc.Chart(), view.m_nSpeed, true, int(paper.width() / scale),
+                                              int(paper.height() / scale));
+        QVERIFY(plan.pageCount > 1);
+        QCOMPARE(pages, qsizetype(plan.pageCount));
     }
 
 private:

@@ -12,6 +12,7 @@
 
 #include "core/row_layout.h"
 #include "render/picture_export.h"
+#include "render/print_pages.h"
 #include "render_test_support.h"
 
 namespace stepwright {
@@ -161,6 +162,36 @@ TEST(Picture, AFolderThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("Permission denied"), std::string::npos) << result.error;
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// Pages side by side show the whole drawing, each under the caption and
+// above its "n / N".
+TEST(PrintPages, TogetherTheyShowTheWholeDrawing) {
+    const ChartData chart = Sample(900);
+    const PrintPlan plan = PlanPrintPages(chart, 3, true, 700, 900);
+    ASSERT_EQ(plan.layout.height, 860u);
+    ASSERT_EQ(plan.columnsPerPage, 3);
+    ASSERT_GT(plan.pageCount, 1);
+    const ChartScene scene(chart, plan.layout);
+    const QImage whole =
+        test::RenderWhole(chart, plan.layout, {.cursorRow = 3, .anchorRow = 3, .drawSelection = false});
+    const int height = static_cast<int>(plan.layout.height);
+    int shown = 0;
+    for (int index = 0; index < plan.pageCount; ++index) {
+        SCOPED_TRACE("page " + std::to_string(index + 1));
+        QImage page(700, 900, QImage::Format_RGB32);
+        page.fill(test::kUntouched);
+        QPainter painter(&page);
+        PaintPrintPage(painter, chart, scene, plan, index, 3);
+        painter.end();
+        const int width = std::min(3 * 176, whole.width() - shown);
+        EXPECT_EQ(test::Differences(page.copy(0, 20, width, height), whole.copy(shown, 0, width, height)), "");
+        EXPECT_EQ(test::PixelsNot(page, QRect(width, 20, 700, height), test::kWhite), "");
+        EXPECT_NE(test::PixelsNot(page, QRect(0, 0, 600, 20), test::kWhite), "");    // caption
+        EXPECT_NE(test::PixelsNot(page, QRect(0, 880, 700, 20), test::kWhite), "");  // n / N
+        shown += width;
+    }
+    EXPECT_EQ(shown, whole.width());
 }
 
 }  // namespace
