@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +114,19 @@ private slots:
         const QImage expected = RenderPicture(view_->GetDocument()->Chart(), {3, 768, true, 5});
         QCOMPARE(written.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
         QCOMPARE(view_->m_nSpeed, speed);
+
+        // The command-line tool writes the same picture for the cursor on row 0.
+        answers.Expect(ExportWith(answers, {}, {}, {TypeFileName(dir_.filePath(QStringLiteral("editor.png")))}));
+        view_->m_nCursorRow = 0;
+        view_->m_nAnchorRow = 0;
+        view_->SendCommand(cmd::ExportPicture);
+        QProcess cli;
+        cli.start(QStringLiteral(STEPWRIGHT_CLI), {QStringLiteral("export"), path_, dir_.filePath(QStringLiteral("cli.png"))});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QImage fromCli(dir_.filePath(QStringLiteral("cli.png")));
+        QVERIFY(!fromCli.isNull());
+        QCOMPARE(fromCli, QImage(dir_.filePath(QStringLiteral("editor.png"))));
     }
 
     // Refused values: a message, nothing written, the dialog closes.
