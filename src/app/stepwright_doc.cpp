@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <filesystem>
+#include <vector>
 
 #include "app/command_ids.h"
 #include "app/commands/song_field_command.h"
@@ -106,6 +108,17 @@ bool CStepwrightDoc::OnSaveDocument(const QString& path) {
         return false;
     }
     SetModifiedFlag(false);
+    // A file cannot hold an empty title, player or tempo, nor a line break in
+    // a value: it reads back otherwise, and the user is told so.
+    if (const std::vector<const char*> fields = FieldsSavedOtherwise(m_chart.Song); !fields.empty()) {
+        QStringList tags;
+        for (const char* tag : fields) tags << QString::fromLatin1(tag);
+        ShowMessage(MessageOwner(),
+                    QStringLiteral("파일에 그대로 담을 수 없는 항목을 바꾸어 저장했습니다: %1\n"
+                                   "(빈 TITLE, PLAYER, BPM은 기본값으로, 줄바꿈은 빈칸으로 저장됩니다.)")
+                        .arg(tags.join(QStringLiteral(", "))),
+                    QMessageBox::Information);
+    }
     if (result.replacedCharacters > 0) {
         ShowMessage(MessageOwner(),
                     QStringLiteral("한국어 코드 페이지(949)로 나타낼 수 없는 문자 %1개를 \"?\"로 바꾸어 "

@@ -158,6 +158,38 @@ private slots:
         QCOMPARE(reread.Song.TITLE, std::wstring(L"??노래"));
     }
 
+    // An emptied title is saved as the default, and the user is told.
+    void fieldsSavedOtherwiseAreReported() {
+        QTemporaryDir dir;
+        const QString path = WriteChart(dir.filePath(QStringLiteral("chart.ptn")),
+                                        ChartLines({"#TITLE:t;", "#BPM:120;", "#PLAYER:SINGLE;"}));
+        CStepwrightApp app;
+        QVERIFY(Start(app, {path}));
+        CChildFrame* frame = OpenFrames(app).first();
+        QLineEdit* title = frame->GetSongInfoBar()->Edit(1001);
+        title->setFocus();
+        title->selectAll();
+        QTest::keyClick(title, Qt::Key_Delete);
+        QCOMPARE(frame->GetDocument()->Chart().Song.TITLE, std::wstring());
+
+        ModalAnswers answers;
+        MessageSeen seen;
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        QTest::keyClick(app.MainFrame(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(answers.Answered(), 1);
+        QVERIFY2(seen.text.contains(QStringLiteral("TITLE")), qPrintable(seen.text));
+        ChartData reread;
+        QVERIFY(reread.LoadChart(QFile::encodeName(path).toStdString()));
+        QCOMPARE(reread.Song.TITLE, std::wstring(L"New PTN"));
+
+        // Saved as held, no message.
+        TypeText(title, QStringLiteral("봄"));
+        Activate(app.MainFrame());
+        QTest::keyClick(app.MainFrame(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(answers.Answered(), 1);
+        QVERIFY(!frame->GetDocument()->IsModified());
+    }
+
 private:
     QTemporaryDir settingsDir_;
 };
