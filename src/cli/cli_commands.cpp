@@ -1,13 +1,11 @@
 #include "cli/cli_commands.h"
 
-#include <QGuiApplication>
 #include <iostream>
 #include <set>
 
 #include "cli/json_text.h"
 #include "core/chart_data.h"
 #include "core/row_layout.h"
-#include "render/picture_export.h"
 
 namespace stepwright::cli {
 namespace {
@@ -16,13 +14,20 @@ void ExpectPositional(const Options& options, size_t count, const char* what) {
     if (options.Positional().size() != count) throw UsageError(std::string("expected ") + what);
 }
 
-// Loads a chart or says on stderr why it is refused.
+}  // namespace
+
 bool Load(const std::string& path, ChartData& chart) {
     std::string why;
     if (chart.LoadChart(path, &why)) return true;
     std::cerr << path << ": not a valid chart: " << why << "\n";
     return false;
 }
+
+bool DoublesMode(const Options& options, const ChartData& chart) {
+    return options.Doubles().value_or(chart.Song.PLAYER != L"SINGLE");
+}
+
+namespace {
 
 bool Save(const ChartData& chart, const std::string& path) {
     SaveResult result = chart.SaveChart(path);
@@ -34,11 +39,6 @@ bool Save(const ChartData& chart, const std::string& path) {
         std::cerr << path << ": " << result.replacedCharacters
                   << " character(s) that code page 949 cannot hold were written as '?'\n";
     return true;
-}
-
-// The mode the editor gives a chart when it opens it, unless one is asked for.
-bool DoublesMode(const Options& options, const ChartData& chart) {
-    return options.Doubles().value_or(chart.Song.PLAYER != L"SINGLE");
 }
 
 RowRange Rows(const Options& options, const ChartData& chart) {
@@ -169,35 +169,6 @@ int Respace(const Options& options) {
         }
     }
     return Save(chart, options.Positional()[1]) ? 0 : 1;
-}
-
-int Export(const Options& options) {
-    ExpectPositional(options, 2, "FILE OUT.png");
-    // Out-of-range values are the export's to refuse, with its reason.
-    constexpr int64_t kLimit = 1'000'000'000;
-    PictureOptions picture;
-    picture.speed = options.Number("--speed", -kLimit, kLimit).value_or(3);
-    picture.height = options.Number("--height", -kLimit, kLimit).value_or(768);
-    ChartData chart;
-    if (!Load(options.Positional()[0], chart)) return 1;
-    picture.doubles = DoublesMode(options, chart);
-    // The caption's text needs fonts; the offscreen platform gives the
-    // editor's default font without a display.
-    int argc = 3;
-    char name[] = "stepwright-cli", platform[] = "-platform", offscreen[] = "offscreen";
-    char* argv[] = {name, platform, offscreen, nullptr};
-    QGuiApplication application(argc, argv);
-    const std::string& out = options.Positional()[1];
-    const PictureResult result = ExportPicture(chart, picture, out);
-    if (!result.ok) {
-        if (result.heightTooSmall)
-            std::cerr << "a height of " << picture.height << " pixels holds no measure at speed " << picture.speed
-                      << " (it must be more than " << 64 * picture.speed << ")\n";
-        else
-            std::cerr << out << ": " << result.error << "\n";
-        return 1;
-    }
-    return 0;
 }
 
 }  // namespace stepwright::cli

@@ -3,7 +3,10 @@
 // 1 a file refused or an operation failed (message on stderr). Bad usage
 // throws UsageError.
 
+#include <string>
+
 #include "cli/cli_options.h"
+#include "core/chart_data.h"
 
 namespace stepwright::cli {
 
@@ -14,6 +17,13 @@ int Layout(const Options& options);
 int Resave(const Options& options);
 int Rotate(const Options& options);
 int Respace(const Options& options);
+// Runs in a program of its own (stepwright-cli-export), so that the other
+// commands start without loading Qt.
 int Export(const Options& options);
+
+// Loads a chart or says on stderr why it is refused.
+bool Load(const std::string& path, ChartData& chart);
+// The mode the editor gives a chart when it opens it, unless one is asked for.
+bool DoublesMode(const Options& options, const ChartData& chart);
 
 }  // namespace stepwright::cli

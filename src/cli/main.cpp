@@ -1,5 +1,10 @@
 // stepwright-cli: works on chart files without a window.
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -39,6 +44,25 @@ struct Command {
     std::function<int(const stepwright::cli::Options&)> run;
 };
 
+// The export lives in a program of its own next to this one, so that the
+// other commands start without loading Qt. Its path comes from this
+// program's own location, never from the arguments or the search path.
+int RunExport(char** argv) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        std::cerr << "stepwright-cli export: cannot find the program's folder: " << error.message() << "\n";
+        return 1;
+    }
+    const std::string program = (self.parent_path() / "stepwright-cli-export").string();
+    std::vector<char*> arguments{const_cast<char*>(program.c_str())};
+    for (char** word = argv + 2; *word; ++word) arguments.push_back(*word);
+    arguments.push_back(nullptr);
+    execv(program.c_str(), arguments.data());
+    std::cerr << "stepwright-cli export: cannot run " << program << ": " << std::strerror(errno) << "\n";
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,13 +75,13 @@ int main(int argc, char** argv) {
         {"resave", {{}, {}, Resave}},
         {"rotate", {{"--player", "--kind", "--rows"}, {}, Rotate}},
         {"respace", {{"--interval", "--rows"}, {"--single", "--double"}, Respace}},
-        {"export", {{"--speed", "--height"}, {"--single", "--double"}, Export}},
     };
     std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
         std::cout << kUsage;
         return words.empty() ? 2 : 0;
     }
+    if (words[0] == "export") return RunExport(argv);
     auto command = commands.find(words[0]);
     if (command == commands.end()) {
         std::cerr << "stepwright-cli: unknown command \"" << words[0] << "\"\n\n" << kUsage;
