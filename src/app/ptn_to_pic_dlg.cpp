@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/field_numbers.h"
 #include "app/user_prompts.h"
 
 namespace stepwright {
@@ -53,21 +54,7 @@ QLineEdit* PtnToPic::Field(int control) const {
     return control == SpeedField ? m_speed : control == HeightField ? m_height : nullptr;
 }
 
-int32_t PtnToPic::ReadSigned(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
-    const bool negative = i < text.size() && text[i] == QLatin1Char('-');
-    if (negative) ++i;
-    const qsizetype firstDigit = i;
-    int64_t value = 0;
-    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
-        value = value * 10 + (text[i].unicode() - u'0');
-        if (value > int64_t{INT32_MAX} + 1) return 0;
-    }
-    if (i == firstDigit) return 0;
-    value = negative ? -value : value;
-    return value > INT32_MAX ? 0 : static_cast<int32_t>(value);
-}
+int32_t PtnToPic::ReadSigned(const QString& text) { return ReadSignedField(text); }
 
 void PtnToPic::OnBnClickedOk() {
     // No name is proposed; an existing file is replaced without a question.

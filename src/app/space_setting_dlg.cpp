@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/field_numbers.h"
 #include "app/user_prompts.h"
 
 namespace stepwright {
@@ -30,18 +31,7 @@ SpaceSetting::SpaceSetting(std::function<bool(uint32_t interval)> apply, QWidget
     m_field->setFocus();
 }
 
-uint32_t SpaceSetting::ReadUnsigned(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
-    const qsizetype firstDigit = i;
-    uint64_t value = 0;
-    // Only ASCII digits: QChar::isDigit() would take other scripts' digits.
-    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
-        value = value * 10 + (text[i].unicode() - u'0');
-        if (value > UINT32_MAX) return 0;
-    }
-    return i == firstDigit ? 0 : static_cast<uint32_t>(value);
-}
+uint32_t SpaceSetting::ReadUnsigned(const QString& text) { return ReadUnsignedField(text); }
 
 void SpaceSetting::OnOK() {
     m_interval = ReadUnsigned(m_field->text());

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -133,6 +135,13 @@ void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 QList<CChildFrame*> OpenFrames(CStepwrightApp& app) {
     FlushDeletes();
     return app.MainFrame()->Documents().Frames();
+}
+
+QAction* FindMenuItem(CStepwrightApp& app, const QString& text) {
+    for (QAction* popup : app.MainFrame()->menuBar()->actions())
+        for (QAction* item : popup->menu()->actions())
+            if (item->text() == text) return item;
+    return nullptr;
 }
 
 }  // namespace stepwright

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+class QAction;
 class QTemporaryDir;
 class QWidget;
 
@@ -61,6 +62,9 @@ QStringList ChartLines(const QStringList& header);
 // Types text key by key into the widget; unlike QTest::keyClicks it takes
 // any character, Hangul included.
 void TypeText(QWidget* widget, const QString& text);
+
+// The item of the main window's menu bar with exactly this text; nullptr when none.
+QAction* FindMenuItem(CStepwrightApp& app, const QString& text);
 
 // Deletes what was closed, so that a test sees the windows that remain.
 void FlushDeletes();

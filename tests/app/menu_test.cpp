@@ -67,13 +67,6 @@ MenuText Shown(QMenuBar* bar) {
     return shown;
 }
 
-QAction* FindItem(QMenuBar* bar, const QString& text) {
-    for (QAction* popup : bar->actions())
-        for (QAction* item : popup->menu()->actions())
-            if (item->text() == text) return item;
-    return nullptr;
-}
-
 }  // namespace
 
 class MenuTest : public QObject {
@@ -94,7 +87,7 @@ private slots:
             QCOMPARE(shown[i].first, kDocumentMenu[i].first);
             QCOMPARE(shown[i].second, kDocumentMenu[i].second);
         }
-        QVERIFY(!FindItem(app.MainFrame()->menuBar(), QStringLiteral("최근에 사용한 파일"))->isEnabled());
+        QVERIFY(!FindMenuItem(app, QStringLiteral("최근에 사용한 파일"))->isEnabled());
     }
 
     void mainMenuWhenNoChartIsOpen() {
@@ -173,7 +166,7 @@ private slots:
         QStatusBar* status = app.MainFrame()->statusBar();
         auto* idle = status->findChild<QWidget*>(QStringLiteral("idleMessage"));
         QVERIFY(idle && idle->isVisible());
-        QWidget* save = app.MainFrame()->ToolBar()->widgetForAction(FindItem(app.MainFrame()->menuBar(),
+        QWidget* save = app.MainFrame()->ToolBar()->widgetForAction(FindMenuItem(app,
                                                                             QStringLiteral("저장(&S)\tCtrl+S")));
         QTest::mouseMove(save);
         QCOMPARE(status->currentMessage(), QStringLiteral("활성 문서를 저장합니다."));
@@ -187,28 +180,27 @@ private slots:
         CStepwrightApp app;
         QVERIFY(Start(app));
         CChildFrame* frame = OpenFrames(app).first();
-        QMenuBar* bar = app.MainFrame()->menuBar();
-        FindItem(bar, QStringLiteral("8배속\tCtrl+6"))->trigger();
+        FindMenuItem(app, QStringLiteral("8배속\tCtrl+6"))->trigger();
         QCOMPARE(frame->GetView()->m_nSpeed, 8u);
-        FindItem(bar, QStringLiteral("더블"))->trigger();
+        FindMenuItem(app, QStringLiteral("더블"))->trigger();
         QVERIFY(frame->GetView()->m_bDouble);
         QVERIFY(!frame->GetDocument()->IsModified());
 
         // The tools are handled by the view; a command nobody handles goes nowhere.
         app.MainFrame()->UpdateCommandStates();
         for (const char* item : {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC", "재생 위치 따라가기"})
-            QVERIFY2(FindItem(bar, QString::fromUtf8(item))->isEnabled(), item);
+            QVERIFY2(FindMenuItem(app, QString::fromUtf8(item))->isEnabled(), item);
         QVERIFY(!frame->GetView()->SendCommand(cmd::NextPane));
 
         // Undo and redo are greyed while there is nothing to take back or do again.
-        QAction* undo = FindItem(bar, QStringLiteral("실행 취소(&U)\tCtrl+Z"));
-        QAction* redo = FindItem(bar, QStringLiteral("다시 실행(&R)\tCtrl+Y"));
+        QAction* undo = FindMenuItem(app, QStringLiteral("실행 취소(&U)\tCtrl+Z"));
+        QAction* redo = FindMenuItem(app, QStringLiteral("다시 실행(&R)\tCtrl+Y"));
         auto states = [&] {
             app.MainFrame()->UpdateCommandStates();  // what opening the menu does
             return std::pair(undo->isEnabled(), redo->isEnabled());
         };
         QCOMPARE(states(), std::pair(false, false));
-        FindItem(bar, QStringLiteral("현재위치에 빈스텝추가\tInsert"))->trigger();
+        FindMenuItem(app, QStringLiteral("현재위치에 빈스텝추가\tInsert"))->trigger();
         QVERIFY(frame->GetView()->SendCommand(cmd::InsertRows));
         QCOMPARE(frame->GetDocument()->Chart().RowCount(), 3);
         QCOMPARE(states(), std::pair(true, false));
@@ -228,10 +220,10 @@ private slots:
         CStepwrightApp app;
         QVERIFY(Start(app));
         QTest::keyClick(app.MainFrame(), Qt::Key_N, Qt::ControlModifier);
-        FindItem(app.MainFrame()->menuBar(), QStringLiteral("계단식 배열(&C)"))->trigger();
+        FindMenuItem(app, QStringLiteral("계단식 배열(&C)"))->trigger();
         QList<CChildFrame*> frames = OpenFrames(app);
         QVERIFY(frames[0]->geometry().intersects(frames[1]->geometry()));
-        FindItem(app.MainFrame()->menuBar(), QStringLiteral("바둑판식 배열(&T)"))->trigger();
+        FindMenuItem(app, QStringLiteral("바둑판식 배열(&T)"))->trigger();
         QVERIFY(!frames[0]->geometry().intersects(frames[1]->geometry()));
     }
 

@@ -98,11 +98,7 @@ private slots:
         QString folderShown;
         answers.Expect(ExportWith(answers, {}, {}, {TypeFileName(dir_.filePath(QStringLiteral("picture")), &folderShown)}));
         const uint32_t speed = view_->m_nSpeed;
-        QMenuBar* bar = app_->MainFrame()->menuBar();
-        QAction* item = nullptr;
-        for (QAction* popup : bar->actions())
-            for (QAction* action : popup->menu()->actions())
-                if (action->text() == QStringLiteral("PTN TO PIC")) item = action;
+        QAction* item = FindMenuItem(*app_, QStringLiteral("PTN TO PIC"));
         QVERIFY(item);
         app_->MainFrame()->UpdateCommandStates();
         QVERIFY(item->isEnabled());

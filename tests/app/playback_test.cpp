@@ -82,13 +82,6 @@ int Lag(CStepwrightView* view) {
     return std::abs(playing - int(view->m_nCursorRow));
 }
 
-QAction* MenuItem(CStepwrightApp& app, const QString& text) {
-    for (QAction* popup : app.MainFrame()->menuBar()->actions())
-        for (QAction* item : popup->menu()->actions())
-            if (item->text() == text) return item;
-    return nullptr;
-}
-
 }  // namespace
 
 class PlaybackTest : public QObject {
@@ -357,7 +350,7 @@ private slots:
         {
             CStepwrightApp app;
             QVERIFY(Start(app));
-            QAction* follow = MenuItem(app, kFollow);
+            QAction* follow = FindMenuItem(app, kFollow);
             QVERIFY(follow && follow->isCheckable() && !follow->isChecked());
             QVERIFY(!PlaybackFollow::IsOn());
             follow->trigger();
@@ -366,9 +359,9 @@ private slots:
         }
         CStepwrightApp again;
         QVERIFY(Start(again));
-        QVERIFY(MenuItem(again, kFollow)->isChecked());
-        MenuItem(again, kFollow)->trigger();
-        QVERIFY(!MenuItem(again, kFollow)->isChecked() && !PlaybackFollow::IsOn());
+        QVERIFY(FindMenuItem(again, kFollow)->isChecked());
+        FindMenuItem(again, kFollow)->trigger();
+        QVERIFY(!FindMenuItem(again, kFollow)->isChecked() && !PlaybackFollow::IsOn());
     }
 
     void followScrollsToThePlayingRow() {
@@ -392,7 +385,7 @@ private slots:
         QCOMPARE(bar->value(), 0);
 
         // On: the next tick shows the playing row's column first.
-        MenuItem(app, kFollow)->trigger();
+        FindMenuItem(app, kFollow)->trigger();
         auto columnOfCursor = [&] { return view->Scene().Layout()[view->m_nCursorRow].x; };
         QTRY_COMPARE(bar->value(), columnOfCursor());
         QVERIFY(bar->value() > 0);
