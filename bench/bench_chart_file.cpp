@@ -1,10 +1,15 @@
 // Opening, saving and laying out a 200,000-row chart with 2,000 row commands,
 // each against the bare work it cannot avoid: reading and decoding the bytes,
-// encoding and writing them.
+// encoding and writing them. Opening is measured twice: warm, in a loop that
+// reuses this process's memory, and cold, as a user's command meets it (a
+// fresh `stepwright-cli check` against a fresh iconv decoding the same file).
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bench_chart.h"
@@ -14,6 +19,30 @@
 
 using namespace stepwright;
 using namespace stepwright::bench;
+
+extern char** environ;
+
+namespace {
+
+// One whole process, its output thrown away; aborts when it fails.
+void RunProcess(std::vector<std::string> arguments) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0 || ::waitpid(pid, &status, 0) != pid ||
+        !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", argv[0]);
+        std::abort();
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+}  // namespace
 
 int main() {
     const ChartData chart = GeneratedChart(200'000, 2'000);
@@ -28,6 +57,19 @@ int main() {
     }
     const int runs = 9;
 
+    double firstOpen = MedianMilliseconds(1, [&] {
+        ChartData opened;
+        if (!opened.LoadChart(path)) std::abort();
+    });
+    const int processRuns = 31;
+    double coldCheck = MedianMilliseconds(processRuns, [&] { RunProcess({STEPWRIGHT_CLI, "check", path.string()}); });
+    double coldIconv = MedianMilliseconds(processRuns, [&] {
+        RunProcess({"/usr/bin/iconv", "-f", "CP949", "-t", "WCHAR_T", path.string()});
+    });
+    std::printf("cold open 200000 rows: first open in this process %.1f ms; fresh stepwright-cli check %.1f ms; "
+                "fresh iconv -f CP949 -t WCHAR_T %.1f ms; ratio %.2f (target <= 3)\n",
+                firstOpen, coldCheck, coldIconv, coldCheck / coldIconv);
+
     double decodeOnly = MedianMilliseconds(runs, [&] {
         auto read = ReadWholeFile(path, 1u << 30, nullptr);
         auto text = DecodeCp949Text(*read);
@@ -37,7 +79,7 @@ int main() {
         ChartData opened;
         if (!opened.LoadChart(path)) std::abort();
     });
-    std::printf("open 200000 rows: %.1f ms; read+decode (text mode) only: %.1f ms; ratio %.2f (target <= 3)\n", open,
+    std::printf("warm open 200000 rows: %.1f ms; read+decode (text mode) only: %.1f ms; ratio %.2f (target <= 3)\n", open,
                 decodeOnly, open / decodeOnly);
 
     const std::wstring wide = *DecodeCp949(bytes);

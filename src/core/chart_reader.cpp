@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
+#include <optional>
 #include <span>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "core/chart_data.h"
 #include "core/chart_syntax.h"
@@ -16,6 +20,21 @@
 
 namespace stepwright {
 namespace {
+
+// Fresh memory is faulted in a page at a time as it is first written; for the
+// rows of a long chart that is hundreds of faults. One call maps them all
+// (Linux 5.14 and later; elsewhere the pages fault in as before).
+void PrefaultForWriting(void* start, size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
+    if (end > first + 16 * page) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
 
 // Far beyond any real chart (a million rows is about 15 MB); keeps a stray
 // huge file from exhausting memory.
@@ -31,7 +50,10 @@ const std::span<const SongInfoField> kReadTags(kSongInfoFields.data(), kReadable
 class ChartGatherer {
 public:
     // Every row line takes 14 bytes with its line break: enough room.
-    explicit ChartGatherer(size_t bytes) { rows_.reserve(bytes / 14 + 1); }
+    explicit ChartGatherer(size_t bytes) {
+        rows_.reserve(bytes / 14 + 1);
+        PrefaultForWriting(rows_.data(), rows_.capacity() * sizeof(StepRow));
+    }
 
     void Line(std::wstring_view line, ChartLine kind) {
         switch (kind) {
@@ -95,60 +117,109 @@ private:
     bool stepsHidden_ = false;
 };
 
-}  // namespace
+// Decodes and validates chart text handed over in pieces that each end after
+// a line break, the last one with the text.
+class ChartTextLoader {
+public:
+    explicit ChartTextLoader(size_t bytes) : gatherer_(bytes) {}
+
+    // An error text when the piece is refused.
+    std::optional<std::string> Piece(std::string_view bytes, size_t offset, bool last) {
+        if (room_ < bytes.size()) {
+            // Pieces differ a little in size: grow with room to spare, so
+            // the buffer is not given back and faulted in again each time.
+            room_ = std::max(bytes.size(), 2 * room_);
+            buffer_ = std::make_unique_for_overwrite<wchar_t[]>(room_);
+        }
+        size_t badOffset = 0;
+        std::optional<size_t> length = DecodeCp949Text(bytes, buffer_.get(), &badOffset);
+        if (!length) return "byte " + std::to_string(offset + badOffset) + " is not code page 949 text";
+        const std::wstring_view piece(buffer_.get(), *length);
+        // Lines end at LF; the text's last line (after its last LF, maybe
+        // empty) ends with the text.
+        for (size_t lineStart = 0; lineStart < piece.size() || (last && lineStart == piece.size());) {
+            // Lines are short: a plain scan beats a library call per line.
+            size_t lineEnd = lineStart;
+            while (lineEnd < piece.size() && piece[lineEnd] != L'\n') ++lineEnd;
+            std::wstring_view line = piece.substr(lineStart, lineEnd - lineStart);
+            ChartLine kind;
+            if (auto error = validator_.Line(line, kind)) return LineError(*error);
+            gatherer_.Line(line, kind);
+            lineStart = lineEnd + 1;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> Finish(ChartData& chart) {
+        if (auto error = validator_.Finish()) return LineError(*error);
+        gatherer_.TakeInto(chart);
+        return std::nullopt;
+    }
+
+private:
+    static std::string LineError(const ChartTextError& error) {
+        return error.line ? "line " + std::to_string(error.line) + ": " + error.reason : error.reason;
+    }
+
+    ChartLineValidator validator_;
+    ChartGatherer gatherer_;
+    // The decoded piece; its room is reused and never cleared.
+    std::unique_ptr<wchar_t[]> buffer_;
+    size_t room_ = 0;
+};
 
 // Decodes about this many bytes at a time, cut after a line break (which is
 // never part of a double-byte character).
 constexpr size_t kPieceBytes = 1 << 16;
 
+}  // namespace
+
 bool ChartData::LoadChartBytes(std::string_view bytes, std::string* whyRefused) {
     StepRows.clear();
-    ChartLineValidator validator;
-    ChartGatherer gatherer(bytes.size());
-    auto refuse = [&](const std::string& why) {
-        if (whyRefused) *whyRefused = why;
-        return false;
-    };
-    auto refuseLine = [&](const ChartTextError& error) {
-        return refuse(error.line ? "line " + std::to_string(error.line) + ": " + error.reason : error.reason);
-    };
-    std::wstring piece;
+    ChartTextLoader loader(bytes.size());
     for (size_t start = 0; start <= bytes.size();) {
         size_t end = bytes.size();
         if (bytes.size() - start > kPieceBytes) {
             size_t lineBreak = bytes.find('\n', start + kPieceBytes);
             if (lineBreak != std::string_view::npos) end = lineBreak + 1;
         }
-        size_t badOffset = 0;
-        if (!DecodeCp949Text(bytes.substr(start, end - start), piece, &badOffset))
-            return refuse("byte " + std::to_string(start + badOffset) + " is not code page 949 text");
-        // Lines end at LF; the text's last line (after its last LF, maybe
-        // empty) ends with the text.
         const bool last = end == bytes.size();
-        for (size_t lineStart = 0; lineStart < piece.size() || (last && lineStart == piece.size());) {
-            // Lines are short: a plain scan beats a library call per line.
-            size_t lineEnd = lineStart;
-            while (lineEnd < piece.size() && piece[lineEnd] != L'\n') ++lineEnd;
-            std::wstring_view line = std::wstring_view(piece).substr(lineStart, lineEnd - lineStart);
-            ChartLine kind;
-            if (auto error = validator.Line(line, kind)) return refuseLine(*error);
-            gatherer.Line(line, kind);
-            lineStart = lineEnd + 1;
+        if (auto error = loader.Piece(bytes.substr(start, end - start), start, last)) {
+            if (whyRefused) *whyRefused = *error;
+            return false;
         }
         start = end + (last ? 1 : 0);
     }
-    if (auto error = validator.Finish()) return refuseLine(*error);
-    gatherer.TakeInto(*this);
+    if (auto error = loader.Finish(*this)) {
+        if (whyRefused) *whyRefused = *error;
+        return false;
+    }
     return true;
 }
 
 bool ChartData::LoadChart(const std::filesystem::path& path, std::string* whyRefused) {
-    std::optional<std::string> bytes = ReadWholeFile(path, kMaxChartBytes, whyRefused);
-    if (!bytes) {
-        StepRows.clear();
-        return false;
+    StepRows.clear();
+    // A long chart is read a piece at a time: the file never sits in memory
+    // whole next to its rows.
+    std::optional<ChartTextLoader> loader;
+    std::string refused;
+    bool read = ReadFileByLines(
+        path, kMaxChartBytes, [&](size_t size) { loader.emplace(size); },
+        [&](const FilePiece& piece) {
+            if (auto error = loader->Piece(piece.bytes, piece.offset, piece.last)) {
+                refused = *error;
+                return false;
+            }
+            return true;
+        },
+        whyRefused);
+    if (read) {
+        if (auto error = loader->Finish(*this)) refused = *error;
+        else return true;
     }
-    return LoadChartBytes(*bytes, whyRefused);
+    if (!refused.empty() && whyRefused) *whyRefused = refused;
+    StepRows.clear();
+    return false;
 }
 
 }  // namespace stepwright

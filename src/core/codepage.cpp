@@ -33,9 +33,10 @@ bool IsAscii(unsigned char c) { return c < 0x80; }
 
 }  // namespace
 
-static bool DecodeInto(std::string_view bytes, std::wstring& out, size_t* badOffset, bool textMode) {
-    out.clear();
-    out.reserve(bytes.size());
+// Never more characters than bytes: out has room for bytes.size(), written
+// through a pointer without a check per character.
+static std::optional<size_t> DecodeInto(std::string_view bytes, wchar_t* const out, size_t* badOffset, bool textMode) {
+    wchar_t* next = out;
     IconvHandle cd(kWideName, "CP949");
     size_t i = 0;
     while (i < bytes.size()) {
@@ -44,7 +45,7 @@ static bool DecodeInto(std::string_view bytes, std::wstring& out, size_t* badOff
         // can be translated here.
         for (; i < bytes.size() && IsAscii(static_cast<unsigned char>(bytes[i])); ++i) {
             if (textMode && bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-            out.push_back(static_cast<wchar_t>(bytes[i]));
+            *next++ = static_cast<wchar_t>(bytes[i]);
         }
         size_t runEnd = i;
         while (runEnd < bytes.size() && !IsAscii(static_cast<unsigned char>(bytes[runEnd]))) {
@@ -55,33 +56,35 @@ static bool DecodeInto(std::string_view bytes, std::wstring& out, size_t* badOff
         runEnd = std::min(runEnd, bytes.size());
         char* in = const_cast<char*>(bytes.data() + i);
         size_t inLeft = runEnd - i;
-        size_t start = out.size();
-        out.resize(start + inLeft);
-        char* outPtr = reinterpret_cast<char*>(out.data() + start);
-        size_t outLeft = inLeft * sizeof(wchar_t);
+        char* outPtr = reinterpret_cast<char*>(next);
+        size_t outLeft = static_cast<size_t>(out + bytes.size() - next) * sizeof(wchar_t);
         if (iconv(cd.get(), &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
             if (badOffset) *badOffset = static_cast<size_t>(in - bytes.data());
-            return false;
+            return std::nullopt;
         }
-        out.resize(start + (runEnd - i) - outLeft / sizeof(wchar_t));
+        next = reinterpret_cast<wchar_t*>(outPtr);
         i = runEnd;
     }
-    return true;
+    return static_cast<size_t>(next - out);
+}
+
+static std::optional<std::wstring> Decode(std::string_view bytes, size_t* badOffset, bool textMode) {
+    std::wstring text(bytes.size(), L'\0');
+    std::optional<size_t> length = DecodeInto(bytes, text.data(), badOffset, textMode);
+    if (!length) return std::nullopt;
+    text.resize(*length);
+    return text;
 }
 
 std::optional<std::wstring> DecodeCp949(std::string_view bytes, size_t* badOffset) {
-    std::wstring text;
-    if (!DecodeInto(bytes, text, badOffset, false)) return std::nullopt;
-    return text;
+    return Decode(bytes, badOffset, false);
 }
 
 std::optional<std::wstring> DecodeCp949Text(std::string_view bytes, size_t* badOffset) {
-    std::wstring text;
-    if (!DecodeInto(bytes, text, badOffset, true)) return std::nullopt;
-    return text;
+    return Decode(bytes, badOffset, true);
 }
 
-bool DecodeCp949Text(std::string_view bytes, std::wstring& text, size_t* badOffset) {
+std::optional<size_t> DecodeCp949Text(std::string_view bytes, wchar_t* text, size_t* badOffset) {
     return DecodeInto(bytes, text, badOffset, true);
 }
 

@@ -15,8 +15,9 @@ std::optional<std::wstring> DecodeCp949(std::string_view bytes, size_t* badOffse
 // The same, reading as a text file does: a CR directly before an LF is
 // dropped (any other CR stays).
 std::optional<std::wstring> DecodeCp949Text(std::string_view bytes, size_t* badOffset = nullptr);
-// The same into a caller's buffer, whose room is reused piece after piece.
-bool DecodeCp949Text(std::string_view bytes, std::wstring& text, size_t* badOffset = nullptr);
+// The same into a caller's buffer with room for bytes.size() characters
+// (reused piece after piece, never cleared); returns how many it holds.
+std::optional<size_t> DecodeCp949Text(std::string_view bytes, wchar_t* text, size_t* badOffset = nullptr);
 
 // Encodes to code page 949; characters it cannot hold become '?', counted in
 // *replaced when asked.

@@ -1,5 +1,6 @@
 #include "core/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -63,23 +64,79 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, size_t maxBytes, 
                             std::to_string(info.st_size) + " bytes)";
         return std::nullopt;
     }
-    std::string bytes;
-    char buffer[1 << 16];
+    // Read straight into room for the size the file has now, so a long chart
+    // is never copied while its buffer grows; a file that grows meanwhile
+    // still reads whole, up to the limit.
+    std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
+    size_t filled = 0;
     while (true) {
-        ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (filled == bytes.size()) {
+            if (bytes.size() > maxBytes) {
+                if (error) *error = "\"" + path.string() + "\" is too large to be a chart";
+                return std::nullopt;
+            }
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        }
+        ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
             if (error) *error = Failure("cannot read", path, errno);
             return std::nullopt;
         }
         if (got == 0) break;
-        bytes.append(buffer, static_cast<size_t>(got));
-        if (bytes.size() > maxBytes) {
-            if (error) *error = "\"" + path.string() + "\" is too large to be a chart";
-            return std::nullopt;
-        }
+        filled += static_cast<size_t>(got);
     }
+    if (filled > maxBytes) {
+        if (error) *error = "\"" + path.string() + "\" is too large to be a chart";
+        return std::nullopt;
+    }
+    bytes.resize(filled);
     return bytes;
+}
+
+bool ReadFileByLines(const fs::path& path, size_t maxBytes, const std::function<void(size_t)>& onSize,
+                     const std::function<bool(const FilePiece&)>& onPiece, std::string* error) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+        if (error) *error = Failure("cannot open", path, errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        if (error) *error = Failure("cannot read", path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        return false;
+    }
+    auto tooLarge = [&] {
+        if (error) *error = "\"" + path.string() + "\" is too large to be a chart";
+        return false;
+    };
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) return tooLarge();
+    onSize(static_cast<size_t>(info.st_size));
+
+    constexpr size_t kReadBytes = 1 << 16;
+    std::string buffer(2 * kReadBytes, '\0');
+    size_t held = 0;     // bytes in the buffer not handed over yet
+    size_t offset = 0;   // where the buffer's first byte lies in the file
+    while (true) {
+        // A line longer than the buffer makes room for itself.
+        if (buffer.size() - held < kReadBytes) buffer.resize(std::max(2 * buffer.size(), held + kReadBytes));
+        ssize_t got = ::read(fd.get(), buffer.data() + held, kReadBytes);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            if (error) *error = Failure("cannot read", path, errno);
+            return false;
+        }
+        if (got == 0) return onPiece({std::string_view(buffer.data(), held), offset, true});
+        held += static_cast<size_t>(got);
+        if (offset + held > maxBytes) return tooLarge();
+        const void* lastBreak = ::memrchr(buffer.data(), '\n', held);
+        if (!lastBreak) continue;
+        size_t pieceBytes = static_cast<size_t>(static_cast<const char*>(lastBreak) - buffer.data()) + 1;
+        if (!onPiece({std::string_view(buffer.data(), pieceBytes), offset, false})) return false;
+        std::memmove(buffer.data(), buffer.data() + pieceBytes, held - pieceBytes);
+        held -= pieceBytes;
+        offset += pieceBytes;
+    }
 }
 
 std::string WriteFileAtomically(const fs::path& path, std::string_view bytes) {

@@ -3,6 +3,7 @@
 // throwing; the text names the file and the reason.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,24 @@ namespace stepwright {
 
 // Reads a whole file, refusing files larger than maxBytes.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, std::string* error);
+
+// What ReadFileByLines hands over: a piece of the file that ends after a line
+// break, or at the end of the file (the last piece, maybe empty), and where
+// in the file it starts.
+struct FilePiece {
+    std::string_view bytes;
+    size_t offset = 0;
+    bool last = false;
+};
+
+// Reads a file through one small reused buffer, a piece of whole lines at a
+// time, so a long file never sits in memory whole. sizeHint learns the
+// file's size before the first piece. onPiece returns false to stop (then the
+// result is false and error untouched). Files larger than maxBytes are
+// refused.
+bool ReadFileByLines(const std::filesystem::path& path, size_t maxBytes,
+                     const std::function<void(size_t sizeHint)>& onSize,
+                     const std::function<bool(const FilePiece&)>& onPiece, std::string* error);
 
 // Writes to a temporary file in the target's folder, flushes it to disk and
 // renames it over the target, so the old file stays whole unless the new one

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 #include "core/chart_data.h"
 #include "core/codepage.h"
+#include "core/file_io.h"
 
 namespace stepwright {
 namespace {
@@ -180,25 +183,38 @@ TEST(Reader, MissingFileIsRefusedWithItsReason) {
     EXPECT_FALSE(why.empty());
 }
 
-// Long charts are decoded a piece at a time: what they hold, and where a
-// fault lies, must not depend on where the pieces end.
+// Long charts are decoded a piece at a time, and a file is read through a
+// small buffer: what they hold, and where a fault lies, must not depend on
+// where the pieces end or on whether the text comes from memory or a file
+// (the title line alone is longer than the file reader's buffer).
 TEST(Reader, LongChartsReadAlikeAcrossPieces) {
     std::string text = "#TITLE:" + EncodeCp949(std::wstring(40'000, L'가')) + ";\r\n#STEP:\r\n";
     for (int row = 0; row < 20'000; ++row) text += (row % 100 == 0 ? "|T8|\r\n" : "") + std::string("0100000000000\r\n");
-    ChartData chart;
-    std::string why;
-    ASSERT_TRUE(chart.LoadChartBytes(text, &why)) << why;
-    EXPECT_EQ(chart.Song.TITLE, std::wstring(40'000, L'가'));
-    EXPECT_EQ(chart.RowCount(), 20'000);
-    EXPECT_EQ(chart.RowCommands.size(), 200u);
-    EXPECT_EQ(chart.RowCommands.rbegin()->first, 19'900);
+    const auto path = std::filesystem::temp_directory_path() / ("reader-test-" + std::to_string(::getpid()) + ".ptn");
+    for (bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "from a file" : "from memory");
+        auto load = [&](const std::string& bytes, ChartData& chart, std::string& why) {
+            if (!fromFile) return chart.LoadChartBytes(bytes, &why);
+            EXPECT_EQ(WriteFileAtomically(path, bytes), "");
+            return chart.LoadChart(path, &why);
+        };
+        ChartData chart;
+        std::string why;
+        ASSERT_TRUE(load(text, chart, why)) << why;
+        EXPECT_EQ(chart.Song.TITLE, std::wstring(40'000, L'가'));
+        EXPECT_EQ(chart.RowCount(), 20'000);
+        EXPECT_EQ(chart.RowCommands.size(), 200u);
+        EXPECT_EQ(chart.RowCommands.rbegin()->first, 19'900);
 
-    ChartData badLine;
-    EXPECT_FALSE(badLine.LoadChartBytes(text + "0000\r\n", &why));
-    EXPECT_EQ(why, "line 20203: not a step row or row command");
-    ChartData badByte;
-    EXPECT_FALSE(badByte.LoadChartBytes(text + "#TITLE:\xFF\xFF;", &why));
-    EXPECT_EQ(why, "byte " + std::to_string(text.size() + 7) + " is not code page 949 text");
+        ChartData badLine;
+        EXPECT_FALSE(load(text + "0000\r\n", badLine, why));
+        EXPECT_EQ(why, "line 20203: not a step row or row command");
+        ChartData badByte;
+        EXPECT_FALSE(load(text + "#TITLE:\xFF\xFF;\r\n0000000000000\r\n", badByte, why));
+        EXPECT_EQ(why, "byte " + std::to_string(text.size() + 7) + " is not code page 949 text");
+        EXPECT_TRUE(badByte.StepRows.empty());
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(Reader, ManyRowsDoNotExhaustTheStack) {
