@@ -51,6 +51,19 @@ CChildFrame* DocumentTemplate::OpenDocumentFile(const QString& path) {
     return frame;
 }
 
+CChildFrame* DocumentTemplate::OpenRecovered(ChartData chart, const QString& originalPath) {
+    CChildFrame* frame = CreateFrame();
+    CStepwrightDoc* doc = frame->GetDocument();
+    doc->ResetChart(std::move(chart));
+    if (originalPath.isEmpty())
+        doc->SetTitle(UntitledName(++m_nUntitledCount));
+    else
+        doc->SetPathName(originalPath);
+    doc->SetModifiedFlag(true);
+    ShowFrame(frame);
+    return frame;
+}
+
 void DocumentTemplate::ShowFrame(CChildFrame* frame) {
     m_area->addSubWindow(frame);
     // The chart area's height, so that the higher speeds show whole measures,
@@ -66,6 +79,7 @@ void DocumentTemplate::ShowFrame(CChildFrame* frame) {
     frame->GetView()->OnInitialUpdate();
     m_area->setActiveSubWindow(frame);
     frame->GetView()->setFocus();
+    emit documentOpened(frame->GetDocument());
 }
 
 QList<CChildFrame*> DocumentTemplate::Frames() const {

@@ -7,12 +7,15 @@
 #include <QObject>
 #include <QString>
 
+#include "core/chart_data.h"
+
 class QMdiArea;
 class QWidget;
 
 namespace stepwright {
 
 class CChildFrame;
+class CStepwrightDoc;
 class RecentFileList;
 
 class DocumentTemplate : public QObject {
@@ -23,6 +26,9 @@ public:
     // A new chart for an empty path, else the chart at `path`. Returns its
     // frame, or nullptr when the open step failed (the user has been told).
     CChildFrame* OpenDocumentFile(const QString& path = QString());
+    // A chart brought back from a recovery copy: modified, under its
+    // original path (empty: a new untitled chart), without undo history.
+    CChildFrame* OpenRecovered(ChartData chart, const QString& originalPath);
 
     QList<CChildFrame*> Frames() const;
     CChildFrame* FindFrame(const QString& path) const;
@@ -30,6 +36,10 @@ public:
     bool SaveAllModified();
     // Closes every chart without asking again.
     void CloseAllDocuments();
+
+signals:
+    // A chart got its window (new, opened or recovered).
+    void documentOpened(CStepwrightDoc* doc);
 
 private:
     CChildFrame* CreateFrame();

@@ -1,12 +1,18 @@
 #include "app/stepwright_app.h"
 
 #include <QCoreApplication>
+#include <QStatusBar>
 
 #include "app/about_dlg.h"
 #include "app/command_ids.h"
 #include "app/document_template.h"
 #include "app/main_frame.h"
 #include "app/recent_file_list.h"
+#include "app/recovery/autosaver.h"
+#include "app/recovery/recovery_dlg.h"
+#include "app/recovery/recovery_store.h"
+#include "app/stepwright_doc.h"
+#include "app/user_prompts.h"
 
 namespace stepwright {
 
@@ -14,7 +20,12 @@ CStepwrightApp::CStepwrightApp() : m_recentFiles(std::make_unique<RecentFileList
     m_commands.On(cmd::AppAbout, [this] { OnAppAbout(); });
 }
 
-CStepwrightApp::~CStepwrightApp() = default;
+CStepwrightApp::~CStepwrightApp() {
+    // The charts go first, so that their copies are settled (removed, or
+    // kept when the program ends without asking) before the session ends.
+    m_mainFrame.reset();
+    m_autosaver.reset();
+}
 
 QString CStepwrightApp::SettingsOrganization() {
     return QStringLiteral("로컬 응용 프로그램 마법사에서 생성된 응용 프로그램");
@@ -26,6 +37,13 @@ bool CStepwrightApp::InitInstance(const QStringList& arguments) {
     m_recentFiles->Load();
 
     m_mainFrame = std::make_unique<CMainFrame>(m_recentFiles.get(), &m_commands);
+    m_recovery = std::make_unique<RecoveryStore>();
+    m_autosaver = std::make_unique<Autosaver>(*m_recovery);
+    m_autosaver->SetInterval(Autosaver::IntervalSetting());
+    connect(&m_mainFrame->Documents(), &DocumentTemplate::documentOpened, m_autosaver.get(), &Autosaver::Track);
+    // Once, not every interval: editing goes on without copies.
+    connect(m_autosaver.get(), &Autosaver::writeFailed, m_mainFrame.get(),
+            [this](const QString& message) { m_mainFrame->statusBar()->showMessage(message, 30'000); });
 
     QString path;
     for (const QString& argument : arguments) {
@@ -35,7 +53,47 @@ bool CStepwrightApp::InitInstance(const QStringList& arguments) {
     }
     if (!m_mainFrame->Documents().OpenDocumentFile(path)) return false;
     m_mainFrame->show();
+    OfferRecovery();
     return true;
+}
+
+void CStepwrightApp::OfferRecovery() {
+    const QList<RecoveryCopy> copies = m_recovery->FindOrphans();
+    if (copies.isEmpty()) return;
+    RecoveryDlg dialog(copies, [this](const RecoveryCopy& copy) { return Restore(copy); }, m_mainFrame.get());
+    dialog.exec();
+}
+
+bool CStepwrightApp::Restore(const RecoveryCopy& copy) {
+    QString error;
+    std::optional<ChartData> chart = RecoveryStore::Read(copy, &error);
+    if (!chart) {
+        ShowMessage(m_mainFrame.get(), QStringLiteral("복구본을 읽을 수 없습니다.\n%1").arg(error));
+        return false;
+    }
+    CChildFrame* frame = m_mainFrame->Documents().OpenRecovered(std::move(*chart), copy.originalPath);
+    if (!frame) return false;
+    // Copied into this session before the old copy goes, so that a crash
+    // right now still finds it; if it cannot be, the old copy stays.
+    if (m_autosaver->WriteAll()) RecoveryStore::Discard(copy);
+    return true;
+}
+
+void CStepwrightApp::EndWithoutAsking() {
+    if (m_autosaver) {
+        m_autosaver->WriteAll();
+        m_autosaver->KeepCopies();
+    }
+    QCoreApplication::exit(0);
+}
+
+bool CStepwrightApp::EndSession(bool mayAsk) {
+    if (m_autosaver) m_autosaver->WriteAll();
+    if (!mayAsk) {
+        if (m_autosaver) m_autosaver->KeepCopies();
+        return true;
+    }
+    return SaveAllModified();
 }
 
 bool CStepwrightApp::SaveAllModified() { return m_mainFrame && m_mainFrame->Documents().SaveAllModified(); }

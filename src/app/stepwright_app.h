@@ -10,8 +10,11 @@
 
 namespace stepwright {
 
+class Autosaver;
 class CMainFrame;
 class RecentFileList;
+struct RecoveryCopy;
+class RecoveryStore;
 
 class CStepwrightApp : public QObject {
     Q_OBJECT
@@ -25,9 +28,19 @@ public:
     bool InitInstance(const QStringList& arguments);
     // Asks about every modified chart; false when the user cancels.
     bool SaveAllModified();
+    // The program must end now (a termination signal): recovery copies of
+    // every modified chart are written and kept, nothing is asked, and the
+    // event loop ends with status 0.
+    void EndWithoutAsking();
+    // The desktop session ends: copies first, in case it does not wait for
+    // the question about unsaved charts (asked only when `mayAsk`). False
+    // when the user cancels.
+    bool EndSession(bool mayAsk);
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     RecentFileList& RecentFiles() { return *m_recentFiles; }
+    Autosaver& Autosave() { return *m_autosaver; }
+    RecoveryStore& Recovery() { return *m_recovery; }
     CommandHandlers& Commands() { return m_commands; }
 
     void OnAppAbout();
@@ -36,7 +49,12 @@ public:
     static QString SettingsOrganization();
 
 private:
+    void OfferRecovery();
+    bool Restore(const RecoveryCopy& copy);
+
     std::unique_ptr<RecentFileList> m_recentFiles;
+    std::unique_ptr<RecoveryStore> m_recovery;
+    std::unique_ptr<Autosaver> m_autosaver;
     std::unique_ptr<CMainFrame> m_mainFrame;
     CommandHandlers m_commands;
 };

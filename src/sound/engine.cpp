@@ -33,6 +33,9 @@ std::unique_ptr<Engine> Engine::create(const SoundOptions& options, std::uint64_
     // name goes back to SDL's own choice.
     if (!options.driver.empty())
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options.driver.c_str(), SDL_HINT_OVERRIDE);
+    // SDL would catch SIGINT and SIGTERM and only queue a quit event that
+    // nobody reads; the editor ends on them itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!options.driver.empty())
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);

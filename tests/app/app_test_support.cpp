@@ -87,6 +87,8 @@ std::function<void(QWidget*)> CancelDialog() {
 void UseTemporarySettings(const QTemporaryDir& dir) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    // Recovery copies too stay with the test run.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.path() + QStringLiteral("/state")));
 }
 
 void ClearSettings() {

@@ -45,7 +45,7 @@ std::function<void(QWidget*)> PressButton(const QString& buttonText, MessageSeen
 std::function<void(QWidget*)> TypeFileName(const QString& name, QString* directoryShown = nullptr);
 std::function<void(QWidget*)> CancelDialog();
 
-// Settings of this test run only, in a folder of its own.
+// Settings and recovery copies of this test run only, in a folder of its own.
 void UseTemporarySettings(const QTemporaryDir& dir);
 // Forgets what earlier tests left in the settings (the recent files).
 void ClearSettings();

@@ -1,0 +1,58 @@
+#pragma once
+// Writes a recovery copy of every modified chart at an interval (a setting;
+// 0 turns it off) and on demand before the program ends without asking. A
+// chart's copy goes when the chart is saved or closed; a clean exit leaves
+// none. A folder that cannot be written is reported once, not every time.
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+namespace stepwright {
+
+class CStepwrightDoc;
+class RecoveryStore;
+
+class Autosaver : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kDefaultSeconds = 60;
+    // The interval in seconds kept in the settings.
+    static int IntervalSetting();
+
+    Autosaver(RecoveryStore& store, QObject* parent = nullptr);
+    ~Autosaver() override;
+
+    // From now on the chart is copied while it is modified.
+    void Track(CStepwrightDoc* doc);
+    void SetInterval(int seconds);
+    int Interval() const { return seconds_; }
+    // Brings every copy up to date now; false when one could not be written.
+    bool WriteAll();
+    // The program ends without closing its charts: their copies stay for
+    // the next start.
+    void KeepCopies() { keepCopies_ = true; }
+
+signals:
+    // The first failure after a success (or ever); the reason in words.
+    void writeFailed(const QString& message);
+
+private:
+    struct Entry {
+        int key = 0;
+        size_t written = 0;  // hash of the bytes last copied; 0 for none
+    };
+    bool Update(CStepwrightDoc* doc, Entry& entry);
+    void Forget(CStepwrightDoc* doc);
+
+    RecoveryStore& store_;
+    QTimer timer_;
+    QHash<CStepwrightDoc*, Entry> entries_;
+    int nextKey_ = 1;
+    int seconds_ = 0;
+    bool keepCopies_ = false;
+    bool failing_ = false;
+};
+
+}  // namespace stepwright

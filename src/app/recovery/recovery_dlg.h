@@ -1,0 +1,41 @@
+#pragma once
+// Offered on start-up when an editor ended without closing its modified
+// charts: lists the recovery copies (chart, when copied) and restores or
+// discards the chosen ones. Closing leaves the rest for the next start.
+
+#include <QDialog>
+#include <QList>
+#include <functional>
+
+#include "app/recovery/recovery_store.h"
+
+class QPushButton;
+class QTreeWidget;
+
+namespace stepwright {
+
+class RecoveryDlg : public QDialog {
+    Q_OBJECT
+public:
+    // `restore` opens a copy; false when it could not (the user was told)
+    // and the copy stays in the list.
+    RecoveryDlg(QList<RecoveryCopy> copies, std::function<bool(const RecoveryCopy&)> restore, QWidget* parent);
+
+    QTreeWidget* List() const { return list_; }
+    QPushButton* RestoreButton() const { return restoreButton_; }
+    QPushButton* DiscardButton() const { return discardButton_; }
+
+private:
+    void RestoreSelected();
+    void DiscardSelected();
+    QList<int> SelectedRows() const;
+    void RemoveRows(const QList<int>& rows);
+
+    QList<RecoveryCopy> copies_;
+    std::function<bool(const RecoveryCopy&)> restore_;
+    QTreeWidget* list_;
+    QPushButton* restoreButton_;
+    QPushButton* discardButton_;
+};
+
+}  // namespace stepwright

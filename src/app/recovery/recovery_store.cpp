@@ -1,0 +1,136 @@
+#include "app/recovery/recovery_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QSet>
+#include <algorithm>
+#include <unistd.h>
+
+namespace stepwright {
+namespace {
+
+const QString kChartSuffix = QStringLiteral(".ptn");
+const QString kInfoSuffix = QStringLiteral(".info");
+
+QString LockFileOf(const QString& folder, const QString& session) {
+    return folder + QStringLiteral("/session-") + session + QStringLiteral(".lock");
+}
+
+// Copies are named SESSION-KEY: the session is everything before the last '-'.
+QString SessionOf(const QString& baseName) { return baseName.left(baseName.lastIndexOf(QLatin1Char('-'))); }
+
+std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+
+}  // namespace
+
+QString RecoveryStore::DefaultFolder() {
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || QDir::isRelativePath(state)) state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/stepwright/recovery");
+}
+
+RecoveryStore::RecoveryStore(QString folder) : folder_(std::move(folder)) {}
+
+RecoveryStore::~RecoveryStore() = default;
+
+QString RecoveryStore::StartSession() {
+    if (lock_) return {};
+    if (!QDir().mkpath(folder_)) return QStringLiteral("%1 폴더를 만들 수 없습니다.").arg(QDir::toNativeSeparators(folder_));
+    const QString session = QStringLiteral("%1x%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch(), 0, 36);
+    auto lock = std::make_unique<QLockFile>(LockFileOf(folder_, session));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) return QStringLiteral("%1 폴더에 쓸 수 없습니다.").arg(QDir::toNativeSeparators(folder_));
+    session_ = session;
+    lock_ = std::move(lock);
+    return {};
+}
+
+QString RecoveryStore::CopyBase(int key) const { return folder_ + QLatin1Char('/') + session_ + QLatin1Char('-') + QString::number(key); }
+
+QString RecoveryStore::Write(int key, const ChartData& chart, const QString& originalPath, const QString& title,
+                             int undoIndex) {
+    if (QString error = StartSession(); !error.isEmpty()) return error;
+    const QString base = CopyBase(key);
+    const SaveResult saved = chart.SaveChart(NativePath(base + kChartSuffix));
+    if (!saved.ok) return QString::fromStdString(saved.error);
+    QJsonObject info;
+    info[QStringLiteral("original")] = originalPath;
+    info[QStringLiteral("title")] = title;
+    info[QStringLiteral("saved")] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    info[QStringLiteral("undoIndex")] = undoIndex;
+    QSaveFile file(base + kInfoSuffix);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(info).toJson()) < 0 || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+void RecoveryStore::Remove(int key) {
+    if (!lock_) return;
+    const QString base = CopyBase(key);
+    QFile::remove(base + kInfoSuffix);
+    QFile::remove(base + kChartSuffix);
+}
+
+bool RecoveryStore::Has(int key) const { return lock_ && QFile::exists(CopyBase(key) + kChartSuffix); }
+
+QList<RecoveryCopy> RecoveryStore::FindOrphans() const {
+    QList<RecoveryCopy> copies;
+    QSet<QString> live;
+    QSet<QString> gone;
+    const QDir folder(folder_);
+    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*") + kChartSuffix}, QDir::Files)) {
+        const QString session = SessionOf(file.completeBaseName());
+        if (session.isEmpty() || session == session_ || live.contains(session)) continue;
+        if (!gone.contains(session)) {
+            // A lock whose process is gone is stale: taking it proves that.
+            QLockFile lock(LockFileOf(folder_, session));
+            lock.setStaleLockTime(0);
+            if (!lock.tryLock(0)) {
+                live.insert(session);
+                continue;
+            }
+            gone.insert(session);
+        }
+        RecoveryCopy copy;
+        copy.chartFile = file.absoluteFilePath();
+        copy.infoFile = file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + kInfoSuffix;
+        copy.savedAt = file.lastModified();
+        QFile infoFile(copy.infoFile);
+        if (infoFile.open(QIODevice::ReadOnly)) {
+            const QJsonObject info = QJsonDocument::fromJson(infoFile.readAll()).object();
+            copy.originalPath = info.value(QStringLiteral("original")).toString();
+            copy.title = info.value(QStringLiteral("title")).toString();
+            copy.undoIndex = info.value(QStringLiteral("undoIndex")).toInt();
+            const QDateTime saved = QDateTime::fromString(info.value(QStringLiteral("saved")).toString(), Qt::ISODateWithMs);
+            if (saved.isValid()) copy.savedAt = saved;
+        }
+        if (copy.title.isEmpty())
+            copy.title = copy.originalPath.isEmpty() ? file.fileName() : QFileInfo(copy.originalPath).fileName();
+        copies.append(copy);
+    }
+    std::sort(copies.begin(), copies.end(),
+              [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.savedAt < b.savedAt; });
+    return copies;
+}
+
+std::optional<ChartData> RecoveryStore::Read(const RecoveryCopy& copy, QString* error) {
+    ChartData chart;
+    std::string why;
+    if (!chart.LoadChart(NativePath(copy.chartFile), &why)) {
+        if (error) *error = QString::fromStdString(why);
+        return std::nullopt;
+    }
+    return chart;
+}
+
+void RecoveryStore::Discard(const RecoveryCopy& copy) {
+    QFile::remove(copy.infoFile);
+    QFile::remove(copy.chartFile);
+}
+
+}  // namespace stepwright

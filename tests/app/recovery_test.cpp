@@ -1,0 +1,259 @@
+// Recovery copies in the running editor: written at the autosave interval and
+// equal to the chart, gone when the chart is saved or closed unsaved, kept
+// when the program ends without asking, offered and restored or discarded on
+// the next start, one per chart even for charts named alike, and a folder
+// that cannot be written reported once in the status bar.
+
+#include <QDir>
+#include <QLockFile>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/child_frame.h"
+#include "app/command_ids.h"
+#include "app/document_template.h"
+#include "app/main_frame.h"
+#include "app/recovery/autosaver.h"
+#include "app/recovery/recovery_dlg.h"
+#include "app/recovery/recovery_store.h"
+#include "app/stepwright_app.h"
+#include "app/stepwright_doc.h"
+#include "app/stepwright_view.h"
+#include "app_test_support.h"
+
+using namespace stepwright;
+
+namespace {
+
+std::string BytesOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
+
+QStringList CopiesIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.ptn")}, QDir::Files, QDir::Name);
+}
+
+// Places a note on the cursor row, as the user does.
+void Edit(CChildFrame* frame) {
+    QTest::keyClick(frame->GetView(), Qt::Key_Z);
+    QVERIFY(frame->GetDocument()->IsModified());
+}
+
+// Leaves a copy as an editor that died would: its session's lock is gone.
+void LeaveOrphan(const ChartData& chart, const QString& originalPath) {
+    RecoveryStore store;
+    QVERIFY(store.Write(1, chart, originalPath, QString(), 3).isEmpty());
+    // Ended without removing it, as a killed editor does.
+}
+
+std::function<void(QWidget*)> Restore(int* listed) {
+    return [listed](QWidget* modal) {
+        auto* dialog = qobject_cast<RecoveryDlg*>(modal);
+        QVERIFY2(dialog, "expected the recovery dialog");
+        *listed = dialog->List()->topLevelItemCount();
+        dialog->RestoreButton()->click();
+    };
+}
+
+}  // namespace
+
+class RecoveryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(settingsDir_.isValid());
+        UseTemporarySettings(settingsDir_);
+    }
+    void init() {
+        ClearSettings();
+        QDir(RecoveryStore::DefaultFolder()).removeRecursively();
+        chartDir_ = std::make_unique<QTemporaryDir>();
+        path_ = WriteChart(chartDir_->filePath(QStringLiteral("song.ptn")), ChartLines({QStringLiteral("#TITLE:곡;")}));
+    }
+
+    void autosaveCopiesTheChartAndSavingRemovesIt() {
+        QSettings().setValue(QStringLiteral("Settings/AutosaveSeconds"), 1);
+        CStepwrightApp app;
+        QVERIFY(Start(app, {path_}));
+        CChildFrame* frame = OpenFrames(app).first();
+        QCOMPARE(app.Autosave().Interval(), 1);
+        const QString folder = RecoveryStore::DefaultFolder();
+        QTest::qWait(1500);
+        QVERIFY2(CopiesIn(folder).isEmpty(), "an unmodified chart has no copy");
+
+        Edit(frame);
+        QTRY_COMPARE_WITH_TIMEOUT(CopiesIn(folder).size(), 1, 5000);
+        const QString copy = folder + QLatin1Char('/') + CopiesIn(folder).first();
+        QCOMPARE(BytesOf(copy), frame->GetDocument()->Chart().SaveChartBytes());
+        QVERIFY2(BytesOf(path_) != BytesOf(copy), "the chart's own file is untouched");
+        // A later edit reaches the copy at the next interval.
+        QTest::keyClick(frame->GetView(), Qt::Key_Down);
+        Edit(frame);
+        QTRY_COMPARE_WITH_TIMEOUT(BytesOf(copy), frame->GetDocument()->Chart().SaveChartBytes(), 5000);
+
+        Activate(app.MainFrame());
+        QTest::keyClick(app.MainFrame(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!frame->GetDocument()->IsModified());
+        QCOMPARE(CopiesIn(folder), QStringList());
+    }
+
+    // Two charts called song.ptn in two folders, and a new chart: three copies
+    // that know where they came from.
+    void everyChartHasACopyOfItsOwn() {
+        QTemporaryDir other;
+        const QString twin = WriteChart(other.filePath(QStringLiteral("song.ptn")), ChartLines({QStringLiteral("#TITLE:twin;")}));
+        auto app = std::make_unique<CStepwrightApp>();
+        QVERIFY(Start(*app, {path_}));
+        app->MainFrame()->Documents().OpenDocumentFile(twin);
+        app->MainFrame()->Documents().OpenDocumentFile();
+        for (CChildFrame* frame : OpenFrames(*app)) Edit(frame);
+        QVERIFY(app->Autosave().WriteAll());
+        RecoveryStore reader(RecoveryStore::DefaultFolder());
+        QCOMPARE(CopiesIn(RecoveryStore::DefaultFolder()).size(), 3);
+        QVERIFY2(reader.FindOrphans().isEmpty(), "a running editor's copies are not offered");
+
+        // Ending without asking (what a termination signal does, short of
+        // ending this test's event loop): the copies stay, now orphans.
+        app->Autosave().KeepCopies();
+        app.reset();
+        QStringList originals;
+        for (const RecoveryCopy& copy : reader.FindOrphans()) originals << copy.originalPath;
+        QStringList expected{QString(), QFileInfo(twin).absoluteFilePath(), QFileInfo(path_).absoluteFilePath()};
+        originals.sort();
+        expected.sort();
+        QCOMPARE(originals, expected);
+    }
+
+    void closingWithoutSavingRemovesTheCopy() {
+        CStepwrightApp app;
+        QVERIFY(Start(app, {path_}));
+        CChildFrame* frame = OpenFrames(app).first();
+        Edit(frame);
+        QVERIFY(app.Autosave().WriteAll());
+        QCOMPARE(CopiesIn(RecoveryStore::DefaultFolder()).size(), 1);
+        ModalAnswers answers;
+        answers.Expect(PressButton(QStringLiteral("아니요(&N)")));
+        frame->close();
+        QCOMPARE(answers.Answered(), 1);
+        FlushDeletes();
+        QCOMPARE(CopiesIn(RecoveryStore::DefaultFolder()), QStringList());
+    }
+
+    // A copy left by an editor that is gone: offered on start, restored as a
+    // modified chart under its original path (saving writes there), the
+    // untitled one untitled; the old copies go once this session has its own.
+    void staleCopiesAreOfferedAndRestored() {
+        ChartData edited;
+        QVERIFY(edited.LoadChart(QFile::encodeName(path_).toStdString()));
+        edited.Song.TITLE = L"고친 곡";
+        ChartData untitled = edited;
+        untitled.Song.TITLE = L"새 곡";
+        LeaveOrphan(edited, QFileInfo(path_).absoluteFilePath());
+        {
+            RecoveryStore second;
+            QVERIFY(second.Write(7, untitled, QString(), QStringLiteral("제목없음1"), 0).isEmpty());
+        }
+        const QStringList orphans = CopiesIn(RecoveryStore::DefaultFolder());
+        QCOMPARE(orphans.size(), 2);
+
+        CStepwrightApp app;
+        ModalAnswers answers;
+        int listed = 0;
+        answers.Expect(Restore(&listed));
+        QVERIFY(Start(app));
+        QCOMPARE(answers.Answered(), 1);
+        QCOMPARE(listed, 2);
+        const QList<CChildFrame*> frames = OpenFrames(app);
+        QCOMPARE(frames.size(), 3);
+        CStepwrightDoc* restored = nullptr;
+        CStepwrightDoc* restoredUntitled = nullptr;
+        for (CChildFrame* frame : frames) {
+            if (frame->GetDocument()->Chart().Song.TITLE == L"고친 곡") restored = frame->GetDocument();
+            if (frame->GetDocument()->Chart().Song.TITLE == L"새 곡") restoredUntitled = frame->GetDocument();
+        }
+        QVERIFY(restored && restoredUntitled);
+        QVERIFY(restored->IsModified() && restoredUntitled->IsModified());
+        QCOMPARE(restored->GetPathName(), QFileInfo(path_).absoluteFilePath());
+        QVERIFY(restored->Chart() == edited);
+        QVERIFY(restoredUntitled->GetPathName().isEmpty());
+        QVERIFY(restoredUntitled->GetTitle().startsWith(QStringLiteral("제목없음")));
+        QVERIFY2(!restored->UndoStack().canUndo(), "no history across a recovery");
+        // This session's copies replaced the old ones.
+        const QStringList now = CopiesIn(RecoveryStore::DefaultFolder());
+        QCOMPARE(now.size(), 2);
+        for (const QString& old : orphans) QVERIFY(!now.contains(old));
+
+        // Saving writes the original file.
+        for (CChildFrame* frame : frames)
+            if (frame->GetDocument() == restored) app.MainFrame()->MdiArea()->setActiveSubWindow(frame);
+        Activate(app.MainFrame());
+        QTest::keyClick(app.MainFrame(), Qt::Key_S, Qt::ControlModifier);
+        ChartData saved;
+        QVERIFY(saved.LoadChart(QFile::encodeName(path_).toStdString()));
+        QCOMPARE(saved.Song.TITLE, std::wstring(L"고친 곡"));
+        restoredUntitled->SetModifiedFlag(false);
+    }
+
+    void discardedCopiesAreGone() {
+        LeaveOrphan(ChartData(), QFileInfo(path_).absoluteFilePath());
+        CStepwrightApp app;
+        ModalAnswers answers;
+        answers.Expect([&answers](QWidget* modal) {
+            auto* dialog = qobject_cast<RecoveryDlg*>(modal);
+            QVERIFY2(dialog, "expected the recovery dialog");
+            answers.Expect(PressButton(QStringLiteral("예(&Y)")));
+            dialog->DiscardButton()->click();
+        });
+        QVERIFY(Start(app));
+        QCOMPARE(answers.Answered(), 2);
+        QCOMPARE(OpenFrames(app).size(), 1);
+        QCOMPARE(CopiesIn(RecoveryStore::DefaultFolder()), QStringList());
+        // Nothing left to offer on the next start.
+        QVERIFY(RecoveryStore().FindOrphans().isEmpty());
+    }
+
+    void aFolderThatCannotBeWrittenIsReportedOnce() {
+        // A file where the folder should be: not writable, even for root.
+        QTemporaryDir state;
+        QFile blocker(state.filePath(QStringLiteral("stepwright")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QByteArray saved = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+        {
+            CStepwrightApp app;
+            QVERIFY(Start(app, {path_}));
+            QSignalSpy failures(&app.Autosave(), &Autosaver::writeFailed);
+            Edit(OpenFrames(app).first());
+            QVERIFY(!app.Autosave().WriteAll());
+            QTest::keyClick(OpenFrames(app).first()->GetView(), Qt::Key_Down);
+            Edit(OpenFrames(app).first());
+            QVERIFY(!app.Autosave().WriteAll());
+            QCOMPARE(failures.size(), 1);
+            QVERIFY2(app.MainFrame()->statusBar()->currentMessage().contains(QStringLiteral("복구용 사본을 저장하지 못했습니다")),
+                     qPrintable(app.MainFrame()->statusBar()->currentMessage()));
+            // Editing goes on.
+            QTest::keyClick(OpenFrames(app).first()->GetView(), Qt::Key_Down);
+            Edit(OpenFrames(app).first());
+            OpenFrames(app).first()->GetDocument()->SetModifiedFlag(false);
+        }
+        qputenv("XDG_STATE_HOME", saved);
+    }
+
+private:
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<QTemporaryDir> chartDir_;
+    QString path_;
+};
+
+QTEST_MAIN(RecoveryTest)
+#include "recovery_test.moc"
