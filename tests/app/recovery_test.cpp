@@ -133,6 +133,22 @@ private slots:
         QCOMPARE(originals, expected);
     }
 
+    // The desktop session ends and will not wait for questions: the copies
+    // are written at once and outlive the editor.
+    void aSessionEndWithoutQuestionsKeepsTheCopies() {
+        auto app = std::make_unique<CStepwrightApp>();
+        QVERIFY(Start(*app, {path_}));
+        CChildFrame* frame = OpenFrames(*app).first();
+        Edit(frame);
+        const std::string edited = frame->GetDocument()->Chart().SaveChartBytes();
+        QVERIFY(app->EndSession(false));
+        app.reset();
+        const QList<RecoveryCopy> copies = RecoveryStore().FindOrphans();
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(BytesOf(copies.first().chartFile), edited);
+        QCOMPARE(copies.first().originalPath, QFileInfo(path_).absoluteFilePath());
+    }
+
     void closingWithoutSavingRemovesTheCopy() {
         CStepwrightApp app;
         QVERIFY(Start(app, {path_}));
