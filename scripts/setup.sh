@@ -3,7 +3,7 @@
 
 STEPWRIGHT_PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
 qt6-base-dev libboost-regex-dev libsdl2-dev libsndfile1-dev libpng-dev \
-libgtest-dev libbenchmark-dev fonts-nanum"
+libgtest-dev libbenchmark-dev fonts-nanum librubberband-dev"
 
 install_missing_packages() {
     local missing=() pkg

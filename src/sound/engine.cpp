@@ -1,5 +1,7 @@
 #include "sound/engine.h"
 
+#include "sound/click_track.h"
+
 #include "sound/stream_core.h"
 
 #include <SDL.h>
@@ -155,6 +157,34 @@ SoundError Engine::play(StreamCore& stream)
 
 SoundError Engine::seek(StreamCore& stream, std::int64_t ms)
 {
+    return restartWith(stream, [&] { stream.restartAt(stream.frameForMs(ms)); });
+}
+
+SoundError Engine::setRate(StreamCore& stream, double rate)
+{
+    return restartWith(stream, [&] {
+        // Carries on from the song time reached, at the new pace.
+        const std::int64_t position = stream.positionMs();
+        stream.setRate(rate);
+        stream.restartAt(stream.frameForMs(position));
+    });
+}
+
+SoundError Engine::setClicks(StreamCore& stream, std::vector<double> songMs)
+{
+    if (stream.phase.load() == StreamCore::Closed)
+        return SoundError::InvalidParameter;
+    std::unique_ptr<ClickTrack> fresh;
+    if (!songMs.empty())
+        fresh = std::make_unique<ClickTrack>(std::move(songMs), rate_);
+    auto old = stream.exchangeClicks(std::move(fresh));
+    // The callback may be reading the old clicks right now.
+    mixer_.waitForCallback();
+    return SoundError::None;
+}
+
+SoundError Engine::restartWith(StreamCore& stream, const std::function<void()>& change)
+{
     int expected = StreamCore::Playing;
     // Hold the stream out of the mix while its ring is emptied and refilled.
     const bool wasPlaying = stream.phase.compare_exchange_strong(expected, StreamCore::Idle);
@@ -165,7 +195,7 @@ SoundError Engine::seek(StreamCore& stream, std::int64_t ms)
     mixer_.waitForCallback();
     {
         std::lock_guard lock(stream.decodeMutex);
-        stream.restartAt(stream.frameForMs(ms));
+        change();
     }
     int current = stream.phase.load();
     if (current == StreamCore::Closed ||

@@ -37,6 +37,8 @@ public:
     SoundError play(StreamCore& stream);
     SoundError seek(StreamCore& stream, std::int64_t ms);
     SoundError setEndCallback(StreamCore& stream, std::function<void()> callback);
+    SoundError setRate(StreamCore& stream, double rate);
+    SoundError setClicks(StreamCore& stream, std::vector<double> songMs);
     // Stops the stream at once and releases its file. Safe while the audio
     // thread runs; not for the audio thread itself (SoundStream leaves that
     // case to the decoder thread).
@@ -50,6 +52,9 @@ private:
     static void audioCallback(void* self, unsigned char* stream, int bytes);
     void decoderLoop();
     void detach(StreamCore& stream);
+    // Runs `change` with the stream held out of the mix and its decoder
+    // locked, then lets it play on if it was playing.
+    SoundError restartWith(StreamCore& stream, const std::function<void()>& change);
     void wake();
 
     unsigned deviceId_ = 0;

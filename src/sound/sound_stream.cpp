@@ -98,6 +98,24 @@ SoundError SoundStream::setEndCallback(EndCallback callback)
     return engine ? engine->setEndCallback(*core_, std::move(callback)) : SoundError::InvalidParameter;
 }
 
+SoundError SoundStream::setRate(double rate)
+{
+    if (Mixer::onAudioThread())
+        return SoundError::InvalidParameter;
+    std::lock_guard lock(systemMutex());
+    Engine* engine = engineOf(*core_);
+    return engine ? engine->setRate(*core_, rate) : SoundError::InvalidParameter;
+}
+
+SoundError SoundStream::setClicks(std::vector<double> songMs)
+{
+    if (Mixer::onAudioThread())
+        return SoundError::InvalidParameter;
+    std::lock_guard lock(systemMutex());
+    Engine* engine = engineOf(*core_);
+    return engine ? engine->setClicks(*core_, std::move(songMs)) : SoundError::InvalidParameter;
+}
+
 void SoundStream::close()
 {
     if (core_->phase.load() == StreamCore::Closed && !core_->closeRequested.load())

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stepwright {
 
@@ -60,6 +61,15 @@ public:
     bool hasEnded() const;
     // Replaces the end callback; pass nullptr to remove it.
     SoundError setEndCallback(EndCallback callback);
+    // Song seconds per second of output: 1 plays as recorded, 0.5 half as
+    // fast at the same pitch. Takes effect at once, from the position
+    // reached; positions, seeks and clicks stay in the song's time.
+    SoundError setRate(double rate);
+    // Adds a short click where the song reaches each of these times (ms),
+    // placed by the mixer at that exact output sample, after seeks too.
+    // Replaces the clicks before; an empty list removes them. Takes effect
+    // within one device buffer.
+    SoundError setClicks(std::vector<double> songMs);
     // Stops at once and releases the file. Repeating it is harmless.
     void close();
 

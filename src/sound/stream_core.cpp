@@ -25,6 +25,23 @@ StreamCore::StreamCore(int deviceRate)
 StreamCore::~StreamCore()
 {
     delete onEnd_.load();
+    delete clicks_.load();
+}
+
+void StreamCore::setRate(double rate)
+{
+    rate_ = (rate > 0 && rate < 1) ? rate : 1.0;
+    if (rate_ == 1.0) {
+        stretch_.reset();
+        return;
+    }
+    stretch_ = std::make_unique<TimeStretch>(deviceRate_, rate_);
+    stretchScratch_.assign(TimeStretch::kMaxPush * 2, 0.0f);
+}
+
+std::unique_ptr<ClickTrack> StreamCore::exchangeClicks(std::unique_ptr<ClickTrack> clicks)
+{
+    return std::unique_ptr<ClickTrack>(const_cast<ClickTrack*>(clicks_.exchange(clicks.release())));
 }
 
 std::shared_ptr<StreamCore> StreamCore::open(const std::string& path, int deviceRate, SoundError& error)
@@ -61,6 +78,8 @@ void StreamCore::restartAt(std::int64_t frame)
                          : static_cast<int>(std::min<std::int64_t>(frame, Resampler::kHalfTaps));
     file_.seek(frame - lead);
     resampler_->reset(lead);
+    if (stretch_)
+        stretch_->reset();
     ring_.reset();
     decodeDone_.store(false, std::memory_order_release);
     ended_.store(false, std::memory_order_release);
@@ -84,7 +103,7 @@ std::int64_t StreamCore::positionMs() const
 {
     const double seconds =
         static_cast<double>(startFrame_.load(std::memory_order_relaxed)) / file_.sampleRate() +
-        static_cast<double>(consumed_.load(std::memory_order_acquire)) / deviceRate_;
+        static_cast<double>(consumed_.load(std::memory_order_acquire)) * rate_ / deviceRate_;
     return std::llround(seconds * 1000.0);
 }
 
@@ -97,6 +116,35 @@ std::size_t StreamCore::fill()
         const std::size_t room = std::min(ring_.writableFrames(), kChunkFrames);
         if (room == 0)
             break;
+        if (stretch_) {
+            // Slowed: file, resampler, stretcher, ring.
+            const std::size_t ready = stretch_->pull(outScratch_.data(), room);
+            if (ready > 0) {
+                written += ring_.write(outScratch_.data(), ready);
+                continue;
+            }
+            if (stretch_->drained()) {
+                decodeDone_.store(true, std::memory_order_release);
+                break;
+            }
+            if (stretch_->finished())
+                break;  // its last frames are not out yet; the next pass takes them
+            const std::size_t resampled = resampler_->pull(stretchScratch_.data(), TimeStretch::kMaxPush);
+            if (resampled > 0) {
+                stretch_->push(stretchScratch_.data(), resampled, false);
+                continue;
+            }
+            if (resampler_->drained()) {
+                stretch_->push(stretchScratch_.data(), 0, true);
+                continue;
+            }
+            const std::size_t got = file_.readStereo(inScratch_.data(), kChunkFrames);
+            if (got == 0)
+                resampler_->finish();
+            else
+                resampler_->push(inScratch_.data(), got);
+            continue;
+        }
         const std::size_t made = resampler_->pull(outScratch_.data(), room);
         if (made > 0) {
             written += ring_.write(outScratch_.data(), made);
@@ -122,9 +170,12 @@ void StreamCore::mixInto(float* out, std::size_t frames)
     if (phase.load() != Playing)
         return;
     const std::size_t got = ring_.readAdd(out, frames);
+    const std::int64_t before = consumed_.load(std::memory_order_relaxed);
+    if (const ClickTrack* clicks = clicks_.load(std::memory_order_acquire))
+        clicks->mixInto(out, before, got,
+                        static_cast<double>(startFrame_.load(std::memory_order_relaxed)) / file_.sampleRate(), rate_);
     if (got > 0)
-        consumed_.store(consumed_.load(std::memory_order_relaxed) + static_cast<std::int64_t>(got),
-                        std::memory_order_release);
+        consumed_.store(before + static_cast<std::int64_t>(got), std::memory_order_release);
     // A short read before the decoder is done is an underrun: play silence,
     // keep the position where the audio really is.
     if (got == frames || !decodeDone_.load(std::memory_order_acquire) || ring_.readableFrames() != 0)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "sound/audio_file.h"
+#include "sound/click_track.h"
 #include "sound/resampler.h"
+#include "sound/time_stretch.h"
 #include "sound/ring_buffer.h"
 #include "sound/sound_error.h"
 
@@ -34,6 +36,13 @@ public:
     void restartAt(std::int64_t frame);
     std::int64_t frameForMs(std::int64_t ms) const;
     std::int64_t positionMs() const;
+    // Owner side, as restartAt: song seconds per second of output from the
+    // next restart on (1 plays as recorded, below 1 slower at the same pitch).
+    void setRate(double rate);
+    double rate() const { return rate_; }
+    // Owner side: swaps the click track the callback reads; the caller frees
+    // the old one after the mixer's grace period.
+    std::unique_ptr<ClickTrack> exchangeClicks(std::unique_ptr<ClickTrack> clicks);
 
     // Decoder side, under decodeMutex: decodes until the ring is full or the
     // file is exhausted. Returns the frames added.
@@ -79,6 +88,11 @@ private:
     // Frames the device took from this stream since the last restart.
     std::atomic<std::int64_t> consumed_{0};
     std::atomic<EndCallback*> onEnd_{nullptr};
+    std::atomic<const ClickTrack*> clicks_{nullptr};
+    // Changed only with the stream out of the mix, like a restart.
+    double rate_ = 1.0;
+    std::unique_ptr<TimeStretch> stretch_;
+    std::vector<float> stretchScratch_;
 };
 
 }  // namespace stepwright
