@@ -49,6 +49,8 @@ inline constexpr int Play = 32819;
 inline constexpr int Stop = 32821;
 inline constexpr int ExportPicture = 32838;
 inline constexpr int FollowPlayingRow = 32850;
+inline constexpr int AssistTick = 32851;
+inline constexpr int PlaybackRateFirst = 32852;  // 100%, 90%, 75%, 60%, 50%: 32852 to 32856
 
 // Window and help
 inline constexpr int WindowCascade = 57650;

@@ -22,6 +22,7 @@
 #include "app/command_table.h"
 #include "app/document_template.h"
 #include "app/lock_indicators.h"
+#include "app/playback_aids_menu.h"
 #include "app/playback_follow.h"
 #include "app/recent_file_list.h"
 #include "app/stepwright_doc.h"
@@ -148,6 +149,7 @@ void CMainFrame::BuildMenus() {
     PlaybackFollow::Load();
     m_actions->Action(cmd::FollowPlayingRow)->setCheckable(true);
     m_actions->Action(cmd::FollowPlayingRow)->setChecked(PlaybackFollow::IsOn());
+    InstallPlaybackAidsMenu(m_documentMenu[3], *m_actions, m_commands);
 }
 
 void CMainFrame::BuildToolBar() {

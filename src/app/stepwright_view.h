@@ -121,6 +121,8 @@ private:
     std::optional<uint32_t> RowAt(const QPoint& point, PointerAction action);
 
     void StartPlayback(bool fromCursor);
+    // The assist tick and the playback speed, onto the playing stream.
+    void ApplyPlaybackAids();
     void ReleaseStream();
     void OnStreamEnd(uint64_t serial);
     // The song file of the chart: its folder and the song-file field; empty

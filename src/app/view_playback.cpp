@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/playback_aids.h"
 #include "app/playback_follow.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
 #include "app/user_prompts.h"
+#include "core/assist_ticks.h"
 #include "sound/end_handoff.h"
 #include "sound/sound_stream.h"
 
@@ -64,8 +66,21 @@ void CStepwrightView::StartPlayback(bool fromCursor) {
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
     });
     m_hStream->setEndCallback(handoff.bind([this, serial] { OnStreamEnd(serial); }));
+    ApplyPlaybackAids();
+    connect(&PlaybackAids::Instance(), &PlaybackAids::changed, this, &CStepwrightView::ApplyPlaybackAids,
+            Qt::UniqueConnection);
     if (fromCursor) m_hStream->seekMs(m_pDocument->Chart().TimeOfRow(static_cast<int>(m_nCursorRow)));
     m_hStream->play();
+}
+
+void CStepwrightView::ApplyPlaybackAids() {
+    if (!m_hStream) return;
+    const PlaybackAids& aids = PlaybackAids::Instance();
+    const double rate = aids.RatePercent() / 100.0;
+    // A new speed carries on from the song time reached.
+    if (m_hStream->rate() != rate) m_hStream->setRate(rate);
+    // The clicks the mixer places; the row times are those playback built.
+    m_hStream->setClicks(aids.AssistTick() ? AssistTickTimes(m_pDocument->Chart()) : std::vector<double>());
 }
 
 // Closing stops the sound at once; no end callback runs after it.

@@ -107,6 +107,11 @@ SoundError SoundStream::setRate(double rate)
     return engine ? engine->setRate(*core_, rate) : SoundError::InvalidParameter;
 }
 
+double SoundStream::rate() const
+{
+    return core_->rate();
+}
+
 SoundError SoundStream::setClicks(std::vector<double> songMs)
 {
     if (Mixer::onAudioThread())

@@ -65,6 +65,7 @@ public:
     // fast at the same pitch. Takes effect at once, from the position
     // reached; positions, seeks and clicks stay in the song's time.
     SoundError setRate(double rate);
+    double rate() const;
     // Adds a short click where the song reaches each of these times (ms),
     // placed by the mixer at that exact output sample, after seeks too.
     // Replaces the clicks before; an empty list removes them. Takes effect

@@ -364,6 +364,47 @@ private slots:
         QVERIFY(!FindMenuItem(again, kFollow)->isChecked() && !PlaybackFollow::IsOn());
     }
 
+    // The assist tick and the speed: off and 100% at first, remembered, and
+    // a speed chosen while playing reaches the playing song at once.
+    void playbackAidsAreRememberedAndReachThePlayingSong() {
+        {
+            CStepwrightApp app;
+            QVERIFY(Start(app, {Chart(40, 120, 5.0)}));
+            QAction* tick = FindMenuItem(app, QStringLiteral("어시스트 틱"));
+            QAction* speeds = FindMenuItem(app, QStringLiteral("재생 속도"));
+            QVERIFY(tick && tick->isCheckable() && !tick->isChecked());
+            QVERIFY(speeds && speeds->menu());
+            QStringList items;
+            QString checked;
+            for (QAction* item : speeds->menu()->actions()) {
+                items << item->text();
+                if (item->isChecked()) checked = item->text();
+            }
+            QCOMPARE(items, (QStringList{"100%", "90%", "75%", "60%", "50%"}));
+            QCOMPARE(checked, QStringLiteral("100%"));
+
+            CStepwrightView* view = OpenFrames(app).first()->GetView();
+            QTest::keyClick(view, Qt::Key_F5);
+            QVERIFY(view->IsPlaying());
+            QCOMPARE(view->m_hStream->rate(), 1.0);
+            tick->trigger();
+            speeds->menu()->actions().last()->trigger();
+            QCOMPARE(view->m_hStream->rate(), 0.5);
+            QVERIFY(tick->isChecked() && speeds->menu()->actions().last()->isChecked());
+            QVERIFY(!speeds->menu()->actions().first()->isChecked());
+            QVERIFY(view->IsPlaying());
+            QCOMPARE(QSettings().value("Settings/AssistTick").toBool(), true);
+            QCOMPARE(QSettings().value("Settings/PlaybackRatePercent").toInt(), 50);
+        }
+        CStepwrightApp again;
+        QVERIFY(Start(again, {Chart(40, 120, 5.0)}));
+        QVERIFY(FindMenuItem(again, QStringLiteral("어시스트 틱"))->isChecked());
+        QVERIFY(FindMenuItem(again, QStringLiteral("재생 속도"))->menu()->actions().last()->isChecked());
+        CStepwrightView* view = OpenFrames(again).first()->GetView();
+        QTest::keyClick(view, Qt::Key_F4);
+        QCOMPARE(view->m_hStream->rate(), 0.5);
+    }
+
     void followScrollsToThePlayingRow() {
         CStepwrightApp app;
         QVERIFY(Start(app, {Chart(80, 150, 5.0)}));  // a row every 100 ms

@@ -126,7 +126,7 @@ TEST_F(PlaybackAidsTest, AtHalfSpeedClicksStayOnTheSongsTime)
     test::writeAudio(path, test::kWav, kRate, 2, kRate, [&](long frame, int) {
         if (frame < burstAt || frame >= burstAt + burstLength)
             return kLevel;
-        return kLevel + static_cast<float>(0.2 * std::sin(2 * 3.14159265358979 * 1000.0 * (frame - burstAt) / kRate));
+        return kLevel + static_cast<float>(0.2 * std::sin(2 * 3.14159265358979 * 1000.0 * static_cast<double>(frame - burstAt) / kRate));
     });
     auto stream = SoundStream::open(path);
     ASSERT_TRUE(stream);
@@ -163,7 +163,7 @@ TEST_F(PlaybackAidsTest, HalfSpeedKeepsThePitchAndDoublesTheLength)
     const auto path = dir_.file("tone.wav");
     const double hz = 440.0;
     test::writeAudio(path, test::kWav, kRate, 2, kRate, [&](long frame, int) {
-        return static_cast<float>(0.3 * std::sin(2 * 3.14159265358979 * hz * frame / kRate));
+        return static_cast<float>(0.3 * std::sin(2 * 3.14159265358979 * hz * static_cast<double>(frame) / kRate));
     });
     auto stream = SoundStream::open(path);
     ASSERT_TRUE(stream);
