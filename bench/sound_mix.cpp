@@ -3,7 +3,10 @@
 //  2. decoding and resampling that feed it (the decoder thread's work);
 //  3. the whole layer playing for real on SDL's dummy driver, measured as the
 //     process's CPU time over wall time, minus an idle device's share.
-// Target: at most 2 % of one core for the whole.
+// Target: at most 2 % of one core for the whole. The whole is measured again
+// with a click track on the first stream (a click every 125 ms), at 100 % and
+// at 50 % speed (every stream slowed through the stretcher): targets 2 % and
+// 15 %.
 #include "sound/mixer.h"
 #include "sound/sound_stream.h"
 #include "sound/sound_system.h"
@@ -125,7 +128,7 @@ void measurePieces(const std::vector<std::string>& paths)
 }
 
 // Figure 3: the real thing on the dummy driver.
-void measureLayer(const std::vector<std::string>& paths)
+void measureLayer(const std::vector<std::string>& paths, double rate, bool clicks, const char* target)
 {
     using namespace std::chrono;
     constexpr auto kSpan = seconds(8);
@@ -146,11 +149,19 @@ void measureLayer(const std::vector<std::string>& paths)
     std::vector<std::unique_ptr<SoundStream>> streams;
     for (const auto& path : paths) {
         streams.push_back(SoundStream::open(path));
-        if (!streams.back() || streams.back()->play() != SoundError::None) {
+        if (!streams.back() || streams.back()->setRate(rate) != SoundError::None ||
+            streams.back()->play() != SoundError::None) {
             std::printf("cannot play %s\n", path.c_str());
             return;
         }
     }
+    if (clicks) {
+        std::vector<double> times;
+        for (double ms = 0; ms < 30'000; ms += 125)
+            times.push_back(ms);
+        streams.front()->setClicks(times);
+    }
+    std::printf("-- four streams at %.0f %% speed%s\n", rate * 100, clicks ? ", with a click track" : "");
     std::this_thread::sleep_for(milliseconds(300));
     const long long mix0 = SoundSystem::mixNanoseconds();
     cpu0 = processSeconds();
@@ -162,8 +173,8 @@ void measureLayer(const std::vector<std::string>& paths)
     std::printf("playing for real, audio callback only:     %6.3f %% of one core\n", 100.0 * callbackShare);
     std::printf("playing for real, whole process:           %6.3f %% of one core (idle device %.3f %%)\n",
                 100.0 * busyShare, 100.0 * idleShare);
-    std::printf("=> four streams cost                       %6.3f %% of one core (target: at most 2 %%)\n",
-                100.0 * (busyShare - idleShare));
+    std::printf("=> they cost                               %6.3f %% of one core (target: at most %s)\n",
+                100.0 * (busyShare - idleShare), target);
     streams.clear();
     SoundSystem::shutdown();
 }
@@ -183,7 +194,9 @@ int main()
         }
     }
     measurePieces(paths);
-    measureLayer(paths);
+    measureLayer(paths, 1.0, false, "2 %");
+    measureLayer(paths, 1.0, true, "2 %");
+    measureLayer(paths, 0.5, true, "15 %");
     std::filesystem::remove_all(dir);
     return 0;
 }

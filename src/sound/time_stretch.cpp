@@ -12,8 +12,11 @@ using RubberBand::RubberBandStretcher;
 TimeStretch::TimeStretch(int sampleRate, double rate)
     : stretcher_(std::make_unique<RubberBandStretcher>(
           static_cast<std::size_t>(sampleRate), 2,
-          RubberBandStretcher::OptionProcessRealTime | RubberBandStretcher::OptionEngineFaster |
-              RubberBandStretcher::OptionPitchHighConsistency | RubberBandStretcher::OptionThreadingNever,
+          // The finer engine with its short window: the least CPU of the
+          // choices measured (about half the faster engine's), with edges
+          // within 4 ms of song time of where they belong.
+          RubberBandStretcher::OptionProcessRealTime | RubberBandStretcher::OptionEngineFiner |
+              RubberBandStretcher::OptionWindowShort | RubberBandStretcher::OptionThreadingNever,
           1.0 / rate, 1.0)),
       left_(kMaxPush), right_(kMaxPush), rate_(rate)
 {

@@ -117,8 +117,8 @@ TEST_F(PlaybackAidsTest, ClicksStartOnTheSampleOfTheirSongTime)
 // Half speed: clicks twice as far apart as in the song, and the song's own
 // mark (a 10 ms tone burst at 700 ms) where the clicks' time says it is,
 // within what the stretcher's window leaves of an edge: its energy's centre
-// within 5 ms of song time (Rubber Band's real-time engine puts it 3 to 4 ms
-// late at this rate, steadily, without drift).
+// within 5 ms of song time (the real-time stretcher leaves edges up to about
+// 4 ms off, steadily, without drift over a minute).
 TEST_F(PlaybackAidsTest, AtHalfSpeedClicksStayOnTheSongsTime)
 {
     const auto path = dir_.file("burst.wav");
