@@ -45,13 +45,22 @@ bool CStepwrightApp::InitInstance(const QStringList& arguments) {
     connect(m_autosaver.get(), &Autosaver::writeFailed, m_mainFrame.get(),
             [this](const QString& message) { m_mainFrame->statusBar()->showMessage(message, 30'000); });
 
-    QString path;
+    // Every chart named opens; a new chart when none is. The program ends
+    // only when none of those named could be opened (the user was told why).
+    QStringList paths;
+    bool filesOnly = false;
     for (const QString& argument : arguments) {
-        if (argument.startsWith(QLatin1Char('-'))) continue;
-        path = argument;
-        break;
+        if (!filesOnly && argument == QLatin1String("--")) {
+            filesOnly = true;
+            continue;
+        }
+        if (!filesOnly && argument.startsWith(QLatin1Char('-'))) continue;
+        paths << argument;
     }
-    if (!m_mainFrame->Documents().OpenDocumentFile(path)) return false;
+    if (paths.isEmpty()) paths << QString();
+    bool opened = false;
+    for (const QString& path : paths) opened = m_mainFrame->Documents().OpenDocumentFile(path) != nullptr || opened;
+    if (!opened) return false;
     m_mainFrame->show();
     OfferRecovery();
     return true;

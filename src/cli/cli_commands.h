@@ -17,9 +17,10 @@ int Layout(const Options& options);
 int Resave(const Options& options);
 int Rotate(const Options& options);
 int Respace(const Options& options);
-// Runs in a program of its own (stepwright-cli-export), so that the other
-// commands start without loading Qt.
+// These run in a program of its own (stepwright-cli-export), so that the
+// other commands start without loading Qt.
 int Export(const Options& options);
+int Thumbnail(const Options& options);
 
 // Loads a chart or says on stderr why it is refused.
 bool Load(const std::string& path, ChartData& chart);

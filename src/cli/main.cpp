@@ -10,6 +10,7 @@
 #include <map>
 
 #include "cli/cli_commands.h"
+#include "stepwright_version.h"
 
 namespace {
 
@@ -32,11 +33,14 @@ const char* const kUsage =
     "                            keep the rows with notes and put N empty rows between them\n"
     "  export FILE OUT.png [--speed S] [--height H] [--single|--double]\n"
     "                            write the picture of the whole chart (defaults: speed 3, height 768)\n"
+    "  thumbnail FILE OUT.png SIZE [--single|--double]\n"
+    "                            write the chart's first columns at speed 1, SIZE x SIZE pixels\n"
     "\n"
     "Rows are numbered from 0; FIRST:LAST includes both ends (default: all rows).\n"
     "Words after -- are files, even those that begin with --.\n"
     "Without --single or --double the mode is the chart's own (its PLAYER field).\n"
-    "Exit status: 0 success, 1 a file refused or an operation failed, 2 bad usage.\n";
+    "Exit status: 0 success, 1 a file refused or an operation failed, 2 bad usage.\n"
+    "stepwright-cli --version prints the version.\n";
 
 struct Command {
     std::vector<std::string> valueOptions;
@@ -44,22 +48,23 @@ struct Command {
     std::function<int(const stepwright::cli::Options&)> run;
 };
 
-// The export lives in a program of its own next to this one, so that the
-// other commands start without loading Qt. Its path comes from this
+// The picture commands live in a program of their own next to this one, so
+// that the other commands start without loading Qt. Its path comes from this
 // program's own location, never from the arguments or the search path.
-int RunExport(char** argv) {
+int RunPictureProgram(char** argv) {
+    const std::string command = argv[1];
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
-        std::cerr << "stepwright-cli export: cannot find the program's folder: " << error.message() << "\n";
+        std::cerr << "stepwright-cli " << command << ": cannot find the program's folder: " << error.message() << "\n";
         return 1;
     }
     const std::string program = (self.parent_path() / "stepwright-cli-export").string();
     std::vector<char*> arguments{const_cast<char*>(program.c_str())};
-    for (char** word = argv + 2; *word; ++word) arguments.push_back(*word);
+    for (char** word = argv + 1; *word; ++word) arguments.push_back(*word);
     arguments.push_back(nullptr);
     execv(program.c_str(), arguments.data());
-    std::cerr << "stepwright-cli export: cannot run " << program << ": " << std::strerror(errno) << "\n";
+    std::cerr << "stepwright-cli " << command << ": cannot run " << program << ": " << std::strerror(errno) << "\n";
     return 1;
 }
 
@@ -81,7 +86,11 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return words.empty() ? 2 : 0;
     }
-    if (words[0] == "export") return RunExport(argv);
+    if (words[0] == "--version") {
+        std::cout << "stepwright-cli " << stepwright::kVersion << "\n";
+        return 0;
+    }
+    if (words[0] == "export" || words[0] == "thumbnail") return RunPictureProgram(argv);
     auto command = commands.find(words[0]);
     if (command == commands.end()) {
         std::cerr << "stepwright-cli: unknown command \"" << words[0] << "\"\n\n" << kUsage;

@@ -100,6 +100,26 @@ private slots:
         QVERIFY(!app.MainFrame()->isVisible());
     }
 
+    // Every chart named opens (a file manager passes several); a broken one
+    // among them is reported and the others stay open.
+    void everyChartOnTheCommandLineOpens() {
+        QTemporaryDir dir;
+        const QString a = WriteChart(dir.filePath(QStringLiteral("a.ptn")), ChartLines({QStringLiteral("#TITLE:a;")}));
+        const QString broken =
+            WriteChart(dir.filePath(QStringLiteral("broken.ptn")), {"#TITLE:broken;", "#STEP:", "00000000000"});
+        const QString dashed =
+            WriteChart(dir.filePath(QStringLiteral("-b.ptn")), ChartLines({QStringLiteral("#TITLE:b;")}));
+        CStepwrightApp app;
+        ModalAnswers answers;
+        answers.Expect(PressButton(QStringLiteral("확인")));
+        QVERIFY(Start(app, {a, broken, QStringLiteral("--"), dashed}));
+        QCOMPARE(answers.Answered(), 1);
+        QStringList titles;
+        for (CChildFrame* frame : OpenFrames(app)) titles << frame->GetDocument()->GetTitle();
+        titles.sort();
+        QCOMPARE(titles, (QStringList{"-b.ptn", "a.ptn"}));
+    }
+
     void openInvalidChartFromMenuLeavesNoWindow() {
         QTemporaryDir dir;
         const QString path =

@@ -1,0 +1,109 @@
+// stepwright-cli export and thumbnail: the pictures of a chart. A program of
+// its own (stepwright-cli-export), started by stepwright-cli with the
+// command's name first, so that only these commands load Qt.
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <iostream>
+
+#include "cli/cli_commands.h"
+#include "core/file_io.h"
+#include "render/picture_export.h"
+#include "render/thumbnail.h"
+
+namespace stepwright::cli {
+namespace {
+
+// The caption's text needs fonts; the offscreen platform gives the editor's
+// default font without a display.
+class OffscreenApplication {
+public:
+    OffscreenApplication() : application_(argc_, argv_) {}
+
+private:
+    int argc_ = 3;
+    char name_[15] = "stepwright-cli";
+    char platform_[10] = "-platform";
+    char offscreen_[10] = "offscreen";
+    char* argv_[4] = {name_, platform_, offscreen_, nullptr};
+    QGuiApplication application_;
+};
+
+}  // namespace
+
+int Export(const Options& options) {
+    if (options.Positional().size() != 2) throw UsageError("expected FILE OUT.png");
+    // Out-of-range values are the export's to refuse, with its reason.
+    constexpr int64_t kLimit = 1'000'000'000;
+    PictureOptions picture;
+    picture.speed = options.Number("--speed", -kLimit, kLimit).value_or(3);
+    picture.height = options.Number("--height", -kLimit, kLimit).value_or(768);
+    ChartData chart;
+    if (!Load(options.Positional()[0], chart)) return 1;
+    picture.doubles = DoublesMode(options, chart);
+    OffscreenApplication application;
+    const std::string& out = options.Positional()[1];
+    const PictureResult result = ExportPicture(chart, picture, out);
+    if (!result.ok) {
+        if (result.heightTooSmall)
+            std::cerr << "a height of " << picture.height << " pixels holds no measure at speed " << picture.speed
+                      << " (it must be more than " << 64 * picture.speed << ")\n";
+        else
+            std::cerr << out << ": " << result.error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Thumbnail(const Options& options) {
+    if (options.Positional().size() != 3) throw UsageError("expected FILE OUT.png SIZE");
+    const std::string& sizeText = options.Positional()[2];
+    int size = 0;
+    try {
+        size_t used = 0;
+        size = std::stoi(sizeText, &used);
+        if (used != sizeText.size()) size = 0;
+    } catch (const std::exception&) {
+        size = 0;
+    }
+    if (size < 1 || size > 4096) throw UsageError("SIZE must be a whole number from 1 to 4096");
+    ChartData chart;
+    if (!Load(options.Positional()[0], chart)) return 1;
+    OffscreenApplication application;
+    const QImage thumbnail = RenderThumbnail(chart, DoublesMode(options, chart), size);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (thumbnail.isNull() || !thumbnail.save(&buffer, "PNG")) {
+        std::cerr << "cannot draw the thumbnail\n";
+        return 1;
+    }
+    const std::string& out = options.Positional()[1];
+    if (std::string error = WriteFileAtomically(out, std::string_view(png.constData(), png.size())); !error.empty()) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace stepwright::cli
+
+int main(int argc, char** argv) {
+    using namespace stepwright::cli;
+    std::vector<std::string> words(argv + 1, argv + argc);
+    const std::string command = words.empty() ? std::string() : words.front();
+    try {
+        if (command == "export")
+            return Export(Options({words.begin() + 1, words.end()}, {"--speed", "--height"}, {"--single", "--double"}));
+        if (command == "thumbnail")
+            return Thumbnail(Options({words.begin() + 1, words.end()}, {}, {"--single", "--double"}));
+        std::cerr << "stepwright-cli-export: started by stepwright-cli only\n";
+        return 2;
+    } catch (const UsageError& error) {
+        std::cerr << "stepwright-cli " << command << ": " << error.what() << "\n(stepwright-cli --help lists the commands)\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "stepwright-cli " << command << ": " << error.what() << "\n";
+        return 1;
+    }
+}
