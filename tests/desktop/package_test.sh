@@ -22,7 +22,7 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = stepwright ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6printsupport6 libsdl2 libsndfile1 librubberband2 libpng16-16 libc6; do
+for library in qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6printsupport6 libsdl2 libsndfile1 librubberband2 libpng16-16 libc6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 echo "package: $(basename "$deb"), $(du -k "$deb" | cut -f1) KB; Depends: $depends"
