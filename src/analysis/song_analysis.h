@@ -1,0 +1,50 @@
+#pragma once
+// What a chart author needs to know of a song to sync a chart: its level over
+// time (the envelope the view draws behind the columns) and where its beats
+// fall (tempo to a hundredth, first beat to the millisecond). The song is
+// decoded once, in whatever thread calls this; no Qt.
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stepwright {
+
+// Peak and RMS of the mono sum, one value per millisecond of the song.
+struct SongEnvelope {
+    std::vector<float> peak;
+    std::vector<float> rms;
+    int64_t Milliseconds() const { return static_cast<int64_t>(peak.size()); }
+};
+
+struct SongAnalysis {
+    SongEnvelope envelope;
+    // Where notes of the song begin (ms), from the envelope; sorted. With
+    // each, how loud it is (its peak level in the 30 ms from its start).
+    std::vector<double> onsetsMs;
+    std::vector<float> onsetLevels;
+    // aubio's own beat tracker's tempo, the first estimate.
+    double roughBpm = 0;
+};
+
+// Decodes and analyses the song. Nothing, with the reason, when the file
+// cannot be read or `cancel` became true.
+std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atomic<bool>* cancel, std::string* error);
+
+struct TempoFit {
+    bool found = false;
+    std::string why;          // when not found
+    double bpm = 0;           // to a hundredth at best
+    double firstBeatMs = 0;   // the first beat inside the range
+    double confidence = 0;    // share of the range's beats that have a note on them, 0..1
+    double halfBpm = 0;       // the alternatives a beat tracker may have meant
+    double doubleBpm = 0;
+};
+
+// Fits a steady beat to the onsets between fromMs and toMs (all of the song
+// when toMs <= fromMs).
+TempoFit FitTempo(const SongAnalysis& analysis, double fromMs = 0, double toMs = 0);
+
+}  // namespace stepwright

@@ -1,0 +1,144 @@
+// Songs made here with libsndfile: click tracks at known tempos and first
+// beats (with and without noise), a drum pattern, silence, a tone burst.
+#include "analysis/song_analysis.h"
+
+#include "../sound/audio_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace stepwright {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kPi = 3.14159265358979323846;
+
+// A 10 ms 1 kHz click at every beat from `firstMs`, over `seconds`.
+test::Signal ClickTrack(double bpm, double firstMs, double noise) {
+    auto random = std::make_shared<std::mt19937>(7);
+    return [=](long frame, int) {
+        const double ms = static_cast<double>(frame) * 1000.0 / kRate;
+        float value = 0;
+        if (ms >= firstMs) {
+            const double period = 60000.0 / bpm;
+            const double sinceBeat = std::fmod(ms - firstMs, period);
+            if (sinceBeat < 10.0) value = static_cast<float>(0.7 * std::sin(2 * kPi * 1000.0 * sinceBeat / 1000.0));
+        }
+        if (noise > 0) value += static_cast<float>(noise * std::uniform_real_distribution<double>(-1, 1)(*random));
+        return value;
+    };
+}
+
+std::optional<SongAnalysis> Analyse(const std::string& path) {
+    std::string error;
+    auto analysis = AnalyseSong(path, nullptr, &error);
+    EXPECT_TRUE(analysis) << error;
+    return analysis;
+}
+
+TEST(SongAnalysis, ClickTracksGiveTheirTempoAndFirstBeat) {
+    struct Case {
+        double bpm;
+        double firstMs;
+        double noise;
+    };
+    const Case cases[] = {{97.5, 0, 0},      {128, 123, 0},    {150.25, 2000, 0}, {180, 123, 0},
+                          {97.5, 2000, 0.1}, {128, 0, 0.1},    {150.25, 123, 0.1}, {180, 2000, 0.1}};
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bpm << " BPM from " << c.firstMs << " ms, noise " << c.noise);
+        const std::string path = dir.file("clicks.wav");
+        test::writeAudio(path, test::kWav16, kRate, 1, kRate * 30, ClickTrack(c.bpm, c.firstMs, c.noise));
+        const auto analysis = Analyse(path);
+        ASSERT_TRUE(analysis);
+        const TempoFit fit = FitTempo(*analysis);
+        ASSERT_TRUE(fit.found) << fit.why;
+        std::printf("%.2f BPM from %.0f ms, noise %.1f: found %.3f BPM (%+.3f), first beat %.1f ms (%+.1f), confidence %.2f\n",
+                    c.bpm, c.firstMs, c.noise, fit.bpm, fit.bpm - c.bpm, fit.firstBeatMs, fit.firstBeatMs - c.firstMs,
+                    fit.confidence);
+        EXPECT_NEAR(fit.bpm, c.bpm, 0.02);
+        EXPECT_NEAR(fit.firstBeatMs, c.firstMs, 3.0);
+        EXPECT_GT(fit.confidence, 0.9);
+        EXPECT_DOUBLE_EQ(fit.halfBpm * 2, fit.bpm);
+    }
+}
+
+// Kick on beats 1 and 3, snare on 2 and 4, a hat on every eighth: the beat,
+// not the eighths.
+TEST(SongAnalysis, ADrumPatternGivesItsBeat) {
+    const double bpm = 140, firstMs = 250;
+    auto random = std::make_shared<std::mt19937>(11);
+    test::TempDir dir;
+    const std::string path = dir.file("drums.wav");
+    test::writeAudio(path, test::kWav16, kRate, 1, kRate * 30, [=](long frame, int) {
+        const double ms = static_cast<double>(frame) * 1000.0 / kRate;
+        if (ms < firstMs) return 0.0f;
+        const double period = 60000.0 / bpm;
+        const double beatTime = ms - firstMs;
+        const auto beat = static_cast<long>(beatTime / period);
+        const double sinceBeat = beatTime - static_cast<double>(beat) * period;
+        const double sinceEighth = std::fmod(beatTime, period / 2);
+        const double noise = std::uniform_real_distribution<double>(-1, 1)(*random);
+        double value = 0.15 * noise * std::exp(-sinceEighth / 8.0);  // hat
+        if (beat % 2 == 0) value += 0.8 * std::sin(2 * kPi * 60.0 * sinceBeat / 1000.0) * std::exp(-sinceBeat / 60.0);
+        else value += 0.5 * noise * std::exp(-sinceBeat / 40.0);
+        return static_cast<float>(value);
+    });
+    const auto analysis = Analyse(path);
+    ASSERT_TRUE(analysis);
+    const TempoFit fit = FitTempo(*analysis);
+    ASSERT_TRUE(fit.found) << fit.why;
+    std::printf("drums at 140 BPM from 250 ms: found %.3f BPM, first beat %.1f ms, confidence %.2f\n", fit.bpm,
+                fit.firstBeatMs, fit.confidence);
+    EXPECT_NEAR(fit.bpm, bpm, 0.1);
+    EXPECT_NEAR(fit.firstBeatMs, firstMs, 10.0);
+}
+
+TEST(SongAnalysis, SilenceHasNoTempo) {
+    test::TempDir dir;
+    const std::string path = dir.file("silence.wav");
+    test::writeAudio(path, test::kWav16, kRate, 2, kRate * 5, [](long, int) { return 0.0f; });
+    const auto analysis = Analyse(path);
+    ASSERT_TRUE(analysis);
+    const TempoFit fit = FitTempo(*analysis);
+    EXPECT_FALSE(fit.found);
+    EXPECT_FALSE(fit.why.empty());
+}
+
+// A 50 ms burst at 1,000 ms in a quiet song: the envelope has one value per
+// millisecond, and the burst's level exactly where it sounds.
+TEST(SongAnalysis, EnvelopeOfAToneBurst) {
+    test::TempDir dir;
+    const std::string path = dir.file("burst.wav");
+    test::writeAudio(path, test::kWav, kRate, 2, kRate * 2, [](long frame, int) {
+        const double ms = static_cast<double>(frame) * 1000.0 / kRate;
+        return ms >= 1000 && ms < 1050 ? static_cast<float>(0.5 * std::sin(2 * kPi * 1000.0 * ms / 1000.0)) : 0.0f;
+    });
+    const auto analysis = Analyse(path);
+    ASSERT_TRUE(analysis);
+    const SongEnvelope& envelope = analysis->envelope;
+    ASSERT_EQ(envelope.Milliseconds(), 2000);
+    EXPECT_EQ(envelope.peak[999], 0.0f);
+    EXPECT_EQ(envelope.peak[1050], 0.0f);
+    for (int ms = 1001; ms < 1049; ++ms) {
+        EXPECT_NEAR(envelope.peak[static_cast<size_t>(ms)], 0.5f, 0.02f) << ms;
+        EXPECT_NEAR(envelope.rms[static_cast<size_t>(ms)], 0.5f / std::sqrt(2.0f), 0.03f) << ms;
+    }
+}
+
+TEST(SongAnalysis, UnreadableAndCancelled) {
+    std::string error;
+    EXPECT_FALSE(AnalyseSong("/nonexistent/song.wav", nullptr, &error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+    test::TempDir dir;
+    const std::string path = dir.file("tone.wav");
+    test::writeTone(path, test::kWav, kRate, 2, 2.0);
+    std::atomic<bool> cancel{true};
+    EXPECT_FALSE(AnalyseSong(path, &cancel, &error));
+    EXPECT_EQ(error, "cancelled");
+}
+
+}  // namespace
+}  // namespace stepwright
