@@ -11,8 +11,13 @@
 namespace stepwright {
 namespace {
 
+// aubio's beat tracker gives only the first estimate, so it hears the song at
+// about 11 kHz: a sixteenth of the work of full rate, the same tempo.
 constexpr uint_t kHop = 256;
 constexpr uint_t kWindow = 1024;
+constexpr int kTrackerRate = 11025;
+// Decoded this many frames at a time.
+constexpr sf_count_t kBlock = 4096;
 
 struct SndFileCloser {
     void operator()(SNDFILE* file) const { sf_close(file); }
@@ -107,9 +112,10 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
         if (error) *error = std::string("cannot read ") + path + ": " + sf_strerror(file.get());
         return std::nullopt;
     }
-    const auto rate = static_cast<uint_t>(info.samplerate);
-    std::unique_ptr<aubio_tempo_t, void (*)(aubio_tempo_t*)> tempo(new_aubio_tempo("default", kWindow * 2, kHop, rate),
-                                                                   del_aubio_tempo);
+    const int decimation = std::max(1, info.samplerate / kTrackerRate);
+    const auto trackerRate = static_cast<uint_t>(info.samplerate / decimation);
+    std::unique_ptr<aubio_tempo_t, void (*)(aubio_tempo_t*)> tempo(
+        new_aubio_tempo("default", kWindow, kHop, trackerRate), del_aubio_tempo);
     std::unique_ptr<fvec_t, void (*)(fvec_t*)> in(new_fvec(kHop), del_fvec);
     std::unique_ptr<fvec_t, void (*)(fvec_t*)> beat(new_fvec(1), del_fvec);
     if (!tempo || !in || !beat) {
@@ -119,24 +125,33 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
 
     SongAnalysis analysis;
     EnvelopeBuilder envelope(info.samplerate);
-    std::vector<float> block(static_cast<size_t>(kHop) * static_cast<size_t>(info.channels));
+    std::vector<float> block(static_cast<size_t>(kBlock) * static_cast<size_t>(info.channels));
+    uint_t filled = 0;    // of the tracker's hop
+    float sum = 0;        // of the frames averaged into one tracker sample
+    int averaged = 0;
     while (true) {
         if (cancel && cancel->load(std::memory_order_relaxed)) {
             if (error) *error = "cancelled";
             return std::nullopt;
         }
-        const sf_count_t got = sf_readf_float(file.get(), block.data(), kHop);
+        const sf_count_t got = sf_readf_float(file.get(), block.data(), kBlock);
         if (got <= 0) break;
-        for (sf_count_t i = 0; i < static_cast<sf_count_t>(kHop); ++i) {
-            float sum = 0;
-            if (i < got)
-                for (int c = 0; c < info.channels; ++c) sum += block[static_cast<size_t>(i * info.channels + c)];
-            const float mono = sum / static_cast<float>(info.channels);
-            in->data[i] = mono;
-            if (i < got) envelope.Add(mono);
+        for (sf_count_t i = 0; i < got; ++i) {
+            float frame = 0;
+            for (int c = 0; c < info.channels; ++c) frame += block[static_cast<size_t>(i * info.channels + c)];
+            const float mono = frame / static_cast<float>(info.channels);
+            envelope.Add(mono);
+            sum += mono;
+            if (++averaged < decimation) continue;
+            in->data[filled++] = sum / static_cast<float>(decimation);
+            sum = 0;
+            averaged = 0;
+            if (filled == kHop) {
+                aubio_tempo_do(tempo.get(), in.get(), beat.get());
+                filled = 0;
+            }
         }
-        aubio_tempo_do(tempo.get(), in.get(), beat.get());
-        if (got < static_cast<sf_count_t>(kHop)) break;
+        if (got < kBlock) break;
     }
     analysis.roughBpm = aubio_tempo_get_bpm(tempo.get());
     analysis.envelope = envelope.Take();
@@ -153,54 +168,41 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
     return analysis;
 }
 
-TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
-    TempoFit fit;
-    std::vector<double> onsets;
-    std::vector<float> levels;
-    for (size_t i = 0; i < analysis.onsetsMs.size(); ++i) {
-        const double ms = analysis.onsetsMs[i];
-        if (toMs > fromMs && (ms < fromMs || ms > toMs)) continue;
-        onsets.push_back(ms);
-        levels.push_back(i < analysis.onsetLevels.size() ? analysis.onsetLevels[i] : 1.0f);
-    }
-    if (onsets.size() < 4 || !(analysis.roughBpm > 0)) {
-        fit.why = "no steady beat found (too few notes)";
-        return fit;
-    }
-    // Beat trackers may count eighths or half notes: the usual range of
-    // chart tempos decides, and the other two are offered.
-    double bpm = analysis.roughBpm;
-    while (bpm >= 200) bpm /= 2;
-    while (bpm < 70) bpm *= 2;
-    double period = 60000.0 / bpm;
-    // Anchor on the onset with the loudest notes a whole number of beats
-    // away nearby: the beat, not the off-beat eighths of a hat.
-    double anchor = onsets.front();
-    {
-        double best = 0;
-        for (size_t a = 0; a < std::min<size_t>(onsets.size(), 64); ++a) {
-            double weight = 0;
-            for (size_t i = 0; i < onsets.size(); ++i) {
-                const double beats = (onsets[i] - onsets[a]) / period;
-                if (std::fabs(beats) <= 8 && std::fabs(beats - std::round(beats)) < 0.1) weight += levels[i];
-            }
-            if (weight > best) {
-                best = weight;
-                anchor = onsets[a];
-            }
+namespace {
+
+struct Grid {
+    double period = 0;
+    double offset = 0;  // a beat's time
+    std::vector<std::pair<double, double>> used;  // beat number, onset time
+};
+
+// Anchors on the onset with the loudest notes a whole number of beats away
+// nearby (the beat, not the off-beat eighths of a hat), then fits onset
+// time against beat number by least squares over the onsets near a beat:
+// first a few beats around the anchor, then twice as many each round (a
+// rough period drifts off the beat far away, the fit of the nearer beats
+// does not).
+Grid FitGrid(const std::vector<double>& onsets, const std::vector<float>& levels, double period) {
+    Grid grid;
+    grid.period = period;
+    grid.offset = onsets.front();
+    double best = 0;
+    for (size_t a = 0; a < std::min<size_t>(onsets.size(), 64); ++a) {
+        double weight = 0;
+        for (size_t i = 0; i < onsets.size(); ++i) {
+            const double beats = (onsets[i] - onsets[a]) / period;
+            if (std::fabs(beats) <= 8 && std::fabs(beats - std::round(beats)) < 0.1) weight += levels[i];
+        }
+        if (weight > best) {
+            best = weight;
+            grid.offset = onsets[a];
         }
     }
-    // Least squares of onset time against beat number over the onsets that
-    // lie near a beat, first a few beats around the anchor, then twice as
-    // many each round: a rough period drifts off the beat far away, the fit
-    // of the nearer beats does not.
-    double offset = anchor;
-    std::vector<std::pair<double, double>> used;
     for (double reach = 8;; reach *= 2) {
         for (int round = 0; round < 2; ++round) {
             std::vector<std::pair<double, double>> near;
             for (double t : onsets) {
-                const double beats = (t - offset) / period;
+                const double beats = (t - grid.offset) / grid.period;
                 if (std::fabs(beats) <= reach && std::fabs(beats - std::round(beats)) < 0.1)
                     near.emplace_back(std::round(beats), t);
             }
@@ -215,32 +217,77 @@ TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
             const double n = static_cast<double>(near.size());
             const double denominator = n * skk - sk * sk;
             if (denominator <= 0) break;
-            period = (n * skt - sk * st) / denominator;
-            offset = (st - period * sk) / n;
-            used = std::move(near);
+            grid.period = (n * skt - sk * st) / denominator;
+            grid.offset = (st - grid.period * sk) / n;
+            grid.used = std::move(near);
         }
-        if (reach * period > (onsets.back() - onsets.front()) * 2) break;
+        if (reach * grid.period > (onsets.back() - onsets.front()) * 2) break;
     }
-    if (used.size() < 4 || !(period > 0)) {
+    return grid;
+}
+
+// How loud the notes on the grid's beats are, and those half-way between.
+std::pair<double, double> OnAndBetween(const std::vector<double>& onsets, const std::vector<float>& levels,
+                                       const Grid& grid) {
+    double on = 0, between = 0;
+    for (size_t i = 0; i < onsets.size(); ++i) {
+        const double beats = (onsets[i] - grid.offset) / grid.period;
+        const double off = std::fabs(beats - std::round(beats));
+        if (off < 0.1) on += levels[i];
+        else if (std::fabs(off - 0.5) < 0.1) between += levels[i];
+    }
+    return {on, between};
+}
+
+}  // namespace
+
+TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
+    TempoFit fit;
+    std::vector<double> onsets;
+    std::vector<float> levels;
+    for (size_t i = 0; i < analysis.onsetsMs.size(); ++i) {
+        const double ms = analysis.onsetsMs[i];
+        if (toMs > fromMs && (ms < fromMs || ms > toMs)) continue;
+        onsets.push_back(ms);
+        levels.push_back(i < analysis.onsetLevels.size() ? analysis.onsetLevels[i] : 1.0f);
+    }
+    if (onsets.size() < 4 || !(analysis.roughBpm > 0)) {
+        fit.why = "no steady beat found (too few notes)";
+        return fit;
+    }
+    // Beat trackers may count eighths or half notes: start in the usual
+    // range of chart tempos, then double while notes as loud as the beats
+    // fall half-way between them (an off-beat hat is quieter than a beat).
+    double bpm = analysis.roughBpm;
+    while (bpm >= 200) bpm /= 2;
+    while (bpm < 70) bpm *= 2;
+    Grid grid = FitGrid(onsets, levels, 60000.0 / bpm);
+    for (int doubling = 0; doubling < 2 && grid.used.size() >= 4; ++doubling) {
+        const auto [on, between] = OnAndBetween(onsets, levels, grid);
+        if (between < 0.5 * on || 60000.0 / grid.period * 2 > 300) break;
+        Grid doubled = FitGrid(onsets, levels, grid.period / 2);
+        if (doubled.used.size() < grid.used.size()) break;
+        grid = std::move(doubled);
+    }
+    if (grid.used.size() < 4 || !(grid.period > 0)) {
         fit.why = "no steady beat found";
         return fit;
     }
-    double firstBeat = 0;
-    double lastBeat = 0;
-    {
-        double lowest = used.front().first, highest = used.front().first;
-        for (const auto& pair : used) {
-            lowest = std::min(lowest, pair.first);
-            highest = std::max(highest, pair.first);
-        }
-        firstBeat = offset + lowest * period;
-        lastBeat = offset + highest * period;
+    double lowest = grid.used.front().first, highest = lowest;
+    for (const auto& pair : grid.used) {
+        lowest = std::min(lowest, pair.first);
+        highest = std::max(highest, pair.first);
     }
-    const double beats = std::round((lastBeat - firstBeat) / period) + 1;
+    const double beats = highest - lowest + 1;
+    fit.confidence = std::clamp(static_cast<double>(grid.used.size()) / beats, 0.0, 1.0);
+    // Notes that fall on a grid now and then by chance are no beat.
+    if (fit.confidence < 0.3) {
+        fit.why = "no steady beat found";
+        return fit;
+    }
     fit.found = true;
-    fit.bpm = 60000.0 / period;
-    fit.firstBeatMs = firstBeat;
-    fit.confidence = std::clamp(static_cast<double>(used.size()) / beats, 0.0, 1.0);
+    fit.bpm = 60000.0 / grid.period;
+    fit.firstBeatMs = grid.offset + lowest * grid.period;
     fit.halfBpm = fit.bpm / 2;
     fit.doubleBpm = fit.bpm * 2;
     return fit;

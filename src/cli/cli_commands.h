@@ -21,6 +21,8 @@ int Respace(const Options& options);
 // other commands start without loading Qt.
 int Export(const Options& options);
 int Thumbnail(const Options& options);
+int Analyze(const Options& options);
+int Waveform(const Options& options);
 
 // Loads a chart or says on stderr why it is refused.
 bool Load(const std::string& path, ChartData& chart);

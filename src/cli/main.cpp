@@ -35,6 +35,10 @@ const char* const kUsage =
     "                            write the picture of the whole chart (defaults: speed 3, height 768)\n"
     "  thumbnail FILE OUT.png SIZE [--single|--double]\n"
     "                            write the chart's first columns at speed 1, SIZE x SIZE pixels\n"
+    "  analyze SONG [--from MS --to MS]\n"
+    "                            print the song's tempo, its first beat (ms) and the confidence\n"
+    "  waveform SONG OUT.png [--width W] [--height H]\n"
+    "                            draw the song's level over time (peak light, RMS dark)\n"
     "\n"
     "Rows are numbered from 0; FIRST:LAST includes both ends (default: all rows).\n"
     "Words after -- are files, even those that begin with --.\n"
@@ -90,7 +94,8 @@ int main(int argc, char** argv) {
         std::cout << "stepwright-cli " << stepwright::kVersion << "\n";
         return 0;
     }
-    if (words[0] == "export" || words[0] == "thumbnail") return RunPictureProgram(argv);
+    if (words[0] == "export" || words[0] == "thumbnail" || words[0] == "analyze" || words[0] == "waveform")
+        return RunPictureProgram(argv);
     auto command = commands.find(words[0]);
     if (command == commands.end()) {
         std::cerr << "stepwright-cli: unknown command \"" << words[0] << "\"\n\n" << kUsage;

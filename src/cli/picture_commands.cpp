@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
             return Export(Options({words.begin() + 1, words.end()}, {"--speed", "--height"}, {"--single", "--double"}));
         if (command == "thumbnail")
             return Thumbnail(Options({words.begin() + 1, words.end()}, {}, {"--single", "--double"}));
+        if (command == "analyze") return Analyze(Options({words.begin() + 1, words.end()}, {"--from", "--to"}, {}));
+        if (command == "waveform")
+            return Waveform(Options({words.begin() + 1, words.end()}, {"--width", "--height"}, {}));
         std::cerr << "stepwright-cli-export: started by stepwright-cli only\n";
         return 2;
     } catch (const UsageError& error) {

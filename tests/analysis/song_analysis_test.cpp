@@ -96,15 +96,24 @@ TEST(SongAnalysis, ADrumPatternGivesItsBeat) {
     EXPECT_NEAR(fit.firstBeatMs, firstMs, 10.0);
 }
 
-TEST(SongAnalysis, SilenceHasNoTempo) {
+// Silence, and steady noise whose chance peaks fit no grid for long.
+TEST(SongAnalysis, NoBeatNoTempo) {
     test::TempDir dir;
-    const std::string path = dir.file("silence.wav");
-    test::writeAudio(path, test::kWav16, kRate, 2, kRate * 5, [](long, int) { return 0.0f; });
-    const auto analysis = Analyse(path);
-    ASSERT_TRUE(analysis);
-    const TempoFit fit = FitTempo(*analysis);
-    EXPECT_FALSE(fit.found);
-    EXPECT_FALSE(fit.why.empty());
+    auto random = std::make_shared<std::mt19937>(3);
+    const std::pair<const char*, test::Signal> songs[] = {
+        {"silence", [](long, int) { return 0.0f; }},
+        {"noise", [random](long, int) { return static_cast<float>(0.3 * std::uniform_real_distribution<double>(-1, 1)(*random)); }},
+    };
+    for (const auto& [name, signal] : songs) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.file("song.wav");
+        test::writeAudio(path, test::kWav16, kRate, 2, kRate * 20, signal);
+        const auto analysis = Analyse(path);
+        ASSERT_TRUE(analysis);
+        const TempoFit fit = FitTempo(*analysis);
+        EXPECT_FALSE(fit.found) << fit.bpm << " BPM, confidence " << fit.confidence;
+        EXPECT_FALSE(fit.why.empty());
+    }
 }
 
 // A 50 ms burst at 1,000 ms in a quiet song: the envelope has one value per

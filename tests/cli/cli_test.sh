@@ -132,5 +132,19 @@ expect "export: a height without a measure" 1 "" -- "$cli" export "$korean" "$wo
 expect_stderr "export says why the height" "holds no measure"
 expect "export wrote nothing when refused" 1 "" -- test -e "$work/refused.png"
 
+# The song analysis, on a click every beat at 150.25 BPM from 1,230 ms made by sox.
+sox -n -r 44100 -c 2 "$work/beat.wav" synth 0.01 sine 1000 vol 0.6 pad 0 0.3893344426 repeat 60 \
+    && sox "$work/beat.wav" "$work/song.wav" pad 1.23 0
+expect "analyze finds the tempo and the first beat" 0 "tempo 150.25 BPM
+first beat 1230 ms
+confidence 1.00
+alternatives 75.13 BPM, 300.50 BPM" -- "$cli" analyze "$work/song.wav"
+expect "analyze a part of the song" 0 "tempo 150.25 BPM" -- bash -c "\"$cli\" analyze \"$work/song.wav\" --from 10000 --to 20000 | head -n 1"
+sox -n -r 44100 -c 1 "$work/silence.wav" trim 0 3
+expect "analyze: silence has no tempo" 1 "" -- "$cli" analyze "$work/silence.wav"
+expect_stderr "analyze says why" "no steady beat"
+expect "analyze: an unreadable song" 1 "" -- "$cli" analyze "$work/missing.wav"
+expect "waveform" 0 "640 100" -- bash -c "\"$cli\" waveform \"$work/song.wav\" \"$work/wave.png\" --width 640 --height 100 && od -An -tu1 -j16 -N8 \"$work/wave.png\" | awk '{print \$1*16777216+\$2*65536+\$3*256+\$4, \$5*16777216+\$6*65536+\$7*256+\$8}'"
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

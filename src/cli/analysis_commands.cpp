@@ -1,0 +1,81 @@
+// stepwright-cli analyze and waveform: what the song analysis finds. Run by
+// the helper program beside stepwright-cli, with the picture commands, so
+// that the other commands load neither Qt nor the sound libraries.
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <iostream>
+
+#include "analysis/song_analysis.h"
+#include "cli/cli_commands.h"
+#include "core/file_io.h"
+
+namespace stepwright::cli {
+
+int Analyze(const Options& options) {
+    if (options.Positional().size() != 1) throw UsageError("expected SONG");
+    constexpr int64_t kLimit = 1'000'000'000;
+    const auto from = options.Number("--from", 0, kLimit).value_or(0);
+    const auto to = options.Number("--to", 0, kLimit).value_or(0);
+    std::string error;
+    const auto analysis = AnalyseSong(options.Positional()[0], nullptr, &error);
+    if (!analysis) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    const TempoFit fit = FitTempo(*analysis, static_cast<double>(from), static_cast<double>(to));
+    if (!fit.found) {
+        std::cerr << options.Positional()[0] << ": " << fit.why << "\n";
+        return 1;
+    }
+    std::printf("tempo %.2f BPM\nfirst beat %.0f ms\nconfidence %.2f\nalternatives %.2f BPM, %.2f BPM\n", fit.bpm,
+                fit.firstBeatMs, fit.confidence, fit.halfBpm, fit.doubleBpm);
+    return 0;
+}
+
+int Waveform(const Options& options) {
+    if (options.Positional().size() != 2) throw UsageError("expected SONG OUT.png");
+    const auto width = options.Number("--width", 1, 20'000).value_or(1200);
+    const auto height = options.Number("--height", 1, 4'000).value_or(200);
+    std::string error;
+    const auto analysis = AnalyseSong(options.Positional()[0], nullptr, &error);
+    if (!analysis) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    const SongEnvelope& envelope = analysis->envelope;
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        const double middle = static_cast<double>(height) / 2;
+        const auto length = static_cast<double>(envelope.Milliseconds());
+        for (int x = 0; x < image.width() && length > 0; ++x) {
+            const auto first = static_cast<size_t>(x * length / static_cast<double>(width));
+            const auto last = std::max(first + 1, static_cast<size_t>((x + 1) * length / static_cast<double>(width)));
+            float peak = 0, rms = 0;
+            for (size_t i = first; i < last && i < envelope.peak.size(); ++i) {
+                peak = std::max(peak, envelope.peak[i]);
+                rms = std::max(rms, envelope.rms[i]);
+            }
+            painter.setPen(QColor(150, 170, 220));
+            painter.drawLine(QPointF(x, middle - peak * middle), QPointF(x, middle + peak * middle));
+            painter.setPen(QColor(40, 70, 160));
+            painter.drawLine(QPointF(x, middle - rms * middle), QPointF(x, middle + rms * middle));
+        }
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const std::string& out = options.Positional()[1];
+    if (std::string failure = WriteFileAtomically(out, std::string_view(png.constData(), png.size())); !failure.empty()) {
+        std::cerr << failure << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace stepwright::cli
