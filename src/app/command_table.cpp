@@ -52,6 +52,7 @@ const std::array kCommands = {
     CommandInfo{cmd::ExportPicture, "PTN TO PIC", nullptr},
     CommandInfo{cmd::FollowPlayingRow, "재생 위치 따라가기", nullptr},
     CommandInfo{cmd::AssistTick, "어시스트 틱", nullptr},
+    CommandInfo{cmd::FindTempo, "BPM 찾기...", nullptr},
     CommandInfo{cmd::PlaybackRateFirst, "100%", nullptr},
     CommandInfo{cmd::PlaybackRateFirst + 1, "90%", nullptr},
     CommandInfo{cmd::PlaybackRateFirst + 2, "75%", nullptr},
@@ -122,8 +123,8 @@ const std::vector<PopupLayout>& DocumentMenuLayout() {
          {cmd::ViewToolbar, cmd::ViewStatusBar, cmd::ViewSingle, cmd::ViewDouble, cmd::Speed1, cmd::Speed2,
           cmd::Speed3, cmd::Speed4, cmd::Speed5, cmd::Speed8}},
         {"도구(&T)",
-         {cmd::PlayFromCursor, cmd::Play, cmd::Stop, cmd::ExportPicture, kSeparator, cmd::FollowPlayingRow,
-          cmd::AssistTick}},
+         {cmd::PlayFromCursor, cmd::Play, cmd::Stop, cmd::ExportPicture, cmd::FindTempo, kSeparator,
+          cmd::FollowPlayingRow, cmd::AssistTick}},
         {"창(&W)", {cmd::WindowCascade, cmd::WindowTile}},
         {"도움말(&H)", {cmd::AppAbout}},
     };

@@ -163,6 +163,13 @@ bool CStepwrightDoc::SaveModified() {
 
 void CStepwrightDoc::OnSongInfoEdited(int control, const QString& text) { PushSongField(control, text, false); }
 
+void CStepwrightDoc::ApplyTempoAndStart(const QString& bpm, int startHundredths) {
+    m_undoStack.beginMacro(QStringLiteral("BPM 찾기"));
+    PushSongField(songbar::Bpm, bpm, true);
+    PushSongField(songbar::StartTime, QString::number(startHundredths), true);
+    m_undoStack.endMacro();
+}
+
 void CStepwrightDoc::OnPlayerEntrySelected(const QString& entry) {
     // Picking from the list changes the box's text as typing does.
     PushSongField(songbar::Player, entry, false);

@@ -74,6 +74,8 @@ public:
 
     // Song information bar: the user changed a control's text to `text`.
     void OnSongInfoEdited(int control, const QString& text);
+    // BPM and STARTTIME from the song's analysis, as one undo step.
+    void ApplyTempoAndStart(const QString& bpm, int startHundredths);
     void OnPlayerEntrySelected(const QString& entry);
     void OnBrowse(int button);
 

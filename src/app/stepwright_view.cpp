@@ -79,6 +79,7 @@ void CStepwrightView::RegisterViewCommands() {
     m_commands.On(cmd::PlayFromCursor, [this] { OnPlayFromCursor(); });
     m_commands.On(cmd::Stop, [this] { OnStop(); });
     m_commands.On(cmd::ExportPicture, [this] { OnExportPicture(); });
+    m_commands.On(cmd::FindTempo, [this] { OnFindTempo(); });
 }
 
 bool CStepwrightView::SendCommand(int id) {

@@ -72,6 +72,7 @@ public:
     // PTN TO PIC: the picture of the whole chart at a chosen speed and
     // height, in this view's mode, without touching the view.
     void OnExportPicture();
+    void OnFindTempo();
     // The view's window goes: its song stops at once. Harmless to repeat.
     void OnDestroy();
     bool IsPlaying() const { return m_hStream != nullptr; }

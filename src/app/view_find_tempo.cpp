@@ -1,0 +1,80 @@
+// The chart view's "BPM 찾기": the song (the same file playback plays)
+// analysed on a worker thread while a progress box can cancel it, the
+// dialog, and BPM and STARTTIME applied as one undo step.
+
+#include <QEventLoop>
+#include <QFile>
+#include <QProgressDialog>
+#include <QTimer>
+#include <atomic>
+#include <optional>
+#include <thread>
+
+#include "app/find_tempo_dlg.h"
+#include "app/stepwright_doc.h"
+#include "app/stepwright_view.h"
+#include "app/user_prompts.h"
+
+namespace stepwright {
+namespace {
+
+// Runs the analysis on a thread of its own; the user may cancel it.
+std::optional<SongAnalysis> AnalyseWithProgress(QWidget* owner, const QString& path, std::string& error) {
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    std::optional<SongAnalysis> result;
+    std::thread worker([&] {
+        result = AnalyseSong(QFile::encodeName(path).toStdString(), &cancel, &error);
+        done = true;
+    });
+    QProgressDialog progress(QStringLiteral("음악을 분석하고 있습니다..."), QStringLiteral("취소"), 0, 0, owner);
+    progress.setWindowTitle(QStringLiteral("BPM 찾기"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (progress.wasCanceled()) cancel = true;
+        if (done) loop.quit();
+    });
+    poll.start(20);
+    loop.exec();
+    worker.join();
+    return result;
+}
+
+}  // namespace
+
+void CStepwrightView::OnFindTempo() {
+    const QString path = SongPath();
+    if (path.isEmpty()) {
+        ShowMessage(this, QStringLiteral("문서를 저장하시고 파일을 지정해주세요."));
+        return;
+    }
+    std::string error;
+    const std::optional<SongAnalysis> analysis = AnalyseWithProgress(window(), path, error);
+    if (!analysis) {
+        if (error != "cancelled")
+            ShowMessage(this, QStringLiteral("음악 파일을 분석할 수 없습니다.\n%1").arg(QString::fromStdString(error)));
+        return;
+    }
+    // A selection of more than one row limits the fit to its stretch of song.
+    double from = 0, to = 0;
+    const uint32_t anchor = static_cast<uint32_t>(std::max(m_nAnchorRow, 0));
+    if (anchor != m_nCursorRow) {
+        GetDocument()->BuildRowTimes();
+        const ChartData& chart = GetDocument()->Chart();
+        from = chart.TimeOfRow(static_cast<int>(std::min(anchor, m_nCursorRow)) + 1);
+        to = chart.TimeOfRow(static_cast<int>(std::max(anchor, m_nCursorRow)) + 1);
+    }
+    const TempoFit fit = FitTempo(*analysis, from, to);
+    if (!fit.found) {
+        ShowMessage(this, QStringLiteral("박자를 찾지 못했습니다. (%1)").arg(QString::fromStdString(fit.why)));
+        return;
+    }
+    FindTempoDlg dialog(fit, window());
+    if (dialog.exec() != QDialog::Accepted) return;
+    GetDocument()->ApplyTempoAndStart(dialog.BpmText(), dialog.StartHundredths());
+}
+
+}  // namespace stepwright
