@@ -23,6 +23,7 @@
 #include "app/document_template.h"
 #include "app/lock_indicators.h"
 #include "app/playback_follow.h"
+#include "app/position_pane.h"
 #include "app/recent_file_list.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
@@ -60,6 +61,12 @@ CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* application
         ShowMenuOfState();
         UpdateTitle();
         UpdateCommandStates();
+        CChildFrame* child = ActiveChild();
+        m_positionPane->Follow(child ? child->GetView() : nullptr);
+        if (child)
+            connect(child->GetView(), &CStepwrightView::viewOptionsChanged, this, &CMainFrame::UpdateViewChecks,
+                    Qt::UniqueConnection);
+        UpdateViewChecks();
     });
     connect(m_recentFiles, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFileMenus);
     UpdateRecentFileMenus();
@@ -103,6 +110,16 @@ bool CMainFrame::CanRouteCommand(int id) const {
 
 void CMainFrame::UpdateCommandStates() {
     m_actions->UpdateEnabled([this](int id) { return CanRouteCommand(id); });
+    UpdateViewChecks();
+}
+
+// The speed and mode items show the active view's choice.
+void CMainFrame::UpdateViewChecks() {
+    CChildFrame* child = ActiveChild();
+    const CStepwrightView* view = child ? child->GetView() : nullptr;
+    for (auto [id, speed] : cmd::SpeedCommands) m_actions->Action(id)->setChecked(view && view->m_nSpeed == speed);
+    m_actions->Action(cmd::ViewSingle)->setChecked(view && !view->m_bDouble);
+    m_actions->Action(cmd::ViewDouble)->setChecked(view && view->m_bDouble);
 }
 
 bool CMainFrame::RouteCommand(int id) {
@@ -141,6 +158,8 @@ void CMainFrame::BuildMenus() {
     m_windowMenu = m_documentMenu[4];
     connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
 
+    for (auto [id, speed] : cmd::SpeedCommands) m_actions->Action(id)->setCheckable(true);
+    for (int id : {cmd::ViewSingle, cmd::ViewDouble}) m_actions->Action(id)->setCheckable(true);
     for (int id : {cmd::ViewToolbar, cmd::ViewStatusBar}) {
         m_actions->Action(id)->setCheckable(true);
         m_actions->Action(id)->setChecked(true);
@@ -166,6 +185,8 @@ void CMainFrame::BuildStatusBar() {
     auto* message = new QLabel(QStringLiteral("준비"), this);
     message->setObjectName(QStringLiteral("idleMessage"));
     statusBar()->addWidget(message, 1);
+    m_positionPane = new PositionPane(this);
+    statusBar()->addPermanentWidget(m_positionPane);
     new LockIndicators(statusBar());
 }
 

@@ -19,6 +19,7 @@ class CChildFrame;
 class ChartPrinting;
 class CommandActions;
 class DocumentTemplate;
+class PositionPane;
 class RecentFileList;
 
 class CMainFrame : public QMainWindow {
@@ -60,6 +61,7 @@ private:
     void RegisterFrameCommands();
     void ShowMenuOfState();
     void UpdateTitle();
+    void UpdateViewChecks();
     void UpdateRecentFileMenus();
     void UpdateWindowMenu();
     void OpenRecentFile(int index);
@@ -72,6 +74,7 @@ private:
     DocumentTemplate* m_documents = nullptr;
     ChartPrinting* m_printing = nullptr;
     QToolBar* m_toolBar = nullptr;
+    PositionPane* m_positionPane = nullptr;
     std::vector<QMenu*> m_mainMenu;      // no chart open
     std::vector<QMenu*> m_documentMenu;  // a chart open
     std::vector<QMenu*> m_fileMenus;     // hold the recent-file entries

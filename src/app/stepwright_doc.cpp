@@ -38,8 +38,21 @@ CStepwrightDoc::CStepwrightDoc() {
 
 CStepwrightDoc::~CStepwrightDoc() = default;
 
+void CStepwrightDoc::NotifyRowsChanged(int32_t fromRow) {
+    m_positions.InvalidateFrom(fromRow);
+    emit rowsChanged();
+}
+
+void CStepwrightDoc::NotifySongFieldChanged(int control, bool refillBar) {
+    // The header's tempo, tick count and start time place every row.
+    if (control == songbar::Bpm || control == songbar::TickCount || control == songbar::StartTime)
+        m_positions.InvalidateFrom(0);
+    emit songFieldChanged(control, refillBar);
+}
+
 void CStepwrightDoc::ResetChart(ChartData chart) {
     m_chart = std::move(chart);
+    m_positions.InvalidateFrom(0);
     m_undoStack.clear();
     SetModifiedFlag(false);
     emit chartReplaced(false);
@@ -75,6 +88,7 @@ QWidget* CStepwrightDoc::MessageOwner() const {
 
 bool CStepwrightDoc::OnNewDocument() {
     m_strPathName.clear();
+    m_positions.InvalidateFrom(0);
     m_undoStack.clear();
     SetModifiedFlag(false);
     emit chartReplaced(false);
@@ -93,6 +107,7 @@ bool CStepwrightDoc::OnOpenDocument(const QString& path) {
         ShowMessage(MessageOwner(), QStringLiteral("잘못된 PTN파일입니다."));
         return false;
     }
+    m_positions.InvalidateFrom(0);
     m_undoStack.clear();
     SetModifiedFlag(false);
     emit chartReplaced(true);

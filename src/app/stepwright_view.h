@@ -82,6 +82,9 @@ public:
     // (in content coordinates, the painter's origin at content x 0). The
     // screen and the printer both call it.
     void OnDraw(QPainter& painter, const QRect& area);
+    // What the window shows instead of a drawing when it is too short for
+    // one measure at the current speed; empty when the chart fits.
+    QString TooShortNote();
 
     // View state read and changed by the document, the keyboard, the mouse,
     // playback and the export.
@@ -90,6 +93,13 @@ public:
     bool m_bDouble = false;
     uint32_t m_nSpeed = 1;
     std::unique_ptr<SoundStream> m_hStream;  // the song while it plays
+
+signals:
+    // The cursor or anchor may have moved, or the rows or header fields that
+    // place them changed.
+    void positionChanged();
+    // The speed or the doubles mode changed.
+    void viewOptionsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -101,6 +111,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     // What the scene was laid out from besides the chart, whose changes
@@ -119,6 +130,8 @@ private:
     void OnMouseMove(const QPoint& point);
     void OnRButtonUp();
     std::optional<uint32_t> RowAt(const QPoint& point, PointerAction action);
+    // The row whose command band or check mark lies under a window point.
+    std::optional<int32_t> CommandRowAt(const QPoint& point);
 
     void StartPlayback(bool fromCursor);
     void ReleaseStream();
