@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QAbstractButton>
 #include <QPushButton>
 
 namespace stepwright {
@@ -31,8 +32,19 @@ void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon) {
 }
 
 void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, const QString& caption) {
+    ShowMessage(owner, text, icon, caption, QString());
+}
+
+void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, const QString& caption,
+                 const QString& details) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("확인"));
+    if (!details.isEmpty()) {
+        box.setDetailedText(details);
+        // The toggle of the details speaks the program's language too.
+        for (QAbstractButton* button : box.buttons())
+            if (box.buttonRole(button) == QMessageBox::ActionRole) button->setText(QStringLiteral("자세히..."));
+    }
     box.exec();
 }
 
