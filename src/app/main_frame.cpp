@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <vector>
@@ -219,10 +220,20 @@ void CMainFrame::RegisterFrameCommands() {
     });
 }
 
+// The dialog starts in the active chart's folder, else in the folder the
+// user last opened a chart from.
 void CMainFrame::OnFileOpen() {
+    static const QString kLastFolder = QStringLiteral("Settings/LastOpenFolder");
+    QString folder;
+    if (CChildFrame* child = ActiveChild(); child && !child->GetDocument()->GetPathName().isEmpty())
+        folder = QFileInfo(child->GetDocument()->GetPathName()).absolutePath();
+    else
+        folder = QSettings().value(kLastFolder).toString();
     // Opening also offers every file, as the save dialog does not.
-    const QString path = AskOpenFileName(this, QString(), ChartFileFilter() + QStringLiteral(";;모든 파일 (*)"));
-    if (!path.isEmpty()) m_documents->OpenDocumentFile(path);
+    const QString path = AskOpenFileName(this, folder, ChartFileFilter() + QStringLiteral(";;모든 파일 (*)"));
+    if (path.isEmpty()) return;
+    QSettings().setValue(kLastFolder, QFileInfo(path).absolutePath());
+    m_documents->OpenDocumentFile(path);
 }
 
 void CMainFrame::OpenRecentFile(int index) {

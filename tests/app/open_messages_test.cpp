@@ -2,11 +2,16 @@
 // chart saved as UTF-8 was read as such and is saved in code page 949.
 
 #include <QDir>
+#include <QAction>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/child_frame.h"
+#include "app/command_actions.h"
+#include "app/command_ids.h"
 #include "app/document_template.h"
 #include "app/main_frame.h"
 #include "app/song_info_bar.h"
@@ -98,6 +103,30 @@ private slots:
         QVERIFY(reread.LoadChart(QFile::encodeName(path).toStdString(), nullptr, &readAs));
         QVERIFY(readAs == ChartEncoding::Cp949);
         QVERIFY(reread.Song.TITLE == L"봄날 연습");
+    }
+
+    void openDialogStartsInTheActiveChartsFolderElseTheLastUsed() {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        const QString inFirst = WriteChart(first.filePath("a.ptn"), ChartLines({"#TITLE:a;"}));
+        const QString inSecond = WriteChart(second.filePath("b.ptn"), ChartLines({"#TITLE:b;"}));
+        CStepwrightApp app;
+        QVERIFY(Start(app, {inFirst}));
+        ModalAnswers answers;
+        QString shown;
+        // The active chart's folder, whatever was used last.
+        answers.Expect(TypeFileName(inSecond, &shown));
+        QTest::keyClick(app.MainFrame(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(QFileInfo(shown).canonicalFilePath(), QFileInfo(first.path()).canonicalFilePath());
+        // A chart without a file: the folder used last.
+        app.MainFrame()->RouteCommand(cmd::FileNew);
+        answers.Expect([&shown](QWidget* modal) {
+            shown = qobject_cast<QFileDialog*>(modal)->directory().canonicalPath();
+            qobject_cast<QFileDialog*>(modal)->reject();
+        });
+        app.MainFrame()->Actions().Action(cmd::FileOpen)->trigger();
+        QCOMPARE(answers.Answered(), 2);
+        QCOMPARE(shown, QFileInfo(second.path()).canonicalFilePath());
     }
 
 private:
