@@ -250,9 +250,18 @@ void CMainFrame::ShowMenuOfState() {
     for (QMenu* menu : document ? m_documentMenu : m_mainMenu) menuBar()->addMenu(menu);
 }
 
-void CMainFrame::UpdateTitle() {
+QString CMainFrame::Title() const {
     CChildFrame* child = ActiveChild();
-    setWindowTitle(child ? AppTitle() + QStringLiteral(" - ") + child->GetDocument()->GetTitle() : AppTitle());
+    return child ? AppTitle() + QStringLiteral(" - ") + child->GetDocument()->GetTitle() : AppTitle();
+}
+
+void CMainFrame::UpdateTitle() { setWindowTitle(Title()); }
+
+// A maximised chart window adds " - [NAME]" to this window's title; the
+// title already names the chart, so it is put back.
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != Title()) UpdateTitle();
 }
 
 void CMainFrame::UpdateRecentFileMenus() {

@@ -50,6 +50,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -60,6 +61,7 @@ private:
     void BuildStatusBar();
     void RegisterFrameCommands();
     void ShowMenuOfState();
+    QString Title() const;
     void UpdateTitle();
     void UpdateViewChecks();
     void UpdateRecentFileMenus();
