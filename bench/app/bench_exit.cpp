@@ -4,8 +4,10 @@
 // Prints, on the offscreen platform, for charts of 1,000 and 200,000 rows
 // opened from a file written here (with a tempo, tick or pause command every
 // 200 rows):
-//   - the median cost of one Down key at the view, status pane included,
-//     with the cursor in the middle of the chart, and of one End + Home;
+//   - the cost of the first End after opening (it fills the status pane's
+//     position table up to the last row), then the median cost of one Down
+//     key at the view, status pane included, with the cursor in the middle
+//     of the chart, and of one End + Home;
 //   - the time from the main window's close to the end of the application
 //     object, split into the close itself and the destruction that follows.
 
@@ -47,6 +49,12 @@ void Measure(const QString& path, int rows) {
     CStepwrightView* view = app->MainFrame()->Documents().Frames().first()->GetView();
     QCoreApplication::processEvents();
 
+    // The first question about the last row fills the position table once.
+    clock.restart();
+    QTest::keyClick(view, Qt::Key_End);
+    const double firstEndMs = clock.nsecsElapsed() / 1e6;
+    QTest::keyClick(view, Qt::Key_Home);
+
     view->m_nCursorRow = static_cast<uint32_t>(rows / 2);
     const double downMs = bench::MedianMilliseconds(201, [&] {
         QTest::keyClick(view, Qt::Key_Down);
@@ -63,8 +71,9 @@ void Measure(const QString& path, int rows) {
     clock.restart();
     app.reset();
     const double destroyMs = clock.nsecsElapsed() / 1e6;
-    std::printf("%7d rows: open %8.1f ms | Down key %7.3f ms | End+Home %7.3f ms | close %7.1f ms + destroy %7.1f ms\n",
-                rows, openMs, downMs, endHomeMs, closeMs, destroyMs);
+    std::printf("%7d rows: open %7.1f ms | first End %6.2f ms | Down key %6.3f ms | End+Home %6.3f ms | "
+                "close %5.1f ms + destroy %5.1f ms\n",
+                rows, openMs, firstEndMs, downMs, endHomeMs, closeMs, destroyMs);
 }
 
 }  // namespace
