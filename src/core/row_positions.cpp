@@ -99,7 +99,6 @@ RowPlace RowPositionTable::At(const ChartData& chart, int32_t row) {
         checkpoints_.push_back(Start(chart));
         next_ = checkpoints_.back();
     }
-    places_.reserve(static_cast<size_t>(row) + 1);
     while (places_.size() <= static_cast<size_t>(row)) {
         places_.push_back({next_.beat, TimeOfEntry(next_.time.Floor())});
         Step(chart, next_);
