@@ -2,7 +2,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QAbstractButton>
 #include <QPushButton>
 
 namespace stepwright {
@@ -39,12 +38,9 @@ void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, co
                  const QString& details) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("확인"));
-    if (!details.isEmpty()) {
-        box.setDetailedText(details);
-        // The toggle of the details speaks the program's language too.
-        for (QAbstractButton* button : box.buttons())
-            if (box.buttonRole(button) == QMessageBox::ActionRole) button->setText(QStringLiteral("자세히..."));
-    }
+    // Qt's own toggle shows and hides them (in Korean where Qt's
+    // translations are installed).
+    if (!details.isEmpty()) box.setDetailedText(details);
     box.exec();
 }
 
