@@ -43,6 +43,13 @@ inline constexpr int Speed4 = 32792;
 inline constexpr int Speed5 = 32793;
 inline constexpr int Speed8 = 32794;
 
+struct SpeedCommand {
+    int id;
+    unsigned speed;  // the view's multiplier it sets
+};
+inline constexpr SpeedCommand SpeedCommands[] = {{Speed1, 1}, {Speed2, 2}, {Speed3, 3},
+                                                 {Speed4, 4}, {Speed5, 5}, {Speed8, 8}};
+
 // Tools
 inline constexpr int PlayFromCursor = 32817;
 inline constexpr int Play = 32819;

@@ -76,6 +76,14 @@ void DocumentTemplate::ShowFrame(CChildFrame* frame) {
     size = size.boundedTo(available).expandedTo(QSize(320, 240));
     frame->resize(size);
     frame->show();
+    // The area's placement may push a new window past its bottom or right
+    // edge, behind the scroll bars: bring it back inside.
+    if (m_area->isVisible() && !frame->isMaximized()) {
+        const QSize area = m_area->viewport()->size();
+        const QPoint inside(std::clamp(frame->x(), 0, std::max(0, area.width() - frame->width())),
+                            std::clamp(frame->y(), 0, std::max(0, area.height() - frame->height())));
+        frame->move(inside);
+    }
     frame->GetView()->OnInitialUpdate();
     m_area->setActiveSubWindow(frame);
     frame->GetView()->setFocus();

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "app/lock_indicators.h"
 #include "app/playback_aids_menu.h"
 #include "app/playback_follow.h"
+#include "app/position_pane.h"
 #include "app/recent_file_list.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
@@ -61,6 +63,12 @@ CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* application
         ShowMenuOfState();
         UpdateTitle();
         UpdateCommandStates();
+        CChildFrame* child = ActiveChild();
+        m_positionPane->Follow(child ? child->GetView() : nullptr);
+        if (child)
+            connect(child->GetView(), &CStepwrightView::viewOptionsChanged, this, &CMainFrame::UpdateViewChecks,
+                    Qt::UniqueConnection);
+        UpdateViewChecks();
     });
     connect(m_recentFiles, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFileMenus);
     UpdateRecentFileMenus();
@@ -104,6 +112,16 @@ bool CMainFrame::CanRouteCommand(int id) const {
 
 void CMainFrame::UpdateCommandStates() {
     m_actions->UpdateEnabled([this](int id) { return CanRouteCommand(id); });
+    UpdateViewChecks();
+}
+
+// The speed and mode items show the active view's choice.
+void CMainFrame::UpdateViewChecks() {
+    CChildFrame* child = ActiveChild();
+    const CStepwrightView* view = child ? child->GetView() : nullptr;
+    for (auto [id, speed] : cmd::SpeedCommands) m_actions->Action(id)->setChecked(view && view->m_nSpeed == speed);
+    m_actions->Action(cmd::ViewSingle)->setChecked(view && !view->m_bDouble);
+    m_actions->Action(cmd::ViewDouble)->setChecked(view && view->m_bDouble);
 }
 
 bool CMainFrame::RouteCommand(int id) {
@@ -142,6 +160,8 @@ void CMainFrame::BuildMenus() {
     m_windowMenu = m_documentMenu[4];
     connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
 
+    for (auto [id, speed] : cmd::SpeedCommands) m_actions->Action(id)->setCheckable(true);
+    for (int id : {cmd::ViewSingle, cmd::ViewDouble}) m_actions->Action(id)->setCheckable(true);
     for (int id : {cmd::ViewToolbar, cmd::ViewStatusBar}) {
         m_actions->Action(id)->setCheckable(true);
         m_actions->Action(id)->setChecked(true);
@@ -168,6 +188,8 @@ void CMainFrame::BuildStatusBar() {
     auto* message = new QLabel(QStringLiteral("준비"), this);
     message->setObjectName(QStringLiteral("idleMessage"));
     statusBar()->addWidget(message, 1);
+    m_positionPane = new PositionPane(this);
+    statusBar()->addPermanentWidget(m_positionPane);
     new LockIndicators(statusBar());
 }
 
@@ -200,10 +222,20 @@ void CMainFrame::RegisterFrameCommands() {
     });
 }
 
+// The dialog starts in the active chart's folder, else in the folder the
+// user last opened a chart from.
 void CMainFrame::OnFileOpen() {
+    static const QString kLastFolder = QStringLiteral("Settings/LastOpenFolder");
+    QString folder;
+    if (CChildFrame* child = ActiveChild(); child && !child->GetDocument()->GetPathName().isEmpty())
+        folder = QFileInfo(child->GetDocument()->GetPathName()).absolutePath();
+    else
+        folder = QSettings().value(kLastFolder).toString();
     // Opening also offers every file, as the save dialog does not.
-    const QString path = AskOpenFileName(this, QString(), ChartFileFilter() + QStringLiteral(";;모든 파일 (*)"));
-    if (!path.isEmpty()) m_documents->OpenDocumentFile(path);
+    const QString path = AskOpenFileName(this, folder, ChartFileFilter() + QStringLiteral(";;모든 파일 (*)"));
+    if (path.isEmpty()) return;
+    QSettings().setValue(kLastFolder, QFileInfo(path).absolutePath());
+    m_documents->OpenDocumentFile(path);
 }
 
 void CMainFrame::OpenRecentFile(int index) {
@@ -220,9 +252,18 @@ void CMainFrame::ShowMenuOfState() {
     for (QMenu* menu : document ? m_documentMenu : m_mainMenu) menuBar()->addMenu(menu);
 }
 
-void CMainFrame::UpdateTitle() {
+QString CMainFrame::Title() const {
     CChildFrame* child = ActiveChild();
-    setWindowTitle(child ? AppTitle() + QStringLiteral(" - ") + child->GetDocument()->GetTitle() : AppTitle());
+    return child ? AppTitle() + QStringLiteral(" - ") + child->GetDocument()->GetTitle() : AppTitle();
+}
+
+void CMainFrame::UpdateTitle() { setWindowTitle(Title()); }
+
+// A maximised chart window adds " - [NAME]" to this window's title; the
+// title already names the chart, so it is put back.
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != Title()) UpdateTitle();
 }
 
 void CMainFrame::UpdateRecentFileMenus() {

@@ -19,6 +19,7 @@ class CChildFrame;
 class ChartPrinting;
 class CommandActions;
 class DocumentTemplate;
+class PositionPane;
 class RecentFileList;
 
 class CMainFrame : public QMainWindow {
@@ -49,6 +50,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -59,7 +61,9 @@ private:
     void BuildStatusBar();
     void RegisterFrameCommands();
     void ShowMenuOfState();
+    QString Title() const;
     void UpdateTitle();
+    void UpdateViewChecks();
     void UpdateRecentFileMenus();
     void UpdateWindowMenu();
     void OpenRecentFile(int index);
@@ -72,6 +76,7 @@ private:
     DocumentTemplate* m_documents = nullptr;
     ChartPrinting* m_printing = nullptr;
     QToolBar* m_toolBar = nullptr;
+    PositionPane* m_positionPane = nullptr;
     std::vector<QMenu*> m_mainMenu;      // no chart open
     std::vector<QMenu*> m_documentMenu;  // a chart open
     std::vector<QMenu*> m_fileMenus;     // hold the recent-file entries

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,7 +68,8 @@ SongInfoBar::SongInfoBar(QWidget* parent) : QWidget(parent) {
     for (auto [label, control] : files) {
         if (!firstFile) fourth->addSpacing(DialogUnits(8));
         firstFile = false;
-        AddEdit(fourth, QString::fromUtf8(label), control, 44, true);
+        // About 24 characters: a usual file name shows whole.
+        AddEdit(fourth, QString::fromUtf8(label), control, 4 * 24, true)->setFixedWidth(DialogUnits(4 * 24) + 8);
         for (int button : {BrowseSong, BrowseIntro, BrowseDisc, BrowseTitle})
             if (BrowseTarget(button) == control) AddBrowseButton(fourth, button);
     }
@@ -75,6 +78,17 @@ SongInfoBar::SongInfoBar(QWidget* parent) : QWidget(parent) {
     connect(player_, &QComboBox::textActivated, this, &SongInfoBar::playerEntrySelected);
     connect(player_->lineEdit(), &QLineEdit::textEdited, this, [this] { emit controlEdited(Player); });
     SetTabOrder();
+}
+
+// A value wider than its field is shown whole when the pointer rests on it.
+void SongInfoBar::ShowWholeTextInToolTip(QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    // Qt keeps a few pixels of the contents free on either side.
+    const bool fits = edit->fontMetrics().horizontalAdvance(edit->text()) <= room.width() - 4;
+    edit->setToolTip(fits ? QString() : edit->text());
 }
 
 int SongInfoBar::DialogUnits(int units) const {
@@ -97,6 +111,7 @@ QLineEdit* SongInfoBar::AddEdit(QHBoxLayout* row, const QString& label, int cont
     row->addWidget(edit);
     edits_[control] = edit;
     connect(edit, &QLineEdit::textEdited, this, [this, control] { emit controlEdited(control); });
+    connect(edit, &QLineEdit::textChanged, this, [edit] { ShowWholeTextInToolTip(edit); });
     return edit;
 }
 

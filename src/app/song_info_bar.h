@@ -40,6 +40,7 @@ private:
     void AddBrowseButton(QHBoxLayout* row, int button);
     int DialogUnits(int units) const;
     void SetTabOrder();
+    static void ShowWholeTextInToolTip(QLineEdit* edit);
 
     std::map<int, QLineEdit*> edits_;
     std::map<int, QPushButton*> buttons_;

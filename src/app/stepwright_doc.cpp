@@ -38,8 +38,21 @@ CStepwrightDoc::CStepwrightDoc() {
 
 CStepwrightDoc::~CStepwrightDoc() = default;
 
+void CStepwrightDoc::NotifyRowsChanged(int32_t fromRow) {
+    m_positions.InvalidateFrom(fromRow);
+    emit rowsChanged();
+}
+
+void CStepwrightDoc::NotifySongFieldChanged(int control, bool refillBar) {
+    // The header's tempo, tick count and start time place every row.
+    if (control == songbar::Bpm || control == songbar::TickCount || control == songbar::StartTime)
+        m_positions.InvalidateFrom(0);
+    emit songFieldChanged(control, refillBar);
+}
+
 void CStepwrightDoc::ResetChart(ChartData chart) {
     m_chart = std::move(chart);
+    m_positions.InvalidateFrom(0);
     m_undoStack.clear();
     SetModifiedFlag(false);
     emit chartReplaced(false);
@@ -75,6 +88,7 @@ QWidget* CStepwrightDoc::MessageOwner() const {
 
 bool CStepwrightDoc::OnNewDocument() {
     m_strPathName.clear();
+    m_positions.InvalidateFrom(0);
     m_undoStack.clear();
     SetModifiedFlag(false);
     emit chartReplaced(false);
@@ -89,13 +103,24 @@ bool CStepwrightDoc::OnOpenDocument(const QString& path) {
         return false;
     }
     file.close();
-    if (!m_chart.LoadChart(NativePath(path))) {
-        ShowMessage(MessageOwner(), QStringLiteral("잘못된 PTN파일입니다."));
+    std::string why;
+    ChartEncoding readAs = ChartEncoding::Cp949;
+    if (!m_chart.LoadChart(NativePath(path), &why, &readAs)) {
+        // The line and what is wrong with it, as stepwright-cli says it.
+        ShowMessage(MessageOwner(), QStringLiteral("잘못된 PTN파일입니다."), QMessageBox::Warning, AppTitle(),
+                    QStringLiteral("%1: not a valid chart: %2")
+                        .arg(QDir::toNativeSeparators(path), QString::fromStdString(why)));
         return false;
     }
+    m_positions.InvalidateFrom(0);
     m_undoStack.clear();
     SetModifiedFlag(false);
     emit chartReplaced(true);
+    if (readAs == ChartEncoding::Utf8)
+        ShowMessage(MessageOwner(),
+                    QStringLiteral("이 파일은 UTF-8로 저장되어 있어 UTF-8로 읽었습니다.\n"
+                                   "저장하면 한국어 코드 페이지(949)로 저장됩니다."),
+                    QMessageBox::Information);
     return true;
 }
 

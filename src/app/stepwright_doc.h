@@ -12,6 +12,7 @@
 #include "app/command_handlers.h"
 #include "app/cursor_rows.h"
 #include "core/chart_data.h"
+#include "core/row_positions.h"
 
 class QWidget;
 
@@ -37,10 +38,15 @@ public:
     // For undo commands only: the chart they change, and what they tell the
     // views afterwards.
     ChartData& EditableChart() { return m_chart; }
-    void NotifyRowsChanged() { emit rowsChanged(); }
+    // Rows or row commands changed from `fromRow` on.
+    void NotifyRowsChanged(int32_t fromRow);
     void NotifyStepsChanged() { emit stepsChanged(); }
-    void NotifySongFieldChanged(int control, bool refillBar) { emit songFieldChanged(control, refillBar); }
+    void NotifySongFieldChanged(int control, bool refillBar);
     void RestoreCursor(CursorRows rows) { emit cursorRestored(rows); }
+
+    // The beat and time of a row (0 <= row < RowCount()), from a table that
+    // the document keeps up to date with its edits.
+    RowPlace PlaceOfRow(int32_t row) { return m_positions.At(m_chart, row); }
 
     bool IsModified() const { return !m_undoStack.isClean(); }
     // False marks the chart as saved as it is now; true marks it modified
@@ -100,6 +106,7 @@ private:
     void PushSongField(int control, const QString& text, bool refillBar);
 
     ChartData m_chart;
+    RowPositionTable m_positions;
     QUndoStack m_undoStack;
     QString m_strPathName;
     QString m_strTitle;

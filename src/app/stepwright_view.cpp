@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QRegion>
 #include <QScrollBar>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <algorithm>
 
 #include "app/command_actions.h"
@@ -43,6 +45,7 @@ void CStepwrightView::ConnectToDocument() {
     connect(doc, &CStepwrightDoc::rowsChanged, this, [this] {
         UpdateScrollSizes();
         Redraw();
+        emit positionChanged();
     });
     connect(doc, &CStepwrightDoc::stepsChanged, this, &CStepwrightView::Redraw);
     connect(doc, &CStepwrightDoc::songFieldChanged, this, [this](int control, bool) {
@@ -53,17 +56,21 @@ void CStepwrightView::ConnectToDocument() {
             UpdateScrollSizes();
             Redraw();
         }
+        emit positionChanged();
     });
     connect(doc, &CStepwrightDoc::chartReplaced, this, [this](bool opened) {
         if (opened) m_bDouble = m_pDocument->Chart().Song.PLAYER != L"SINGLE";
         UpdateScrollSizes();
         Redraw();
+        emit positionChanged();
+        emit viewOptionsChanged();
     });
     connect(doc, &CStepwrightDoc::cursorRestored, this, [this](CursorRows rows) {
         m_nAnchorRow = rows.anchor;
         m_nCursorRow = rows.cursor;
         ScrollRowIntoView(m_nCursorRow);
         Redraw();
+        emit positionChanged();
     });
 }
 
@@ -72,9 +79,7 @@ CStepwrightView::~CStepwrightView() { OnDestroy(); }
 void CStepwrightView::RegisterViewCommands() {
     m_commands.On(cmd::ViewSingle, [this] { SetDouble(false); });
     m_commands.On(cmd::ViewDouble, [this] { SetDouble(true); });
-    const std::pair<int, uint32_t> speeds[] = {{cmd::Speed1, 1}, {cmd::Speed2, 2}, {cmd::Speed3, 3},
-                                               {cmd::Speed4, 4}, {cmd::Speed5, 5}, {cmd::Speed8, 8}};
-    for (auto [id, speed] : speeds) m_commands.On(id, [this, speed = speed] { SetSpeed(speed); });
+    for (auto [id, speed] : cmd::SpeedCommands) m_commands.On(id, [this, speed = speed] { SetSpeed(speed); });
     m_commands.On(cmd::Play, [this] { OnPlay(); });
     m_commands.On(cmd::PlayFromCursor, [this] { OnPlayFromCursor(); });
     m_commands.On(cmd::Stop, [this] { OnStop(); });
@@ -152,18 +157,24 @@ void CStepwrightView::Redraw() { viewport()->update(); }
 // a speed or mode change is only a repaint request.
 void CStepwrightView::ClearClientArea() { viewport()->update(); }
 
+// The old scroll position means nothing in the new layout: the cursor's
+// column is brought back into the window.
 void CStepwrightView::SetSpeed(uint32_t speed) {
     ClearClientArea();
     m_nSpeed = speed;
     UpdateScrollSizes();
+    ScrollRowIntoView(m_nCursorRow);
     Redraw();
+    emit viewOptionsChanged();
 }
 
 void CStepwrightView::SetDouble(bool doubles) {
     ClearClientArea();
     m_bDouble = doubles;
     UpdateScrollSizes();
+    ScrollRowIntoView(m_nCursorRow);
     Redraw();
+    emit viewOptionsChanged();
 }
 
 void CStepwrightView::OnDraw(QPainter& painter, const QRect& area) {
@@ -187,13 +198,26 @@ void CStepwrightView::OnDraw(QPainter& painter, const QRect& area) {
     painter.restore();
 }
 
+QString CStepwrightView::TooShortNote() {
+    if (Scene().IsDrawable()) return {};
+    return QStringLiteral("이 배속에는 창 높이가 %1픽셀 이상 필요합니다").arg(MinimumLayoutHeight(m_nSpeed));
+}
+
 void CStepwrightView::paintEvent(QPaintEvent* event) {
     Scene();  // a new layout may move the scroll position
     QPainter painter(viewport());
     const int scrolled = ScrollPosition();
     const QRect dirty = event->rect();
+    painter.save();
     painter.translate(-scrolled, 0);
     OnDraw(painter, QRect(dirty.x() + scrolled, 0, dirty.width(), ClientHeight()));
+    painter.restore();
+    // An empty page would leave the user guessing; prints never show this.
+    if (const QString note = TooShortNote(); !note.isEmpty()) {
+        painter.setPen(Qt::black);
+        painter.drawText(viewport()->rect().adjusted(8, 4, -8, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         note);
+    }
 }
 
 void CStepwrightView::resizeEvent(QResizeEvent* event) {
@@ -209,6 +233,7 @@ void CStepwrightView::keyPressEvent(QKeyEvent* event) {
     }
     m_keys.OnKeyDown(*event);
     event->accept();
+    emit positionChanged();
 }
 
 namespace {
@@ -243,8 +268,43 @@ void CStepwrightView::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
-// The second press of a double click is not a click of its own.
-void CStepwrightView::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+// The second press of a double click is not a click of its own; on a
+// row-command band it opens that row's commands, as Space does.
+void CStepwrightView::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) return;
+    const std::optional<int32_t> row = CommandRowAt(PixelUnder(*event));
+    if (!row) return;
+    m_nCursorRow = static_cast<uint32_t>(*row);
+    m_nAnchorRow = *row;
+    Redraw();
+    emit positionChanged();
+    SendCommand(cmd::TempoEditor);
+}
+
+std::optional<int32_t> CStepwrightView::CommandRowAt(const QPoint& point) {
+    const ChartScene& scene = Scene();
+    if (!scene.IsDrawable()) return std::nullopt;
+    return CommandRowAtPoint(m_pDocument->Chart(), scene.Layout(), scene.ColumnWidth(),
+                             int64_t{point.x()} + ScrollPosition(), point.y());
+}
+
+// Hovering over a band or its check mark shows the row's command lines.
+bool CStepwrightView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const std::optional<int32_t> row = CommandRowAt(help->pos());
+    const auto entry = row ? m_pDocument->Chart().RowCommands.find(*row) : m_pDocument->Chart().RowCommands.end();
+    if (entry == m_pDocument->Chart().RowCommands.end()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QStringList lines;
+    for (const std::wstring& line : entry->second) lines << QString::fromStdWString(line);
+    QToolTip::showText(help->globalPos(), lines.join(QLatin1Char('\n')), viewport());
+    return true;
+}
 
 // The edit popup opens on the right button's release; the frame's own
 // context menu must not open over the chart.
@@ -266,6 +326,7 @@ void CStepwrightView::OnLButtonDown(bool shift, const QPoint& point) {
     m_nCursorRow = *row;
     if (!shift) m_nAnchorRow = static_cast<int32_t>(m_nCursorRow);
     Redraw();
+    emit positionChanged();
 }
 
 void CStepwrightView::OnMouseMove(const QPoint& point) {
@@ -273,6 +334,7 @@ void CStepwrightView::OnMouseMove(const QPoint& point) {
     if (!row) return;
     m_nCursorRow = *row;
     Redraw();
+    emit positionChanged();
 }
 
 // The popup's commands act on the cursor row and selection as they are: the

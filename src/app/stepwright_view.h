@@ -83,6 +83,9 @@ public:
     // (in content coordinates, the painter's origin at content x 0). The
     // screen and the printer both call it.
     void OnDraw(QPainter& painter, const QRect& area);
+    // What the window shows instead of a drawing when it is too short for
+    // one measure at the current speed; empty when the chart fits.
+    QString TooShortNote();
 
     // View state read and changed by the document, the keyboard, the mouse,
     // playback and the export.
@@ -91,6 +94,13 @@ public:
     bool m_bDouble = false;
     uint32_t m_nSpeed = 1;
     std::unique_ptr<SoundStream> m_hStream;  // the song while it plays
+
+signals:
+    // The cursor or anchor may have moved, or the rows or header fields that
+    // place them changed.
+    void positionChanged();
+    // The speed or the doubles mode changed.
+    void viewOptionsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -102,6 +112,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     // What the scene was laid out from besides the chart, whose changes
@@ -120,6 +131,8 @@ private:
     void OnMouseMove(const QPoint& point);
     void OnRButtonUp();
     std::optional<uint32_t> RowAt(const QPoint& point, PointerAction action);
+    // The row whose command band or check mark lies under a window point.
+    std::optional<int32_t> CommandRowAt(const QPoint& point);
 
     void StartPlayback(bool fromCursor);
     // The assist tick and the playback speed, onto the playing stream.

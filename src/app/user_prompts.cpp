@@ -31,8 +31,16 @@ void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon) {
 }
 
 void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, const QString& caption) {
+    ShowMessage(owner, text, icon, caption, QString());
+}
+
+void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, const QString& caption,
+                 const QString& details) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("확인"));
+    // Qt's own toggle shows and hides them (in Korean where Qt's
+    // translations are installed).
+    if (!details.isEmpty()) box.setDetailedText(details);
     box.exec();
 }
 

@@ -105,6 +105,7 @@ void CStepwrightView::OnTimer() {
     m_nCursorRow = static_cast<uint32_t>(m_pDocument->Chart().RowAtTime(static_cast<int>(position)));
     m_nAnchorRow = static_cast<int32_t>(m_nCursorRow);
     ShowPlayingRow(oldAnchor, oldCursor);
+    if (oldCursor != m_nCursorRow || oldAnchor != m_nAnchorRow) emit positionChanged();
 }
 
 QRect CStepwrightView::RowRect(uint32_t row) {

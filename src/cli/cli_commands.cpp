@@ -16,9 +16,18 @@ void ExpectPositional(const Options& options, size_t count, const char* what) {
 
 }  // namespace
 
+static void NoteUtf8(const std::string& path, ChartEncoding readAs) {
+    if (readAs == ChartEncoding::Utf8)
+        std::cerr << path << ": read as UTF-8 (not code page 949); saving writes code page 949\n";
+}
+
 bool Load(const std::string& path, ChartData& chart) {
     std::string why;
-    if (chart.LoadChart(path, &why)) return true;
+    ChartEncoding readAs = ChartEncoding::Cp949;
+    if (chart.LoadChart(path, &why, &readAs)) {
+        NoteUtf8(path, readAs);
+        return true;
+    }
     std::cerr << path << ": not a valid chart: " << why << "\n";
     return false;
 }
@@ -54,8 +63,10 @@ int Check(const Options& options) {
     for (const std::string& path : options.Positional()) {
         ChartData chart;
         std::string why;
-        bool valid = chart.LoadChart(path, &why);
+        ChartEncoding readAs = ChartEncoding::Cp949;
+        bool valid = chart.LoadChart(path, &why, &readAs);
         std::cout << path << (valid ? ": ok" : ": invalid") << "\n";
+        if (valid) NoteUtf8(path, readAs);
         if (!valid) {
             std::cerr << path << ": " << why << "\n";
             status = 1;

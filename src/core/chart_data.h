@@ -45,6 +45,9 @@ enum class RotationKind {
     HalfTurn = 4,         // 미러(180도)
 };
 
+// How a chart file's bytes were read. Saving always writes code page 949.
+enum class ChartEncoding { Cp949, Utf8 };
+
 struct SaveResult {
     bool ok = false;
     std::string error;              // why the save failed, empty on success
@@ -63,8 +66,11 @@ public:
 
     // --- file (chart_reader.cpp, chart_writer.cpp) ---
     // Reads a chart file; on refusal returns false and, when asked, says why.
-    bool LoadChart(const std::filesystem::path& path, std::string* whyRefused = nullptr);
-    bool LoadChartBytes(std::string_view bytes, std::string* whyRefused = nullptr);
+    // Bytes that are not code page 949 but are UTF-8 are read as UTF-8, and
+    // `readAs` says which it was.
+    bool LoadChart(const std::filesystem::path& path, std::string* whyRefused = nullptr,
+                   ChartEncoding* readAs = nullptr);
+    bool LoadChartBytes(std::string_view bytes, std::string* whyRefused = nullptr, ChartEncoding* readAs = nullptr);
     // Writes atomically: the old file is untouched unless the new one is complete.
     SaveResult SaveChart(const std::filesystem::path& path) const;
     std::string SaveChartBytes(size_t* replacedCharacters = nullptr) const;

@@ -121,10 +121,15 @@ private:
 // a line break, the last one with the text.
 class ChartTextLoader {
 public:
-    explicit ChartTextLoader(size_t bytes) : gatherer_(bytes) {}
+    ChartTextLoader(size_t bytes, ChartEncoding encoding) : gatherer_(bytes), encoding_(encoding) {}
 
     // An error text when the piece is refused.
     std::optional<std::string> Piece(std::string_view bytes, size_t offset, bool last) {
+        // A byte order mark says UTF-8 and is no part of the text.
+        if (encoding_ == ChartEncoding::Utf8 && offset == 0 && bytes.starts_with(kUtf8Mark)) {
+            bytes.remove_prefix(kUtf8Mark.size());
+            offset = kUtf8Mark.size();
+        }
         if (room_ < bytes.size()) {
             // Pieces differ a little in size: grow with room to spare, so
             // the buffer is not given back and faulted in again each time.
@@ -132,8 +137,20 @@ public:
             buffer_ = std::make_unique_for_overwrite<wchar_t[]>(room_);
         }
         size_t badOffset = 0;
-        std::optional<size_t> length = DecodeCp949Text(bytes, buffer_.get(), &badOffset);
-        if (!length) return "byte " + std::to_string(offset + badOffset) + " is not code page 949 text";
+        if (encoding_ == ChartEncoding::Cp949) {
+            extension_ = extension_ || UsesCp949Extension(bytes);
+            const bool multibyte = IsMultibyteUtf8(bytes);
+            multibyteUtf8_ = multibyteUtf8_ || multibyte;
+            utf8_ = utf8_ && (multibyte || std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; }));
+        }
+        const std::optional<size_t> length = encoding_ == ChartEncoding::Utf8
+                                                 ? DecodeUtf8Text(bytes, buffer_.get(), &badOffset)
+                                                 : DecodeCp949Text(bytes, buffer_.get(), &badOffset);
+        if (!length) {
+            undecodable_ = true;
+            return "byte " + std::to_string(offset + badOffset) +
+                   (encoding_ == ChartEncoding::Utf8 ? " is not UTF-8 text" : " is not code page 949 text");
+        }
         const std::wstring_view piece(buffer_.get(), *length);
         // Lines end at LF; the text's last line (after its last LF, maybe
         // empty) ends with the text.
@@ -150,6 +167,13 @@ public:
         return std::nullopt;
     }
 
+    // The last refusal was of bytes the encoding cannot hold.
+    bool Undecodable() const { return undecodable_; }
+    // Code page 949 text that is more likely UTF-8: strict UTF-8 throughout,
+    // with Hangul or other multi-byte characters, that reads as code page 949
+    // only through its rarely used extension.
+    bool LooksLikeUtf8() const { return utf8_ && multibyteUtf8_ && extension_; }
+
     std::optional<std::string> Finish(ChartData& chart) {
         if (auto error = validator_.Finish()) return LineError(*error);
         gatherer_.TakeInto(chart);
@@ -161,8 +185,15 @@ private:
         return error.line ? "line " + std::to_string(error.line) + ": " + error.reason : error.reason;
     }
 
+    static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
     ChartLineValidator validator_;
     ChartGatherer gatherer_;
+    ChartEncoding encoding_;
+    bool undecodable_ = false;
+    bool extension_ = false;
+    bool multibyteUtf8_ = false;
+    bool utf8_ = true;
     // The decoded piece; its room is reused and never cleared.
     std::unique_ptr<wchar_t[]> buffer_;
     size_t room_ = 0;
@@ -174,9 +205,14 @@ constexpr size_t kPieceBytes = 1 << 16;
 
 }  // namespace
 
-bool ChartData::LoadChartBytes(std::string_view bytes, std::string* whyRefused) {
-    StepRows.clear();
-    ChartTextLoader loader(bytes.size());
+namespace {
+
+// One reading of the text in one encoding; `undecodable` tells a refusal of
+// the bytes themselves from a refusal of what they say.
+bool LoadBytesAs(ChartData& chart, std::string_view bytes, ChartEncoding encoding, std::string& why,
+                 bool& undecodable, bool& looksUtf8) {
+    chart.StepRows.clear();
+    ChartTextLoader loader(bytes.size(), encoding);
     for (size_t start = 0; start <= bytes.size();) {
         size_t end = bytes.size();
         if (bytes.size() - start > kPieceBytes) {
@@ -185,41 +221,95 @@ bool ChartData::LoadChartBytes(std::string_view bytes, std::string* whyRefused) 
         }
         const bool last = end == bytes.size();
         if (auto error = loader.Piece(bytes.substr(start, end - start), start, last)) {
-            if (whyRefused) *whyRefused = *error;
+            why = *error;
+            undecodable = loader.Undecodable();
             return false;
         }
         start = end + (last ? 1 : 0);
     }
-    if (auto error = loader.Finish(*this)) {
-        if (whyRefused) *whyRefused = *error;
+    looksUtf8 = loader.LooksLikeUtf8();
+    if (auto error = loader.Finish(chart)) {
+        why = *error;
         return false;
     }
     return true;
 }
 
-bool ChartData::LoadChart(const std::filesystem::path& path, std::string* whyRefused) {
-    StepRows.clear();
+bool LoadFileAs(ChartData& chart, const std::filesystem::path& path, ChartEncoding encoding, std::string& why,
+                bool& undecodable, bool& looksUtf8) {
+    chart.StepRows.clear();
     // A long chart is read a piece at a time: the file never sits in memory
     // whole next to its rows.
     std::optional<ChartTextLoader> loader;
-    std::string refused;
     bool read = ReadFileByLines(
-        path, kMaxChartBytes, [&](size_t size) { loader.emplace(size); },
+        path, kMaxChartBytes, [&](size_t size) { loader.emplace(size, encoding); },
         [&](const FilePiece& piece) {
             if (auto error = loader->Piece(piece.bytes, piece.offset, piece.last)) {
-                refused = *error;
+                why = *error;
+                undecodable = loader->Undecodable();
                 return false;
             }
             return true;
         },
-        whyRefused);
+        &why);
     if (read) {
-        if (auto error = loader->Finish(*this)) refused = *error;
+        looksUtf8 = loader->LooksLikeUtf8();
+        if (auto error = loader->Finish(chart)) why = *error;
         else return true;
     }
-    if (!refused.empty() && whyRefused) *whyRefused = refused;
-    StepRows.clear();
+    chart.StepRows.clear();
     return false;
+}
+
+// Code page 949 first; bytes that are not, but are UTF-8 (as Linux editors
+// save), are read as UTF-8. Even Hangul in UTF-8 often pairs up into valid
+// code page 949 bytes, but only through its extension: such text, when it is
+// also strict UTF-8, is read as UTF-8 too. A refusal names what the first
+// reading found.
+template <typename LoadAs>
+bool LoadEitherEncoding(LoadAs loadAs, ChartData& chart, std::string* whyRefused, ChartEncoding* readAs) {
+    std::string why;
+    bool undecodable = false;
+    bool looksUtf8 = false;
+    const bool cp949 = loadAs(ChartEncoding::Cp949, why, undecodable, looksUtf8);
+    if (readAs) *readAs = ChartEncoding::Cp949;
+    if (cp949 && !looksUtf8) return true;
+    if (undecodable || looksUtf8) {
+        ChartData asCp949 = cp949 ? chart : ChartData();
+        std::string utf8Why;
+        bool utf8Undecodable = false;
+        bool unused = false;
+        if (loadAs(ChartEncoding::Utf8, utf8Why, utf8Undecodable, unused)) {
+            if (readAs) *readAs = ChartEncoding::Utf8;
+            return true;
+        }
+        if (cp949) {
+            // Not a chart as UTF-8 after all: the code page 949 reading stands.
+            chart = std::move(asCp949);
+            return true;
+        }
+        if (undecodable) why = utf8Undecodable ? why + " (nor is it UTF-8)" : utf8Why + " (read as UTF-8)";
+    }
+    if (whyRefused) *whyRefused = why;
+    return false;
+}
+
+}  // namespace
+
+bool ChartData::LoadChartBytes(std::string_view bytes, std::string* whyRefused, ChartEncoding* readAs) {
+    return LoadEitherEncoding(
+        [&](ChartEncoding encoding, std::string& why, bool& undecodable, bool& looksUtf8) {
+            return LoadBytesAs(*this, bytes, encoding, why, undecodable, looksUtf8);
+        },
+        *this, whyRefused, readAs);
+}
+
+bool ChartData::LoadChart(const std::filesystem::path& path, std::string* whyRefused, ChartEncoding* readAs) {
+    return LoadEitherEncoding(
+        [&](ChartEncoding encoding, std::string& why, bool& undecodable, bool& looksUtf8) {
+            return LoadFileAs(*this, path, encoding, why, undecodable, looksUtf8);
+        },
+        *this, whyRefused, readAs);
 }
 
 }  // namespace stepwright

@@ -88,6 +88,53 @@ std::optional<size_t> DecodeCp949Text(std::string_view bytes, wchar_t* text, siz
     return DecodeInto(bytes, text, badOffset, true);
 }
 
+std::optional<size_t> DecodeUtf8Text(std::string_view bytes, wchar_t* const text, size_t* badOffset) {
+    static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    wchar_t* next = text;
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            if (!(lead == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) *next++ = static_cast<wchar_t>(lead);
+            ++i;
+            continue;
+        }
+        const int extra = (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+        bool valid = extra > 0 && i + static_cast<size_t>(extra) < bytes.size();
+        uint32_t c = valid ? lead & (0x3Fu >> extra) : 0;
+        for (int k = 1; valid && k <= extra; ++k) {
+            const auto trail = static_cast<unsigned char>(bytes[i + static_cast<size_t>(k)]);
+            valid = (trail & 0xC0) == 0x80;
+            c = (c << 6) | (trail & 0x3Fu);
+        }
+        if (!valid || c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            if (badOffset) *badOffset = i;
+            return std::nullopt;
+        }
+        *next++ = static_cast<wchar_t>(c);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return static_cast<size_t>(next - text);
+}
+
+bool UsesCp949Extension(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) continue;
+        if (i + 1 >= bytes.size()) return false;
+        const auto trail = static_cast<unsigned char>(bytes[++i]);
+        if (lead < 0xA1 || trail < 0xA1) return true;
+    }
+    return false;
+}
+
+bool IsMultibyteUtf8(std::string_view bytes) {
+    const auto first = std::find_if(bytes.begin(), bytes.end(), [](char c) { return !IsAscii(static_cast<unsigned char>(c)); });
+    if (first == bytes.end()) return false;
+    std::wstring text(bytes.size(), L'\0');
+    return DecodeUtf8Text(bytes, text.data()).has_value();
+}
+
 std::string EncodeCp949(std::wstring_view text, size_t* replaced) {
     std::string out;
     out.reserve(text.size());

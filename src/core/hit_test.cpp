@@ -31,4 +31,17 @@ std::optional<uint32_t> RowAtPoint(const ChartData& chart, const RowLayout& layo
     return static_cast<uint32_t>(chart.RowCount() - 1);
 }
 
+std::optional<int32_t> CommandRowAtPoint(const ChartData& chart, const RowLayout& layout, int columnWidth,
+                                         int64_t drawingX, int64_t y) {
+    std::optional<int32_t> found;
+    const auto rows = static_cast<int32_t>(std::min<size_t>(layout.size(), static_cast<size_t>(chart.RowCount())));
+    for (auto entry = chart.RowCommands.lower_bound(0); entry != chart.RowCommands.end() && entry->first < rows;
+         ++entry) {
+        const RowPosition at = layout[static_cast<size_t>(entry->first)];
+        if (drawingX >= at.x && drawingX < int64_t{at.x} + columnWidth && y >= at.y && y < int64_t{at.y} + kTileSize)
+            found = entry->first;
+    }
+    return found;
+}
+
 }  // namespace stepwright

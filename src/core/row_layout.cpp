@@ -93,6 +93,12 @@ bool BuildRowLayout(const ChartData& chart, const LayoutOptions& options,
     return true;
 }
 
+uint32_t MinimumLayoutHeight(uint32_t speed) {
+    // A column end must lie strictly above the height.
+    const uint64_t height = uint64_t{64} * std::max<uint32_t>(speed, 1) + 1;
+    return static_cast<uint32_t>(std::min<uint64_t>(height, UINT32_MAX));
+}
+
 int GetContentWidth(const ChartData& chart, const LayoutOptions& options) {
     const int64_t columnWidth = ColumnWidth(options.doubles);
     // A refused speed draws nothing, like a chart without rows.

@@ -33,6 +33,9 @@ int ColumnWidth(bool doubles);  // 96 single, 176 double
 bool BuildRowLayout(const ChartData& chart, const LayoutOptions& options,
                     std::set<uint32_t>& columnEnds, RowLayout& layout);
 
+// The smallest height whose columns hold a measure at that speed (1 or more).
+uint32_t MinimumLayoutHeight(uint32_t speed);
+
 // Width of the whole drawing for that height (its own, slightly different
 // column walk: surplus columns stay blank).
 int GetContentWidth(const ChartData& chart, const LayoutOptions& options);

@@ -54,7 +54,7 @@ std::function<void(QWidget*)> PressButton(const QString& buttonText, MessageSeen
     return [buttonText, seen](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY2(box, "expected a message box");
-        if (seen) *seen = {box->text(), box->windowTitle()};
+        if (seen) *seen = {box->text(), box->windowTitle(), box->detailedText()};
         for (QAbstractButton* button : box->buttons()) {
             if (button->text() == buttonText) {
                 QTest::mouseClick(button, Qt::LeftButton);

@@ -38,6 +38,7 @@ private:
 struct MessageSeen {
     QString text;
     QString caption;
+    QString details;
 };
 // A message box answer that records the box and presses the button with the text.
 std::function<void(QWidget*)> PressButton(const QString& buttonText, MessageSeen* seen = nullptr);

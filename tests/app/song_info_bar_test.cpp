@@ -115,6 +115,26 @@ private slots:
         }
     }
 
+    // A usual file name fits the file fields whole; a longer value, typed or
+    // filled in, shows whole in the field's tooltip.
+    void fileFieldsHoldAUsualNameAndTooltipsShowLongerValues() {
+        const QString usual = QStringLiteral("stage-03-final-mix2.ogg");  // 23 characters
+        const QString longer = QStringLiteral("a-much-longer-song-file-name-from-the-album-2024.ogg");
+        for (int control : {1011, 1012, 1013, 1014}) {
+            QLineEdit* edit = bar_->Edit(control);
+            bar_->SetControlText(control, usual);
+            QCOMPARE(edit->toolTip(), QString());
+            QVERIFY(edit->fontMetrics().horizontalAdvance(usual) < edit->width() - 8);
+            bar_->SetControlText(control, longer);
+            QCOMPARE(edit->toolTip(), longer);
+        }
+        QLineEdit* title = bar_->Edit(1001);
+        Retype(title, longer + longer);
+        QCOMPARE(title->toolTip(), longer + longer);
+        Retype(title, QStringLiteral("봄날"));
+        QCOMPARE(title->toolTip(), QString());
+    }
+
     void aPastedLongTitleIsCutTo255() {
         QApplication::clipboard()->setText(QString(300, QChar(u'가')));
         QLineEdit* title = bar_->Edit(1001);

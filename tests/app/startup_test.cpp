@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QMdiArea>
 #include <QMimeData>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -135,6 +136,32 @@ private slots:
         QCOMPARE(seen.text, QStringLiteral("잘못된 PTN파일입니다."));
         QCOMPARE(OpenFrames(app).size(), 1);
         QVERIFY(app.RecentFiles().Files().isEmpty());
+    }
+
+    // A maximised chart names itself once in the main window's title.
+    void maximisedChartTitle() {
+        QTemporaryDir dir;
+        const QString first = WriteChart(dir.filePath(QStringLiteral("first.ptn")), ChartLines({"#TITLE:a;"}));
+        const QString second = WriteChart(dir.filePath(QStringLiteral("second.ptn")), ChartLines({"#TITLE:b;"}));
+        CStepwrightApp app;
+        QVERIFY(Start(app, {first}));
+        OpenFrames(app).first()->showMaximized();
+        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - first.ptn"));
+        QVERIFY(app.MainFrame()->Documents().OpenDocumentFile(second));
+        QVERIFY(OpenFrames(app).last()->isMaximized());
+        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - second.ptn"));
+        OpenFrames(app).last()->showNormal();
+        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - second.ptn"));
+    }
+
+    void newChartWindowsOpenInsideTheWorkspace() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        for (int i = 0; i < 4; ++i) QTest::keyClick(app.MainFrame(), Qt::Key_N, Qt::ControlModifier);
+        const QList<CChildFrame*> frames = OpenFrames(app);
+        QCOMPARE(frames.size(), 5);
+        const QRect area = app.MainFrame()->MdiArea()->viewport()->rect();
+        for (CChildFrame* frame : frames) QVERIFY2(area.contains(frame->geometry()), qPrintable(frame->windowTitle()));
     }
 
     void newChartsAreNumbered() {

@@ -47,10 +47,14 @@ int ExpectedScrollMaximum(ViewHarness& harness) {
 
 // The window must be the whole drawing seen through it; `inked` says whether
 // that drawing shows anything but white there.
+// A window too short for a measure also shows its note in the top line,
+// which view_hints_test checks; the rest must be the white page.
 void CompareWithWholeDrawing(ViewHarness& harness, bool inked) {
     const QImage expected = harness.Expected();
     QCOMPARE(NonWhitePixels(expected) > 0, inked);
-    QCOMPARE(harness.Shown(), expected);
+    const int noteLine = harness.View().TooShortNote().isEmpty() ? 0 : 30;
+    const QRect below(0, noteLine, expected.width(), expected.height() - noteLine);
+    QCOMPARE(harness.Shown().copy(below), expected.copy(below));
 }
 
 }  // namespace

@@ -45,6 +45,19 @@ expect_stderr "check says why" "line 3"
 expect "check missing file" 1 "$work/none.ptn: invalid" -- "$cli" check "$work/none.ptn"
 expect_stderr "missing file reason" "No such file"
 
+# A chart saved as UTF-8 by a Linux editor reads as UTF-8, with a note;
+# resaving writes code page 949. Bytes that are neither stay refused.
+utf8=$work/utf8.ptn
+printf '#TITLE:봄날 UTF-8;\n#PLAYER:SINGLE;\n#STEP:\n1000000000000\n2222222222222' >"$utf8"
+expect "check a UTF-8 chart" 0 "$utf8: ok" -- "$cli" check "$utf8"
+expect_stderr "check notes UTF-8" "read as UTF-8"
+expect "resave a UTF-8 chart" 0 "" -- "$cli" resave "$utf8" "$work/utf8-resaved.ptn"
+expect_stderr "resave notes UTF-8" "saving writes code page 949"
+expect "the resaved chart is code page 949" 0 "#TITLE:봄날 UTF-8;" -- bash -c "iconv -f CP949 -t UTF-8 \"$work/utf8-resaved.ptn\" | head -n 1 | tr -d '\r'"
+printf '#TITLE:\377\377;\n#STEP:\n1000000000000' >"$work/neither.ptn"
+expect "bytes that are neither" 1 "$work/neither.ptn: invalid" -- "$cli" check "$work/neither.ptn"
+expect_stderr "neither says why" "byte 7 is not code page 949 text (nor is it UTF-8)"
+
 expect "times of the worked example" 0 "0
 0
 1100

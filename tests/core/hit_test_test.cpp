@@ -77,3 +77,34 @@ TEST(HitTest, DoublesColumnsAreWider) {
 
 }  // namespace
 }  // namespace stepwright
+
+namespace stepwright {
+namespace {
+
+// Rows 4 pixels apart at speed 1 and four rows a beat: the 16-pixel strips of
+// rows 1 and 3 overlap, and row 3's lies on top.
+TEST(HitTest, CommandRowUnderThePoint) {
+    const ChartData chart = MakeChart(4, 6, {{1, {kTempo}}, {3, {kDelay}}, {9, {kTick}}});
+    std::set<uint32_t> ends;
+    RowLayout layout;
+    ASSERT_TRUE(BuildRowLayout(chart, {1, false, 600}, ends, layout));
+    const int width = ColumnWidth(false);
+    struct Case {
+        int64_t x, y;
+        std::optional<int32_t> row;
+    };
+    const Case cases[] = {
+        {0, 4, 1},    // row 1's check mark
+        {50, 11, 1},  // row 1's band above row 3's
+        {50, 12, 3},  {95, 27, 3},
+        {96, 15, std::nullopt},  // right of the column
+        {-1, 15, std::nullopt}, {10, 3, std::nullopt}, {10, 28, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommandRowAtPoint(chart, layout, width, c.x, c.y), c.row) << c.x << "," << c.y;
+    // Entries past the last row have no band.
+    EXPECT_EQ(CommandRowAtPoint(chart, layout, width, 10, 36), std::nullopt);
+}
+
+}  // namespace
+}  // namespace stepwright

@@ -45,6 +45,18 @@ TEST(Layout, RefusesHeightsWithoutAMeasureAndSpeedsBelowOne) {
     }
 }
 
+// The height the view names when a window is too short for a measure.
+TEST(Layout, MinimumLayoutHeightIsTheFirstHeightThatHoldsAMeasure) {
+    for (uint32_t speed : {1u, 2u, 3u, 4u, 5u, 8u}) {
+        const uint32_t height = MinimumLayoutHeight(speed);
+        std::set<uint32_t> ends;
+        RowLayout layout;
+        EXPECT_TRUE(BuildRowLayout(MakeChart(4, 5), {speed, false, height}, ends, layout)) << speed;
+        EXPECT_FALSE(BuildRowLayout(MakeChart(4, 5), {speed, false, height - 1}, ends, layout)) << speed;
+    }
+    EXPECT_EQ(MinimumLayoutHeight(8), 513u);
+}
+
 TEST(Layout, RowPositions) {
     struct Case {
         const char* name;

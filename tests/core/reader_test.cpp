@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -152,18 +153,55 @@ TEST(Reader, RefusalKeepsHeaderAndCommandsButNotRows) {
     EXPECT_EQ(chart.RowCommands.size(), 1u);
 }
 
-TEST(Reader, RefusesBytesThatAreNotCodePage949) {
-    const std::pair<const char*, std::string> cases[] = {
-        {"byte-order mark", "\xEF\xBB\xBF#TITLE:x;\n#STEP:\n0000000000000"},
-        {"lone lead byte at the end", "#TITLE:x\xB0;\n#STEP:\n0000000000000\n\xB0"},
-        {"invalid byte", "#TITLE:\xFF\xFF;\n#STEP:\n0000000000000"},
+// Code page 949 first; bytes that are not, but are UTF-8, are read as UTF-8;
+// bytes that are neither are refused and the reason names the first bad byte.
+TEST(Reader, ReadsCodePage949ElseUtf8) {
+    const std::string korean = ToUtf8(L"한글 제목");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<ChartEncoding> readAs;  // nothing: refused
+        std::wstring title;
+        std::string why;  // a part of the refusal
     };
-    for (const auto& [name, bytes] : cases) {
-        SCOPED_TRACE(name);
+    const Case cases[] = {
+        {"code page 949", "#TITLE:" + EncodeCp949(L"한글 제목") + ";\r\n#STEP:\r\n0000000000000",
+         ChartEncoding::Cp949, L"한글 제목", ""},
+        {"UTF-8 with CR LF", "#TITLE:" + korean + ";\r\n#STEP:\r\n0000000000000", ChartEncoding::Utf8,
+         L"한글 제목", ""},
+        // Its bytes pair up into code page 949 ("遊꾨궇") through the extension.
+        {"UTF-8 that is also code page 949", "#TITLE:" + ToUtf8(L"봄날") + ";\n#STEP:\n0000000000000",
+         ChartEncoding::Utf8, L"봄날", ""},
+        // Also strict UTF-8 ("창" is C3 A2, "â"), but no extension pair.
+        {"code page 949 that is also UTF-8", "#TITLE:" + EncodeCp949(L"창") + ";\n#STEP:\n0000000000000",
+         ChartEncoding::Cp949, L"창", ""},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF#TITLE:" + korean + ";\n#STEP:\n0000000000000",
+         ChartEncoding::Utf8, L"한글 제목", ""},
+        {"invalid byte", "#TITLE:\xFF\xFF;\n#STEP:\n0000000000000", std::nullopt, L"",
+         "byte 7 is not code page 949 text (nor is it UTF-8)"},
+        {"lone lead byte at the end", "#TITLE:x\xB0;\n#STEP:\n0000000000000\n\xB0", std::nullopt, L"",
+         "is not code page 949 text (nor is it UTF-8)"},
+        {"UTF-8 surrogate", "#TITLE:\xED\xA0\x80;\n#STEP:\n0000000000000", std::nullopt, L"", "nor is it UTF-8"},
+        {"UTF-8 but not a chart", "#TITLE:" + korean + ";\n#STEP:\n00000\n", std::nullopt, L"",
+         "line 3: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ChartData chart;
         std::string why;
-        EXPECT_FALSE(chart.LoadChartBytes(bytes, &why));
-        EXPECT_FALSE(why.empty());
+        ChartEncoding readAs = ChartEncoding::Cp949;
+        EXPECT_EQ(chart.LoadChartBytes(c.bytes, &why, &readAs), c.readAs.has_value());
+        if (c.readAs) {
+            EXPECT_EQ(readAs, *c.readAs);
+            EXPECT_EQ(chart.Song.TITLE, c.title);
+            EXPECT_EQ(chart.RowCount(), 1);
+            // Saving writes code page 949 whatever was read.
+            EXPECT_EQ(chart.SaveChartBytes().find(korean), std::string::npos);
+            EXPECT_NE(chart.SaveChartBytes().find(EncodeCp949(c.title)), std::string::npos);
+        } else {
+            EXPECT_NE(why.find(c.why), std::string::npos) << why;
+            EXPECT_TRUE(chart.StepRows.empty());
+        }
     }
 }
 
@@ -211,7 +249,7 @@ TEST(Reader, LongChartsReadAlikeAcrossPieces) {
         EXPECT_EQ(why, "line 20203: not a step row or row command");
         ChartData badByte;
         EXPECT_FALSE(load(text + "#TITLE:\xFF\xFF;\r\n0000000000000\r\n", badByte, why));
-        EXPECT_EQ(why, "byte " + std::to_string(text.size() + 7) + " is not code page 949 text");
+        EXPECT_EQ(why, "byte " + std::to_string(text.size() + 7) + " is not code page 949 text (nor is it UTF-8)");
         EXPECT_TRUE(badByte.StepRows.empty());
     }
     std::filesystem::remove(path);

@@ -1,5 +1,7 @@
 #include "app/commands/row_edit_commands.h"
 
+#include <algorithm>
+
 #include "app/stepwright_doc.h"
 
 namespace stepwright {
@@ -9,8 +11,10 @@ RowSpliceCommand::RowSpliceCommand(CStepwrightDoc& document, const QString& text
     : ChartEditCommand(document, text, before, after), m_splice(std::move(splice)) {}
 
 void RowSpliceCommand::Swap(bool) {
+    // The splice is cut to the chart's rows: nothing before either changes.
+    const int32_t first = std::min(m_splice.first, Document().Chart().RowCount());
     m_splice = ApplyRowSplice(Document().EditableChart(), std::move(m_splice));
-    Document().NotifyRowsChanged();
+    Document().NotifyRowsChanged(first);
 }
 
 size_t RowSpliceCommand::HeldBytes() const { return stepwright::HeldBytes(m_splice); }

@@ -1,0 +1,76 @@
+#pragma once
+// Where a row lies in beats and in time: the beat from the tick counts in
+// force, as the drawing spaces the rows, and the time that the timing model
+// gives the row (what playing from that row seeks to). The table holds every
+// row up to the last one asked for; an edit marks it stale from the changed
+// row on, and the next question carries it on from the nearest checkpoint
+// before that row. A question about a row already in the table is a lookup,
+// however long the chart.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/chart_data.h"
+#include "core/exact_sum.h"
+
+namespace stepwright {
+
+// whole + numerator / denominator beats, 0 <= numerator < denominator. Only
+// charts with tick counts whose least common multiple passes 2^62 lose
+// exactness; from there on the fraction is rounded to millionths.
+struct BeatCount {
+    int64_t whole = 0;
+    int64_t numerator = 0;
+    int64_t denominator = 1;
+    bool exact = true;
+    bool operator==(const BeatCount&) const = default;
+
+    void AddReciprocal(int64_t tick);
+};
+
+struct RowPlace {
+    BeatCount beat;
+    int64_t timeMs = 0;  // TimeOfRow of a table that BuildRowTimes makes now
+    bool operator==(const RowPlace&) const = default;
+};
+
+class RowPositionTable {
+public:
+    // Rows from `row` on, or their commands, or (from row 0) the header's
+    // tempo, tick count or start time changed.
+    void InvalidateFrom(int32_t row);
+    // The place of a row of the chart (0 <= row < RowCount()).
+    RowPlace At(const ChartData& chart, int32_t row);
+    // How many rows the table holds now.
+    size_t KnownRows() const { return places_.size(); }
+
+private:
+    // Everything needed to go on from row `row`.
+    struct Walk {
+        int32_t row = 0;
+        double bpm = 0.0;
+        int32_t tick = 0;       // as timing reads it: a final 0 changes nothing
+        int32_t layoutTick = 0; // as the drawing reads it: the last tick line
+        BeatCount beat;
+        ExactSum time;          // buckets 0 .. row - 1 of the timing model
+        std::vector<TimeFraction> pending;  // bucket `row`, added on the next step
+    };
+    static Walk Start(const ChartData& chart);
+    static void Step(const ChartData& chart, Walk& walk);
+
+    static constexpr int32_t kCheckpointEvery = 1024;
+    std::vector<RowPlace> places_;
+    std::vector<Walk> checkpoints_;  // checkpoints_[i] stands before row i * kCheckpointEvery
+    Walk next_;                      // stands before row places_.size()
+};
+
+// The status bar's text for a cursor row: "행 ROW  박 BEAT  M:SS.mmm", with
+// "  선택 N행" when the selection holds more than one row.
+std::wstring PositionText(int32_t row, const RowPlace& place, int64_t selectedRows);
+// "30 3/4", "30", "3/4", "0"; an inexact beat as "≈30.250".
+std::wstring BeatText(const BeatCount& beat);
+// "1:02.345", "-0:00.010"
+std::wstring TimeText(int64_t milliseconds);
+
+}  // namespace stepwright

@@ -1,0 +1,138 @@
+// What opening a chart tells the user: why a chart is refused, and that a
+// chart saved as UTF-8 was read as such and is saved in code page 949.
+
+#include <QDir>
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/child_frame.h"
+#include "app/command_actions.h"
+#include "app/command_ids.h"
+#include "app/document_template.h"
+#include "app/main_frame.h"
+#include "app/song_info_bar.h"
+#include "app/song_info_controls.h"
+#include "app/stepwright_app.h"
+#include "app/stepwright_doc.h"
+#include "app_test_support.h"
+#include "core/chart_data.h"
+#include "core/codepage.h"
+
+using namespace stepwright;
+
+namespace {
+
+QString WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(bytes);
+    return path;
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class OpenMessagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(settingsDir_.isValid());
+        UseTemporarySettings(settingsDir_);
+    }
+    void init() { ClearSettings(); }
+
+    void refusedChartSaysWhyInItsDetails_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("short row") << QByteArray("#TITLE:x;\r\n#STEP:\r\n1000000000000\r\n00000\r\n")
+                                   << "line 4: ";
+        QTest::newRow("neither code page 949 nor UTF-8")
+            << QByteArray("#TITLE:\xFF\xFF;\r\n#STEP:\r\n1000000000000") << "byte 7 is not code page 949 text";
+    }
+    void refusedChartSaysWhyInItsDetails() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString path = WriteBytes(files_.filePath("refused.ptn"), bytes);
+        std::string why;
+        QVERIFY(!ChartData().LoadChart(QFile::encodeName(path).toStdString(), &why));
+        QVERIFY2(QString::fromStdString(why).startsWith(reason), why.c_str());
+
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        ModalAnswers answers;
+        MessageSeen seen;
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        QVERIFY(!app.MainFrame()->Documents().OpenDocumentFile(path));
+        QCOMPARE(answers.Answered(), 1);
+        QCOMPARE(seen.text, QStringLiteral("잘못된 PTN파일입니다."));
+        // As stepwright-cli prints it.
+        QCOMPARE(seen.details, QDir::toNativeSeparators(path) + ": not a valid chart: " + QString::fromStdString(why));
+    }
+
+    void utf8ChartOpensWithANoticeAndSavesInCodePage949() {
+        const QByteArray utf8 = "#TITLE:봄날 연습;\n#BPM:150;\n#PLAYER:SINGLE;\n#STEP:\n1000000000000\n0000000000000\n"
+                                "2222222222222";
+        const QString path = WriteBytes(files_.filePath("utf8.ptn"), utf8);
+        CStepwrightApp app;
+        ModalAnswers answers;
+        MessageSeen notice;
+        answers.Expect(PressButton(QStringLiteral("확인"), &notice));
+        QVERIFY(Start(app, {path}));
+        QCOMPARE(answers.Answered(), 1);
+        QVERIFY2(notice.text.contains("UTF-8") && notice.text.contains("949"), qPrintable(notice.text));
+        CChildFrame* frame = OpenFrames(app).first();
+        QCOMPARE(frame->GetSongInfoBar()->ControlText(songbar::Title), QStringLiteral("봄날 연습"));
+        QCOMPARE(frame->GetDocument()->Chart().RowCount(), 2);
+
+        QTest::keyClick(app.MainFrame(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(answers.Answered(), 1);  // nothing replaced, nothing to say
+        const QByteArray saved = ReadBytes(path);
+        QVERIFY(!saved.contains("봄날"));
+        QVERIFY(saved.startsWith(QByteArray::fromStdString("#TITLE:" + EncodeCp949(L"봄날 연습") + ";\r\n")));
+
+        ChartData reread;
+        ChartEncoding readAs = ChartEncoding::Utf8;
+        QVERIFY(reread.LoadChart(QFile::encodeName(path).toStdString(), nullptr, &readAs));
+        QVERIFY(readAs == ChartEncoding::Cp949);
+        QVERIFY(reread.Song.TITLE == L"봄날 연습");
+    }
+
+    void openDialogStartsInTheActiveChartsFolderElseTheLastUsed() {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        const QString inFirst = WriteChart(first.filePath("a.ptn"), ChartLines({"#TITLE:a;"}));
+        const QString inSecond = WriteChart(second.filePath("b.ptn"), ChartLines({"#TITLE:b;"}));
+        CStepwrightApp app;
+        QVERIFY(Start(app, {inFirst}));
+        ModalAnswers answers;
+        QString shown;
+        // The active chart's folder, whatever was used last.
+        answers.Expect(TypeFileName(inSecond, &shown));
+        QTest::keyClick(app.MainFrame(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(QFileInfo(shown).canonicalFilePath(), QFileInfo(first.path()).canonicalFilePath());
+        // A chart without a file: the folder used last.
+        app.MainFrame()->RouteCommand(cmd::FileNew);
+        answers.Expect([&shown](QWidget* modal) {
+            shown = qobject_cast<QFileDialog*>(modal)->directory().canonicalPath();
+            qobject_cast<QFileDialog*>(modal)->reject();
+        });
+        app.MainFrame()->Actions().Action(cmd::FileOpen)->trigger();
+        QCOMPARE(answers.Answered(), 2);
+        QCOMPARE(shown, QFileInfo(second.path()).canonicalFilePath());
+    }
+
+private:
+    QTemporaryDir settingsDir_;
+    QTemporaryDir files_;
+};
+
+QTEST_MAIN(OpenMessagesTest)
+#include "open_messages_test.moc"
