@@ -56,8 +56,8 @@ QString RecoveryStore::Write(int key, const ChartData& chart, const QString& ori
                              int undoIndex) {
     if (QString error = StartSession(); !error.isEmpty()) return error;
     const QString base = CopyBase(key);
-    const SaveResult saved = chart.SaveChart(NativePath(base + kChartSuffix));
-    if (!saved.ok) return QString::fromStdString(saved.error);
+    // What the copy is goes first: a copy found without it (the editor was
+    // killed in between) would come back as an untitled chart.
     QJsonObject info;
     info[QStringLiteral("original")] = originalPath;
     info[QStringLiteral("title")] = title;
@@ -66,14 +66,16 @@ QString RecoveryStore::Write(int key, const ChartData& chart, const QString& ori
     QSaveFile file(base + kInfoSuffix);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(info).toJson()) < 0 || !file.commit())
         return file.errorString();
+    const SaveResult saved = chart.SaveChart(NativePath(base + kChartSuffix));
+    if (!saved.ok) return QString::fromStdString(saved.error);
     return {};
 }
 
 void RecoveryStore::Remove(int key) {
     if (!lock_) return;
     const QString base = CopyBase(key);
-    QFile::remove(base + kInfoSuffix);
     QFile::remove(base + kChartSuffix);
+    QFile::remove(base + kInfoSuffix);
 }
 
 bool RecoveryStore::Has(int key) const { return lock_ && QFile::exists(CopyBase(key) + kChartSuffix); }
@@ -129,8 +131,8 @@ std::optional<ChartData> RecoveryStore::Read(const RecoveryCopy& copy, QString* 
 }
 
 void RecoveryStore::Discard(const RecoveryCopy& copy) {
-    QFile::remove(copy.infoFile);
     QFile::remove(copy.chartFile);
+    QFile::remove(copy.infoFile);
 }
 
 }  // namespace stepwright
