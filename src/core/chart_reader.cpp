@@ -137,11 +137,14 @@ public:
             buffer_ = std::make_unique_for_overwrite<wchar_t[]>(room_);
         }
         size_t badOffset = 0;
-        if (encoding_ == ChartEncoding::Cp949) {
+        // Most of a long chart is ASCII step rows, which say nothing of the
+        // encoding: one pass over them, not three.
+        if (encoding_ == ChartEncoding::Cp949 &&
+            !std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; })) {
             extension_ = extension_ || UsesCp949Extension(bytes);
             const bool multibyte = IsMultibyteUtf8(bytes);
             multibyteUtf8_ = multibyteUtf8_ || multibyte;
-            utf8_ = utf8_ && (multibyte || std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; }));
+            utf8_ = utf8_ && multibyte;
         }
         const std::optional<size_t> length = encoding_ == ChartEncoding::Utf8
                                                  ? DecodeUtf8Text(bytes, buffer_.get(), &badOffset)
