@@ -6,28 +6,28 @@
 #include "core/exact_sum.h"
 #include "core/numbers.h"
 #include "core/row_commands.h"
+#include "core/tempo.h"
 
 namespace stepwright {
 namespace {
 
 constexpr int64_t kMillisecondsPerMinute = 60000;
 
-// trunc(tick x bpm), the denominator of a row interval. A tick count below 1
-// counts as 1. A product below 1 (a BPM of 0, empty or negative) or not a
-// number becomes 1, so nothing divides by zero and times keep increasing;
-// products past the int64 range saturate.
+TimeFraction RowInterval(int32_t tick, double bpm) {
+    return {kMillisecondsPerMinute, TempoProduct(tick, bpm)};
+}
+
+}  // namespace
+
+// A tick count below 1 counts as 1. A product below 1 (a BPM of 0, empty or
+// negative) or not a number becomes 1, so nothing divides by zero and times
+// keep increasing; products past the int64 range saturate.
 int64_t TempoProduct(int32_t tick, double bpm) {
     const double product = static_cast<double>(std::max(tick, 1)) * bpm;
     if (!(product >= 1.0)) return 1;
     if (product >= 0x1p63) return std::numeric_limits<int64_t>::max();
     return static_cast<int64_t>(product);
 }
-
-TimeFraction RowInterval(int32_t tick, double bpm) {
-    return {kMillisecondsPerMinute, TempoProduct(tick, bpm)};
-}
-
-}  // namespace
 
 bool ChartData::ReadRowTickCount(int32_t row, int32_t& tick) const {
     const auto found = RowCommands.find(row);
