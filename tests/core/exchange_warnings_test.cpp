@@ -128,6 +128,7 @@ TEST(ExchangeWarnings, RefusesBrokenAndHostileInput) {
         {"ucs Split 0", ReadUcs(Ucs(":BPM=120\n:Split=0\n")), "the Split is not"},
         {"ucs Split of thousands", ReadUcs(Ucs(":BPM=120\n:Split=5000\n")), "the Split is not"},
         {"ucs tempo", ReadUcs(Ucs(":BPM=-1\n")), "the BPM is not"},
+        {"ucs absurd rows a minute", ReadUcs(Ucs(":BPM=9000000\n:Split=1000\nX....\n")), "rows a minute"},
         {"ucs rows before tempo", ReadUcs(Ucs("X....\n")), "before the block's :BPM"},
         {"ucs wide row", ReadUcs(Ucs(":BPM=120\n:Split=4\nX.....\n")), "a row of 6 characters"},
         {"ucs unknown note", ReadUcs(Ucs(":BPM=120\n:Split=4\nZ....\n")), "'Z' is none of"},

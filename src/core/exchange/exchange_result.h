@@ -25,9 +25,9 @@ struct ExportResult {
 // Files larger than this are refused before they are read: the longest
 // chart of a million rows takes far less in either format.
 inline constexpr size_t kMaxExchangeFileBytes = 64u << 20;
-// Times beyond a day, tempos beyond this many beats a minute and pauses
-// beyond a day are refused as not a chart.
+// Times and pauses beyond a day, and tempos whose rows would come more often
+// than every 60 microseconds, are refused as not a chart.
 inline constexpr long double kMaxMilliseconds = 86'400'000.0L;
-inline constexpr long double kMaxBpm = 1'000'000.0L;
+inline constexpr long double kMaxRowsPerMinute = 1'000'000'000.0L;
 
 }  // namespace stepwright::exchange

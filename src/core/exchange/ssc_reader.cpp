@@ -126,9 +126,10 @@ bool SscReader::ReadTiming(std::vector<TimingEntry>& bpms, std::vector<TimingEnt
         return Refuse(error);
     if (bpms.empty()) return Refuse("the chart has no tempo (#BPMS)");
     for (const TimingEntry& bpm : bpms)
-        if (!(bpm.values[0] > 0) || bpm.values[0] > kMaxBpm)
+        // Up to 48 rows a beat.
+        if (!(bpm.values[0] > 0) || bpm.values[0] * 48 > kMaxRowsPerMinute)
             return Refuse("a tempo of " + DecimalText(static_cast<Int128>(bpm.values[0] * 1000), 1000, 3) +
-                          " is not between 0 and " + std::to_string(static_cast<int64_t>(kMaxBpm)) +
+                          " is not between 0 and " + std::to_string(static_cast<int64_t>(kMaxRowsPerMinute / 48)) +
                           " (negative tempos as warps are not read)");
     for (auto* pauses : {&stops, &delays})
         for (const TimingEntry& pause : *pauses)

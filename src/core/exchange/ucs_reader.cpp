@@ -59,7 +59,7 @@ ImportResult ReadUcs(std::string_view bytes) {
                                    "\" is neither Single nor Double");
             } else if (key == "BPM") {
                 const auto bpm = ParseDecimal(value);
-                if (!bpm || !(*bpm > 0) || *bpm > kMaxBpm) return refuse(LineRef(lineNumber) + "the BPM is not a number between 0 and a million");
+                if (!bpm || !(*bpm > 0) || *bpm > kMaxRowsPerMinute) return refuse(LineRef(lineNumber) + "the BPM is not a number above 0");
                 block.bpm = *bpm;
                 block.hasBpm = true;
             } else if (key == "Delay") {
@@ -93,6 +93,9 @@ ImportResult ReadUcs(std::string_view bytes) {
             pendingDelay = 0;
             inRows = true;
         }
+        if (block.bpm * static_cast<long double>(block.split) > kMaxRowsPerMinute)
+            return refuse(LineRef(lineNumber) + "the block's BPM x Split gives more than " +
+                          std::to_string(static_cast<int64_t>(kMaxRowsPerMinute)) + " rows a minute");
         TimedRow row;
         row.tick = static_cast<int32_t>(block.split);
         row.rowsPerMinute = block.bpm * static_cast<long double>(block.split);
