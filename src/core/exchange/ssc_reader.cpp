@@ -164,22 +164,12 @@ bool SscReader::ReadTiming(std::vector<TimingEntry>& bpms, std::vector<TimingEnt
     return true;
 }
 
-int64_t LastAtOrBefore(const std::vector<TimingEntry>& entries, int64_t position, size_t value, int64_t fallback) {
-    int64_t found = fallback;
-    for (const TimingEntry& entry : entries) {
-        if (entry.position > position) break;
-        found = static_cast<int64_t>(entry.values[value]);
-    }
-    return found;
-}
-
-long double TempoAt(const std::vector<TimingEntry>& bpms, int64_t position) {
-    long double tempo = bpms.front().values[0];
-    for (const TimingEntry& entry : bpms) {
-        if (entry.position > position) break;
-        tempo = entry.values[0];
-    }
-    return tempo;
+// The value of the last entry at or before a position (binary search: a
+// file may hold millions of entries).
+long double ValueAt(const std::vector<TimingEntry>& entries, int64_t position, long double before) {
+    const auto after = std::upper_bound(entries.begin(), entries.end(), position,
+                                        [](int64_t p, const TimingEntry& entry) { return p < entry.position; });
+    return after == entries.begin() ? before : std::prev(after)->values[0];
 }
 
 bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
@@ -252,7 +242,7 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
         int64_t step = 48;
         while (next < needed.size() && needed[next] < to) step = std::gcd(step, needed[next++] - from);
         if (!final) step = std::gcd(step, to - from);
-        const int64_t tick = LastAtOrBefore(ticks, from, 0, 4);
+        const auto tick = static_cast<int64_t>(ValueAt(ticks, from, 4));
         if (tick >= 1 && 48 % tick == 0) step = std::gcd(step, 48 / tick);
         rowCount += (to - from + step - 1) / step;
         if (rowCount > kMaxRows) return Refuse("the chart would need more than " + std::to_string(kMaxRows) + " rows");
@@ -260,7 +250,8 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     }
     for (const Region& region : regions) {
         const int32_t tick = static_cast<int32_t>(48 / region.step);
-        const long double perMinute = TempoAt(bpms, region.from) * tick;
+        // Before the first tempo entry its tempo holds, as in StepMania.
+        const long double perMinute = ValueAt(bpms, region.from, bpms.front().values[0]) * tick;
         for (int64_t q = region.from; q < region.to; q += region.step) {
             positions.push_back(q);
             timed.rows.push_back({StepRow(), tick, perMinute, 0});
