@@ -115,6 +115,17 @@ TEST(ExchangeRoundTrip, KeepsNotesLongNotesAndRowTimes) {
     }
 }
 
+// A chart that the reader gives without rows (only the end row) still makes
+// files that read back.
+TEST(ExchangeRoundTrip, ChartWithoutRows) {
+    ChartData empty;
+    empty.StepRows.clear();
+    for (const Direction& direction : kDirections) {
+        const ImportResult read = direction.read(direction.write(empty).bytes);
+        EXPECT_TRUE(read.ok) << direction.name << ": " << read.error;
+    }
+}
+
 // An hour of rows at a tempo whose product is not whole on the way in: no
 // row drifts, however long the chart.
 TEST(ExchangeRoundTrip, LongChartsDoNotDrift) {

@@ -22,6 +22,13 @@ std::string Ssc(const std::string& song, const std::string& notes = "10000\n0000
     return "#TITLE:t;\n#BPMS:0=120;\n" + song + "\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n" + notes + ";\n";
 }
 
+// n empty lines of a single chart.
+std::string Lines(int n) {
+    std::string lines;
+    for (int i = 0; i < n; ++i) lines += "00000\n";
+    return lines;
+}
+
 std::string Ucs(const std::string& body) { return ":Format=1\n:Mode=Single\n" + body; }
 
 ChartData Chart(const std::vector<std::wstring>& rows, RowCommandMap commands = {}) {
@@ -53,6 +60,9 @@ TEST(ExchangeWarnings, ImportNamesWhatIsLeftOut) {
         {"song tags", ReadSsc(Ssc("#ARTIST:a;\n#BANNER:b.png;")), "left out: ARTIST, BANNER"},
         {"other games", ReadSsc(Ssc("") + "#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#NOTES:\n1000\n;"),
          "1 charts of other steps types"},
+        {"ssc touching holds",
+         ReadSsc(Ssc("", "20000\n30000\n20000\n30000\n" + Lines(12))),
+         "each such pair becomes one long note"},
         {"ucs header", ReadUcs(Ucs(":Title=x\n:BPM=120\n:Delay=0\n:Beat=4\n:Split=4\nX....\n")), ":Title is left out"},
         {"ucs touching holds", ReadUcs(Ucs(":BPM=120\n:Delay=0\n:Beat=4\n:Split=4\nM....\nW....\nM....\nW....\n")),
          "each such pair becomes one long note"},

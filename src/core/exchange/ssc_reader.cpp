@@ -261,8 +261,15 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
         return static_cast<size_t>(std::lower_bound(positions.begin(), positions.end(), position) - positions.begin());
     };
     for (const NoteEvent& tap : taps) timed.rows[rowOf(tap.position)].notes[static_cast<size_t>(tap.column)] = L'1';
-    for (const Hold& hold : holds)
-        for (size_t r = rowOf(hold.from); r <= rowOf(hold.to); ++r) timed.rows[r].notes[static_cast<size_t>(hold.column)] = L'4';
+    size_t touching = 0;
+    for (const Hold& hold : holds) {
+        const size_t first = rowOf(hold.from), column = static_cast<size_t>(hold.column);
+        if (first > 0 && timed.rows[first - 1].notes[column] == L'4') ++touching;
+        for (size_t r = first; r <= rowOf(hold.to); ++r) timed.rows[r].notes[column] = L'4';
+    }
+    if (touching)
+        Warn(std::to_string(touching) + " holds start on the row after another hold of their panel ends: each such "
+             "pair becomes one long note");
 
     const auto offset = ParseDecimal(Tag("OFFSET").empty() ? "0" : Tag("OFFSET"));
     if (!offset || std::fabs(*offset * 1000) > kMaxMilliseconds) return Refuse("#OFFSET is not a number of seconds within a day");

@@ -9,6 +9,8 @@
 #include "core/exchange/chart_timeline.h"
 #include "core/exchange/decimal_text.h"
 #include "core/exchange/ssc_format.h"
+#include "core/numbers.h"
+#include "core/tempo.h"
 
 namespace stepwright::exchange {
 namespace {
@@ -84,6 +86,12 @@ ExportResult WriteSsc(const ChartData& chart) {
         lastGrid = grid;
         lastProduct = row.product;
         position += 48 / grid;
+    }
+    if (timeline.rows.empty()) {
+        // A chart without rows still needs a tempo to be a chart there.
+        const int32_t grid = GridTick(std::max(chart.Song.TICKCOUNT, 1));
+        entry(bpms, 0, DecimalText(TempoProduct(chart.Song.TICKCOUNT, LeadingDouble(chart.Song.BPM)), grid, 9));
+        entry(ticks, 0, std::to_string(grid));
     }
     if (changedTicks > 0)
         result.warnings.push_back(std::to_string(changedTicks) +
