@@ -85,6 +85,8 @@ TEST(ExchangeWarnings, ExportNamesWhatIsLeftOut) {
     ChartData fields = Chart({L"1000000000000"});
     fields.Song.INTROFILE = L"intro.ogg";
     fields.Song.BUNKI = 3;
+    ChartData couple = Chart({L"1000000000000"});
+    couple.Song.PLAYER = L"COUPLE";
     ChartData lastPause = Chart({L"1000000000000"}, {{0, {L"|D20|"}}, {1, {L"|B90|"}}});
     struct Case {
         const char* name;
@@ -99,6 +101,7 @@ TEST(ExchangeWarnings, ExportNamesWhatIsLeftOut) {
         {"fields in .ssc", WriteSsc(fields), "left out: INTROFILE, BUNKI"},
         {"fields in .ucs", WriteUcs(fields), "left out: TITLE, INTROFILE, BUNKI"},
         {"pause after the last row", WriteUcs(lastPause), "pause after the last row"},
+        {"player of neither mode", WriteSsc(couple), "\"COUPLE\" is neither SINGLE nor DOUBLE"},
         {"commands after the last row", WriteSsc(lastPause), "1 commands after the last row"},
     };
     for (const Case& c : cases) EXPECT_TRUE(Says(c.written.warnings, c.said)) << c.name;

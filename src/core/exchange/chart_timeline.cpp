@@ -1,5 +1,6 @@
 #include "core/exchange/chart_timeline.h"
 
+#include "core/codepage.h"
 #include "core/exact_sum.h"
 #include "core/numbers.h"
 #include "core/tempo.h"
@@ -65,6 +66,9 @@ ChartNotes ReadNotes(const ChartData& chart) {
                                                  : Note::HoldBody;
         }
     }
+    if (chart.Song.PLAYER != L"SINGLE" && chart.Song.PLAYER != L"DOUBLE")
+        notes.warnings.push_back("the player \"" + ToUtf8(chart.Song.PLAYER) +
+                                 "\" is neither SINGLE nor DOUBLE: the chart is written as a double chart");
     if (hidden > 0)
         notes.warnings.push_back(std::to_string(hidden) + " codes outside the " + std::to_string(notes.columns) +
                                  " panels of a " + (notes.columns == 10 ? "double" : "single") +
