@@ -16,6 +16,10 @@ const std::array kCommands = {
     CommandInfo{cmd::FileSave, "저장(&S)\tCtrl+S", "활성 문서를 저장합니다.\n저장"},
     CommandInfo{cmd::FileSaveAs, "다른 이름으로 저장(&A)...",
                 "활성 문서를 새 이름으로 저장합니다.\n다른 이름으로 저장"},
+    CommandInfo{cmd::FileImport, "가져오기...",
+                "StepMania(.ssc) 또는 UCS(.ucs) 파일을 새 문서로 엽니다.\n가져오기"},
+    CommandInfo{cmd::FileExport, "내보내기...",
+                "활성 문서를 StepMania(.ssc) 또는 UCS(.ucs) 파일로 내보냅니다.\n내보내기"},
     CommandInfo{cmd::FilePrintSetup, "인쇄 설정(&R)...", "프린터 및 인쇄 옵션을 변경합니다.\n인쇄 설정"},
     CommandInfo{cmd::FilePrint, "인쇄(&P)...\tCtrl+P", "활성 문서를 인쇄합니다.\n인쇄"},
     CommandInfo{cmd::FilePrintPreview, "인쇄 미리 보기(&V)", "전체 페이지를 표시합니다.\n인쇄 미리 보기"},
@@ -113,7 +117,8 @@ const std::vector<PopupLayout>& MainMenuLayout() {
 const std::vector<PopupLayout>& DocumentMenuLayout() {
     static const std::vector<PopupLayout> layout = {
         {"파일(&F)",
-         {cmd::FileNew, cmd::FileOpen, cmd::FileClose, cmd::FileSave, cmd::FileSaveAs, cmd::FilePrint,
+         {cmd::FileNew, cmd::FileOpen, cmd::FileClose, cmd::FileSave, cmd::FileSaveAs, cmd::FileImport,
+          cmd::FileExport, cmd::FilePrint,
           cmd::FilePrintPreview, cmd::FilePrintSetup, cmd::FileMruFirst, cmd::AppExit}},
         {"편집(&E)",
          {cmd::EditUndo, cmd::EditRedo, kSeparator, cmd::InsertRows, cmd::AppendRows, cmd::DeleteRows, cmd::RotateSteps, cmd::IntervalSetting,

@@ -64,6 +64,13 @@ CChildFrame* DocumentTemplate::OpenRecovered(ChartData chart, const QString& ori
     return frame;
 }
 
+CChildFrame* DocumentTemplate::OpenImported(ChartData chart) {
+    const bool doubles = chart.Song.PLAYER != L"SINGLE";
+    CChildFrame* frame = OpenRecovered(std::move(chart), QString());
+    frame->GetView()->SetDouble(doubles);
+    return frame;
+}
+
 void DocumentTemplate::ShowFrame(CChildFrame* frame) {
     m_area->addSubWindow(frame);
     // The chart area's height, so that the higher speeds show whole measures,

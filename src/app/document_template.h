@@ -29,6 +29,9 @@ public:
     // A chart brought back from a recovery copy: modified, under its
     // original path (empty: a new untitled chart), without undo history.
     CChildFrame* OpenRecovered(ChartData chart, const QString& originalPath);
+    // A chart read from another format: a new untitled chart, modified (no
+    // chart file holds it yet), shown in the mode its player field gives.
+    CChildFrame* OpenImported(ChartData chart);
 
     QList<CChildFrame*> Frames() const;
     CChildFrame* FindFrame(const QString& path) const;

@@ -17,6 +17,7 @@
 
 #include "app/app_icons.h"
 #include "app/chart_printing.h"
+#include "app/chart_exchange.h"
 #include "app/child_frame.h"
 #include "app/command_actions.h"
 #include "app/command_ids.h"
@@ -196,6 +197,7 @@ void CMainFrame::BuildStatusBar() {
 void CMainFrame::RegisterFrameCommands() {
     m_commands.On(cmd::FileNew, [this] { m_documents->OpenDocumentFile(); });
     m_commands.On(cmd::FileOpen, [this] { OnFileOpen(); });
+    m_commands.On(cmd::FileImport, [this] { ImportChart(*m_documents, this); });
     m_commands.On(cmd::AppExit, [this] { close(); });
     for (int i = 0; i < cmd::RecentFileCount; ++i)
         m_commands.On(cmd::FileMruFirst + i, [this, i] { OpenRecentFile(i); });

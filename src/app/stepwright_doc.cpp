@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/chart_exchange.h"
 #include "app/command_ids.h"
 #include "app/commands/song_field_command.h"
 #include "app/song_info_controls.h"
@@ -28,6 +29,7 @@ QString ChartFileSuffix() { return QStringLiteral("ptn"); }
 CStepwrightDoc::CStepwrightDoc() {
     m_commands.On(cmd::FileSave, [this] { DoFileSave(); });
     m_commands.On(cmd::FileSaveAs, [this] { DoSaveAs(); });
+    m_commands.On(cmd::FileExport, [this] { ExportChart(*this, MessageOwner()); });
     m_commands.On(cmd::FileClose, [this] {
         if (m_pFrame) m_pFrame->close();
     });

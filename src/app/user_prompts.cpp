@@ -82,4 +82,35 @@ QString AskSaveFileName(QWidget* owner, const QString& proposedPath, const QStri
     return SelectedFile(dialog);
 }
 
+QString AskSaveFileNameByFilter(QWidget* owner, const QString& title, const QString& proposedPath,
+                                const QStringList& filters) {
+    QFileDialog dialog(owner, title, QString(), filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QFileInfo proposed(proposedPath);
+    dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+    SetKoreanLabels(dialog, QStringLiteral("저장(&S)"));
+    // "StepMania 파일 (*.ssc)" -> ".ssc"
+    const auto extensionOf = [](const QString& filter) {
+        const qsizetype star = filter.lastIndexOf(QLatin1String("(*"));
+        return star < 0 ? QString() : filter.mid(star + 2).chopped(1);
+    };
+    QString path = SelectedFile(dialog);
+    const QString extension = extensionOf(dialog.selectedNameFilter());
+    if (path.isEmpty() || path.endsWith(extension, Qt::CaseInsensitive)) return path;
+    // The dialog asked about the name typed, not about this one.
+    path += extension;
+    if (QFileInfo::exists(path)) {
+        QMessageBox box(QMessageBox::Warning, title,
+                        QStringLiteral("%1이(가) 이미 있습니다.\n바꾸시겠습니까?").arg(QFileInfo(path).fileName()),
+                        QMessageBox::Yes | QMessageBox::No, owner);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes) return {};
+    }
+    return path;
+}
+
 }  // namespace stepwright

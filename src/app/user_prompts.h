@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -29,5 +30,10 @@ QString AskOpenFileName(QWidget* owner, const QString& folder, const QString& fi
 // `confirmOverwrite` false: an existing file is replaced without a question.
 QString AskSaveFileName(QWidget* owner, const QString& proposedPath, const QString& filter,
                         const QString& defaultSuffix, bool confirmOverwrite = true);
+
+// A save dialog with several filters ("name (*.ext)"). The name typed gets
+// the extension of the filter chosen unless it already ends in it.
+QString AskSaveFileNameByFilter(QWidget* owner, const QString& title, const QString& proposedPath,
+                                const QStringList& filters);
 
 }  // namespace stepwright

@@ -17,6 +17,8 @@ int Layout(const Options& options);
 int Resave(const Options& options);
 int Rotate(const Options& options);
 int Respace(const Options& options);
+// A chart from .ptn, .ssc or .ucs to any of them (convert_command.cpp).
+int Convert(const Options& options);
 // These run in a program of its own (stepwright-cli-export), so that the
 // other commands start without loading Qt.
 int Export(const Options& options);

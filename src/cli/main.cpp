@@ -31,6 +31,10 @@ const char* const kUsage =
     "                            2 quarter turn anticlockwise, 3 clockwise, 4 half turn\n"
     "  respace FILE OUT --interval N [--rows FIRST:LAST] [--single|--double]\n"
     "                            keep the rows with notes and put N empty rows between them\n"
+    "  convert IN OUT [--chart N]\n"
+    "                            convert between .ptn, .ssc (StepMania, pump-single and pump-double)\n"
+    "                            and .ucs, the formats from the extensions; what cannot travel is\n"
+    "                            listed on stderr; --chart N reads the N-th pump chart of an .ssc file\n"
     "  export FILE OUT.png [--speed S] [--height H] [--single|--double]\n"
     "                            write the picture of the whole chart (defaults: speed 3, height 768)\n"
     "  thumbnail FILE OUT.png SIZE [--single|--double]\n"
@@ -84,6 +88,7 @@ int main(int argc, char** argv) {
         {"resave", {{}, {}, Resave}},
         {"rotate", {{"--player", "--kind", "--rows"}, {}, Rotate}},
         {"respace", {{"--interval", "--rows"}, {"--single", "--double"}, Respace}},
+        {"convert", {{"--chart"}, {}, Convert}},
     };
     std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help") {

@@ -32,7 +32,7 @@ using MenuText = QList<std::pair<QString, QStringList>>;  // popup title, items 
 const MenuText kDocumentMenu = {
     {"파일(&F)",
      {"새로 만들기(&N)\tCtrl+N", "열기(&O)...\tCtrl+O", "닫기(&C)", "저장(&S)\tCtrl+S",
-      "다른 이름으로 저장(&A)...", "인쇄(&P)...\tCtrl+P", "인쇄 미리 보기(&V)", "인쇄 설정(&R)...",
+      "다른 이름으로 저장(&A)...", "가져오기...", "내보내기...", "인쇄(&P)...\tCtrl+P", "인쇄 미리 보기(&V)", "인쇄 설정(&R)...",
       "최근에 사용한 파일", "끝내기(&X)"}},
     {"편집(&E)",
      {"실행 취소(&U)\tCtrl+Z", "다시 실행(&R)\tCtrl+Y", "-", "현재위치에 빈스텝추가\tInsert", "끝에 빈스텝추가\tCtrl+Insert", "현재 스텝 삭제\tDelete",

@@ -134,6 +134,36 @@ expect "unknown command" 2 "" -- "$cli" frobnicate
 expect "unknown option" 2 "" -- "$cli" times "$six" --fast
 "$cli" --help | grep -q "usage: stepwright-cli" && passes=$((passes + 1)) || { echo "FAIL: --help"; failures=$((failures + 1)); }
 
+# convert: all six directions; the times of a chart through .ssc or .ucs and
+# back are the times of the original.
+long=$fixtures/long-notes-commands.ptn
+exchange=$fixtures/exchange
+"$cli" times "$long" >"$work/long.times"
+expect "convert .ptn to .ssc" 0 "" -- "$cli" convert "$long" "$work/long.ssc"
+expect "convert .ssc to .ptn" 0 "" -- "$cli" convert "$work/long.ssc" "$work/from-ssc.ptn"
+expect "times through .ssc" 0 "$(cat "$work/long.times")" -- "$cli" times "$work/from-ssc.ptn"
+expect "convert .ptn to .ucs" 0 "" -- "$cli" convert "$long" "$work/long.ucs"
+expect_stderr "convert names what .ucs leaves out" "left out: TITLE, SONGFILE, DIFFICULTY"
+expect "convert .ucs to .ptn" 0 "" -- "$cli" convert "$work/long.ucs" "$work/from-ucs.ptn"
+expect "times through .ucs" 0 "$(cat "$work/long.times")" -- "$cli" times "$work/from-ucs.ptn"
+expect "convert .ssc to .ucs" 0 "" -- "$cli" convert "$work/long.ssc" "$work/via-ssc.ucs"
+expect "convert .ucs to .ssc" 0 "" -- "$cli" convert "$work/via-ssc.ucs" "$work/via-ucs.ssc"
+expect "convert .ssc to .ptn after both" 0 "" -- "$cli" convert "$work/via-ucs.ssc" "$work/both.ptn"
+expect "times through both" 0 "$(cat "$work/long.times")" -- "$cli" times "$work/both.ptn"
+expect "convert picks the second pump chart" 0 "" -- "$cli" convert "$exchange/holds-stops.ssc" "$work/second.ptn" --chart 2
+expect "the second chart is the double one" 0 "$work/second.ptn: ok" -- "$cli" check "$work/second.ptn"
+grep -q "^#PLAYER:DOUBLE;" "$work/second.ptn" && passes=$((passes + 1)) || { echo "FAIL: --chart 2 is double"; failures=$((failures + 1)); }
+expect "convert warns and succeeds" 0 "" -- "$cli" convert "$exchange/offsets-and-kinds.ssc" "$work/kinds.ptn"
+expect_stderr "convert warns on stderr" "1 mines are left out"
+expect "convert refuses a chart that is not there" 1 "" -- "$cli" convert "$exchange/holds-stops.ssc" "$work/none.ptn" --chart 3
+expect_stderr "convert says why" "there is no chart 3"
+expect "convert wrote nothing when refused" 1 "" -- test -e "$work/none.ptn"
+printf ':Format=1\n:Mode=Single\n:BPM=120\n:Split=0\nX....\n' >"$work/broken.ucs"
+expect "convert refuses a broken .ucs" 1 "" -- "$cli" convert "$work/broken.ucs" "$work/broken.ptn"
+expect_stderr "convert says what is broken" "line 4: the Split is not"
+expect "convert: unknown extension" 2 "" -- "$cli" convert "$long" "$work/long.txt"
+expect "convert: --chart of a .ucs" 2 "" -- "$cli" convert "$work/long.ucs" "$work/x.ptn" --chart 1
+
 # The picture: its PNG header gives the layout's width and the height plus the caption.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
 layout_width=$("$cli" layout "$korean" --height 768 --speed 3 | head -n 1 | cut -d' ' -f2)

@@ -1,0 +1,31 @@
+#pragma once
+// Shared by the .ssc and .ucs fuzz targets: a chart a reader accepts is
+// written by the same format's writer and read again, with the same rows and
+// every row within a millisecond of its time.
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/exchange/exchange_result.h"
+#include "exchange_reference.h"
+
+namespace stepwright::fuzz {
+
+template <typename Read, typename Write>
+void CheckRoundTrip(const exchange::ImportResult& first, Read read, Write write) {
+    if (!first.ok) {
+        if (first.error.empty()) std::abort();
+        return;
+    }
+    // The exact reference costs a rational sum per row: small charts only.
+    if (first.chart.RowCount() > 2000) return;
+    const exchange::ExportResult written = write(first.chart);
+    const exchange::ImportResult again = read(written.bytes);
+    if (!again.ok || again.chart.RowCount() != first.chart.RowCount()) std::abort();
+    const auto before = exchange_reference::ExactTimes(first.chart);
+    const auto after = exchange_reference::ExactTimes(again.chart);
+    for (size_t i = 0; i < before.size(); ++i)
+        if (!(std::fabs(before[i] - after[i]) < 1)) std::abort();
+}
+
+}  // namespace stepwright::fuzz

@@ -1,0 +1,47 @@
+#pragma once
+// What the writers of the exchange formats need from a chart: for every row
+// the tempo product and tick count in effect after its commands and the pause
+// between it and the next row, exactly as the timing model computes them; the
+// mode; and the notes with their long notes cut into holds.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/chart_data.h"
+#include "core/exact_sum.h"
+
+namespace stepwright::exchange {
+
+struct RowTiming {
+    int64_t product = 1;  // one row lasts 60000 / product ms
+    int32_t tick = 1;     // the tick count, at least 1
+    Int128 pauseNs = 0;  // the pause after the row, in nanoseconds (rounded)
+};
+
+struct ChartTimeline {
+    int64_t startMs = 0;  // the time of row 0
+    std::vector<RowTiming> rows;
+};
+
+ChartTimeline ReadTimeline(const ChartData& chart);
+
+enum class Note { None, Tap, HoldHead, HoldBody, HoldTail };
+
+// The notes of the panels that a mode shows (5 single, 10 double), with
+// every run of '4' of two rows or more a hold and a run of one row a tap.
+struct ChartNotes {
+    int columns = 5;
+    std::vector<std::vector<Note>> rows;
+    std::vector<std::string> warnings;  // what the notes could not carry
+};
+
+// As the editor opens it: anything but "SINGLE" plays on both pads.
+bool PlaysDouble(const SongInfo& song);
+ChartNotes ReadNotes(const ChartData& chart);
+
+// Warnings for the header fields set in the chart that the format leaves out
+// (given by their tags) and for commands after the last row.
+std::vector<std::string> DroppedFields(const ChartData& chart, const std::vector<std::string>& tags);
+
+}  // namespace stepwright::exchange

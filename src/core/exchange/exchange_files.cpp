@@ -1,0 +1,75 @@
+#include "core/exchange/exchange_files.h"
+
+#include "core/codepage.h"
+#include "core/file_io.h"
+#include "core/exchange/ssc_format.h"
+#include "core/exchange/ucs_format.h"
+
+namespace stepwright::exchange {
+
+std::optional<ChartFormat> FormatOfPath(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (extension == ".ptn") return ChartFormat::Ptn;
+    if (extension == ".ssc") return ChartFormat::Ssc;
+    if (extension == ".ucs") return ChartFormat::Ucs;
+    return std::nullopt;
+}
+
+ImportResult ImportChartFile(const std::filesystem::path& path, int chartNumber) {
+    ImportResult result;
+    const auto format = FormatOfPath(path);
+    if (!format) {
+        result.error = path.string() + ": not a .ptn, .ssc or .ucs file";
+        return result;
+    }
+    if (*format == ChartFormat::Ptn) {
+        std::string why;
+        result.ok = result.chart.LoadChart(path, &why);
+        if (!result.ok) result.error = path.string() + ": not a valid chart: " + why;
+        return result;
+    }
+    std::string error;
+    const auto bytes = ReadWholeFile(path, kMaxExchangeFileBytes, &error);
+    if (!bytes) {
+        result.error = error;
+        return result;
+    }
+    if (*format == ChartFormat::Ssc) {
+        result = ReadSsc(*bytes, chartNumber);
+    } else {
+        result = ReadUcs(*bytes);
+        // A .ucs file holds no title; its name is the song's number.
+        if (result.ok) result.chart.Song.TITLE = FromUtf8(path.stem().string());
+    }
+    if (!result.ok) result.error = path.string() + ": " + result.error;
+    return result;
+}
+
+ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::path& path) {
+    ExportFileResult result;
+    const auto format = FormatOfPath(path);
+    if (!format) {
+        result.error = path.string() + ": not a .ptn, .ssc or .ucs file";
+        return result;
+    }
+    if (*format == ChartFormat::Ptn) {
+        const SaveResult saved = chart.SaveChart(path);
+        result.ok = saved.ok;
+        result.error = saved.error;
+        for (const char* tag : FieldsSavedOtherwise(chart.Song))
+            result.warnings.push_back(std::string("the header field ") + tag + " is written otherwise than held");
+        if (saved.replacedCharacters > 0)
+            result.warnings.push_back(std::to_string(saved.replacedCharacters) +
+                                      " characters that code page 949 cannot hold are written as '?'");
+        return result;
+    }
+    ExportResult text = *format == ChartFormat::Ssc ? WriteSsc(chart) : WriteUcs(chart);
+    result.warnings = std::move(text.warnings);
+    result.error = WriteFileAtomically(path, text.bytes);
+    result.ok = result.error.empty();
+    return result;
+}
+
+}  // namespace stepwright::exchange

@@ -1,0 +1,33 @@
+#pragma once
+// What the readers and writers of the exchange formats hand back: the chart
+// or the file, the warnings for what could not travel, or why the input was
+// refused.
+
+#include <string>
+#include <vector>
+
+#include "core/chart_data.h"
+
+namespace stepwright::exchange {
+
+struct ImportResult {
+    bool ok = false;
+    std::string error;  // why the input is refused, when not ok
+    ChartData chart;
+    std::vector<std::string> warnings;
+};
+
+struct ExportResult {
+    std::string bytes;
+    std::vector<std::string> warnings;
+};
+
+// Files larger than this are refused before they are read: the longest
+// chart of a million rows takes far less in either format.
+inline constexpr size_t kMaxExchangeFileBytes = 64u << 20;
+// Times and pauses beyond a day, and tempos whose rows would come more often
+// than every 60 microseconds, are refused as not a chart.
+inline constexpr long double kMaxMilliseconds = 86'400'000.0L;
+inline constexpr long double kMaxRowsPerMinute = 1'000'000'000.0L;
+
+}  // namespace stepwright::exchange

@@ -1,0 +1,142 @@
+// Writing an .ssc file: each row of ours takes 48 / t' of StepMania's 48
+// rows a beat, with t' our tick count where it divides 48 and otherwise a
+// divisor of 48 with the tempo scaled to keep the row's length; our pauses
+// become stops on the row before them.
+
+#include <algorithm>
+
+#include "core/codepage.h"
+#include "core/exchange/chart_timeline.h"
+#include "core/exchange/decimal_text.h"
+#include "core/exchange/ssc_format.h"
+#include "core/numbers.h"
+#include "core/tempo_product.h"
+
+namespace stepwright::exchange {
+namespace {
+
+// The largest divisor of 48 not above the tick count.
+int32_t GridTick(int32_t tick) {
+    for (int32_t divisor : {48, 24, 16, 12, 8, 6, 4, 3, 2})
+        if (divisor <= tick) return divisor;
+    return 1;
+}
+
+// Beats as 48ths, to six decimals; readers round back to the nearest 48th.
+std::string BeatText(int64_t position) { return DecimalText(position, 48, 6); }
+
+// Values of the tags: a backslash escapes the characters that would end or
+// split the value.
+std::string Escaped(std::wstring_view text) {
+    std::string out;
+    for (char c : ToUtf8(text)) {
+        if (c == ':' || c == ';' || c == '\\' || c == '#') out += '\\';
+        out += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return out;
+}
+
+char NoteCode(Note note) {
+    switch (note) {
+        case Note::Tap: return '1';
+        case Note::HoldHead: return '2';
+        case Note::HoldTail: return '3';
+        default: return '0';
+    }
+}
+
+// The fewest lines a measure needs for the rows with notes in it.
+int64_t MeasureLines(const std::vector<int64_t>& offsets) {
+    for (int64_t lines : {4, 8, 12, 16, 24, 32, 48, 64, 192})
+        if (std::all_of(offsets.begin(), offsets.end(), [&](int64_t q) { return q * lines % 192 == 0; })) return lines;
+    return 192;
+}
+
+}  // namespace
+
+ExportResult WriteSsc(const ChartData& chart) {
+    ExportResult result;
+    const ChartTimeline timeline = ReadTimeline(chart);
+    ChartNotes notes = ReadNotes(chart);
+    result.warnings = notes.warnings;
+    for (const std::string& warning :
+         DroppedFields(chart, {"INTROFILE", "TITLEFILE", "DISCFILE", "BPM2", "BPM3", "BUNKI", "BUNKI2", "STARTTIME2",
+                               "STARTTIME3"}))
+        result.warnings.push_back(warning);
+
+    std::string bpms, ticks, stops;
+    const auto entry = [](std::string& list, int64_t position, const std::string& value) {
+        list += (list.empty() ? "" : ",\n") + BeatText(position) + "=" + value;
+    };
+    std::vector<int64_t> positions;
+    positions.reserve(timeline.rows.size());
+    int64_t position = 0, changedTicks = 0;
+    int32_t lastGrid = 0;
+    int64_t lastProduct = 0;
+    for (size_t r = 0; r < timeline.rows.size(); ++r) {
+        const RowTiming& row = timeline.rows[r];
+        positions.push_back(position);
+        const int32_t grid = GridTick(row.tick);
+        if (grid != row.tick) ++changedTicks;
+        // A beat of grid rows at tempo product / grid keeps the row's length.
+        if (grid != lastGrid || row.product != lastProduct || r + 1 == timeline.rows.size())
+            entry(bpms, position, DecimalText(row.product, grid, 9));
+        if (grid != lastGrid) entry(ticks, position, std::to_string(grid));
+        if (row.pauseNs > 0) entry(stops, position, DecimalText(row.pauseNs, 1'000'000'000, 9));
+        lastGrid = grid;
+        lastProduct = row.product;
+        position += 48 / grid;
+    }
+    if (timeline.rows.empty()) {
+        // A chart without rows still needs a tempo to be a chart there.
+        const int32_t grid = GridTick(std::max(chart.Song.TICKCOUNT, 1));
+        entry(bpms, 0, DecimalText(TempoProduct(chart.Song.TICKCOUNT, LeadingDouble(chart.Song.BPM)), grid, 9));
+        entry(ticks, 0, std::to_string(grid));
+    }
+    if (changedTicks > 0)
+        result.warnings.push_back(std::to_string(changedTicks) +
+                                  " rows have a tick count that does not divide 48: they are written with the next "
+                                  "smaller one that does and a tempo that keeps their times");
+
+    std::string out = "#VERSION:0.83;\n";
+    out += "#TITLE:" + Escaped(chart.Song.TITLE) + ";\n";
+    out += "#MUSIC:" + Escaped(chart.Song.SONGFILE) + ";\n";
+    // Beat 0 is at -offset seconds.
+    out += "#OFFSET:" + DecimalText(-Int128{chart.Song.STARTTIME}, 100, 2) + ";\n";
+    out += "#BPMS:" + bpms + ";\n";
+    out += "#STOPS:" + stops + ";\n";
+    out += "#DELAYS:;\n";
+    out += "#TICKCOUNTS:" + ticks + ";\n";
+    out += "#TIMESIGNATURES:0=4=4;\n";
+    out += "\n#NOTEDATA:;\n";
+    out += std::string("#STEPSTYPE:") + (notes.columns == 10 ? "pump-double" : "pump-single") + ";\n";
+    out += "#DESCRIPTION:Stepwright;\n#DIFFICULTY:Edit;\n";
+    if (chart.Song.DIFFICULTY >= 0) out += "#METER:" + std::to_string(chart.Song.DIFFICULTY) + ";\n";
+    out += "#NOTES:\n";
+    // Measures of 192 internal rows; rows of ours fall on multiples of 48 / t'.
+    const int64_t end = positions.empty() ? 1 : positions.back() + 1;
+    size_t r = 0;
+    const std::string empty(static_cast<size_t>(notes.columns), '0');
+    for (int64_t measure = 0; measure * 192 < end; ++measure) {
+        std::vector<std::pair<int64_t, size_t>> inMeasure;  // offset in the measure, row
+        for (; r < positions.size() && positions[r] < (measure + 1) * 192; ++r) {
+            const auto& cells = notes.rows[r];
+            if (std::any_of(cells.begin(), cells.end(), [](Note n) { return NoteCode(n) != '0'; }))
+                inMeasure.emplace_back(positions[r] - measure * 192, r);
+        }
+        std::vector<int64_t> offsets;
+        for (const auto& [offset, row] : inMeasure) offsets.push_back(offset);
+        const int64_t lines = MeasureLines(offsets);
+        std::vector<std::string> text(static_cast<size_t>(lines), empty);
+        for (const auto& [offset, row] : inMeasure)
+            for (int c = 0; c < notes.columns; ++c)
+                text[static_cast<size_t>(offset * lines / 192)][static_cast<size_t>(c)] = NoteCode(notes.rows[row][static_cast<size_t>(c)]);
+        if (measure > 0) out += ",\n";
+        for (const std::string& line : text) out += line + "\n";
+    }
+    out += ";\n";
+    result.bytes = std::move(out);
+    return result;
+}
+
+}  // namespace stepwright::exchange

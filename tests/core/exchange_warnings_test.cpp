@@ -1,0 +1,158 @@
+// What cannot travel is named, and hostile or broken input is refused with a
+// reason.
+
+#include <gtest/gtest.h>
+
+#include "core/exchange/ssc_format.h"
+#include "core/exchange/ucs_format.h"
+
+namespace stepwright {
+namespace {
+
+using namespace exchange;
+
+bool Says(const std::vector<std::string>& warnings, const std::string& part) {
+    for (const std::string& warning : warnings)
+        if (warning.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// A pump-single .ssc file around the given song tags and notes.
+std::string Ssc(const std::string& song, const std::string& notes = "10000\n00000\n00000\n00000\n") {
+    return "#TITLE:t;\n#BPMS:0=120;\n" + song + "\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n" + notes + ";\n";
+}
+
+// n empty lines of a single chart.
+std::string Lines(int n) {
+    std::string lines;
+    for (int i = 0; i < n; ++i) lines += "00000\n";
+    return lines;
+}
+
+std::string Ucs(const std::string& body) { return ":Format=1\n:Mode=Single\n" + body; }
+
+ChartData Chart(const std::vector<std::wstring>& rows, RowCommandMap commands = {}) {
+    ChartData chart;
+    chart.StepRows.assign(rows.begin(), rows.end());
+    chart.RowCommands = std::move(commands);
+    return chart;
+}
+
+TEST(ExchangeWarnings, ImportNamesWhatIsLeftOut) {
+    struct Case {
+        const char* name;
+        ImportResult read;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"mines", ReadSsc(Ssc("", "M0000\n00000\n00000\n10000\n")), "1 mines are left out"},
+        {"fakes", ReadSsc(Ssc("", "F0000\n00000\n00000\n10000\n")), "1 fake notes are left out"},
+        {"keysounds", ReadSsc(Ssc("", "K0000\n00000\n00000\n10000\n")), "1 keysound notes are left out"},
+        {"rolls", ReadSsc(Ssc("", "40000\n00000\n30000\n00000\n")), "1 rolls become holds"},
+        {"lifts", ReadSsc(Ssc("", "L0000\n00000\n00000\n00000\n")), "1 lifts become taps"},
+        {"head without tail", ReadSsc(Ssc("", "20000\n00000\n00000\n00000\n")), "hold heads without a tail"},
+        {"warps", ReadSsc(Ssc("#WARPS:1=0.5;")), "warps are left out"},
+        {"fake segments", ReadSsc(Ssc("#FAKES:1=0.5;")), "fake segments are left out"},
+        {"speeds", ReadSsc(Ssc("#SPEEDS:0=1=0=0,1=2=0=0;")), "speed changes"},
+        {"scrolls", ReadSsc(Ssc("#SCROLLS:2=0.5;")), "scroll changes"},
+        {"time signatures", ReadSsc(Ssc("#TIMESIGNATURES:0=3=4;")), "time signatures are left out"},
+        {"combos", ReadSsc(Ssc("#COMBOS:0=2;")), "combo multipliers"},
+        {"song tags", ReadSsc(Ssc("#ARTIST:a;\n#BANNER:b.png;")), "left out: ARTIST, BANNER"},
+        {"other games", ReadSsc(Ssc("") + "#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#NOTES:\n1000\n;"),
+         "1 charts of other steps types"},
+        {"ssc touching holds",
+         ReadSsc(Ssc("", "20000\n30000\n20000\n30000\n" + Lines(12))),
+         "each such pair becomes one long note"},
+        {"ucs header", ReadUcs(Ucs(":Title=x\n:BPM=120\n:Delay=0\n:Beat=4\n:Split=4\nX....\n")), ":Title is left out"},
+        {"ucs touching holds", ReadUcs(Ucs(":BPM=120\n:Delay=0\n:Beat=4\n:Split=4\nM....\nW....\nM....\nW....\n")),
+         "each such pair becomes one long note"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.read.ok) << c.name << ": " << c.read.error;
+        EXPECT_TRUE(Says(c.read.warnings, c.said)) << c.name;
+    }
+    // Defaults that StepMania writes for tags not in use say nothing.
+    const ImportResult plain = ReadSsc(Ssc("#SPEEDS:0=1=0=0;\n#SCROLLS:0=1;\n#TIMESIGNATURES:0=4=4;\n#COMBOS:0=1;"));
+    ASSERT_TRUE(plain.ok);
+    EXPECT_TRUE(plain.warnings.empty()) << plain.warnings.front();
+}
+
+TEST(ExchangeWarnings, ExportNamesWhatIsLeftOut) {
+    ChartData hidden = Chart({L"0000001000000", L"0000000000100"});
+    ChartData oneRow = Chart({L"4000000000000", L"1000000000000"});
+    ChartData oddTick = Chart({L"1000000000000", L"1000000000000"}, {{1, {L"|T5|"}}});
+    ChartData fineTick = Chart({L"1000000000000", L"1000000000000"}, {{0, {L"|T200|"}}});
+    ChartData fields = Chart({L"1000000000000"});
+    fields.Song.INTROFILE = L"intro.ogg";
+    fields.Song.BUNKI = 3;
+    ChartData couple = Chart({L"1000000000000"});
+    couple.Song.PLAYER = L"COUPLE";
+    ChartData lastPause = Chart({L"1000000000000"}, {{0, {L"|D20|"}}, {1, {L"|B90|"}}});
+    struct Case {
+        const char* name;
+        ExportResult written;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"second pad of a single chart", WriteSsc(hidden), "2 codes outside the 5 panels"},
+        {"one-row long note", WriteUcs(oneRow), "1 long notes of one row are written as taps"},
+        {"tick count not dividing 48", WriteSsc(oddTick), "1 rows have a tick count that does not divide 48"},
+        {"Split above 128", WriteUcs(fineTick), "written with Split 128"},
+        {"fields in .ssc", WriteSsc(fields), "left out: INTROFILE, BUNKI"},
+        {"fields in .ucs", WriteUcs(fields), "left out: TITLE, INTROFILE, BUNKI"},
+        {"pause after the last row", WriteUcs(lastPause), "pause after the last row"},
+        {"player of neither mode", WriteSsc(couple), "\"COUPLE\" is neither SINGLE nor DOUBLE"},
+        {"commands after the last row", WriteSsc(lastPause), "1 commands after the last row"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(Says(c.written.warnings, c.said)) << c.name;
+}
+
+TEST(ExchangeWarnings, RefusesBrokenAndHostileInput) {
+    std::string farNote = "#TITLE:t;\n#BPMS:0=120;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n";
+    for (int m = 0; m < 6000; ++m) farNote += "00000\n,\n";
+    for (int l = 0; l < 192; ++l) farNote += l == 1 ? "10000\n" : "00000\n";
+    farNote += ";";
+    std::string manyRows = Ucs(":BPM=120\n:Delay=0\n:Beat=4\n:Split=4\n");
+    for (int64_t r = 0; r <= kMaxRows; ++r) manyRows += ".....\n";
+    struct Case {
+        const char* name;
+        ImportResult read;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no pump chart", ReadSsc("#BPMS:0=120;\n#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#NOTES:\n1000\n;"),
+         "no pump-single or pump-double chart"},
+        {"no such chart", ReadSsc(Ssc(""), 2), "there is no chart 2"},
+        {"no tempo", ReadSsc("#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n;"), "no tempo"},
+        {"tempo 0", ReadSsc(Ssc("#BPMS:0=0;")), "is not between 0 and"},
+        {"negative tempo", ReadSsc(Ssc("#BPMS:0=120,1=-60;")), "negative tempos"},
+        {"absurd tempo", ReadSsc(Ssc("#BPMS:0=1e30;")), "is not between 0 and"},
+        {"negative stop", ReadSsc(Ssc("#STOPS:1=-0.5;")), "negative stops"},
+        {"stop of years", ReadSsc(Ssc("#STOPS:1=99999999;")), "between 0 and a day"},
+        {"tick count 50", ReadSsc(Ssc("#TICKCOUNTS:0=50;")), "from 0 to 48"},
+        {"beat far away", ReadSsc(Ssc("#BPMS:0=120,1e12=90;")), "outside the chart's beats"},
+        {"not a number", ReadSsc(Ssc("#BPMS:0=fast;")), "not a number"},
+        {"nan", ReadSsc(Ssc("#BPMS:0=nan;")), "not a number"},
+        {"narrow line", ReadSsc(Ssc("", "1000\n")), "a line of 4 columns"},
+        {"offset of years", ReadSsc(Ssc("#OFFSET:1e12;")), "#OFFSET"},
+        {"more rows than a chart holds", ReadSsc(farNote), "more than 1000000 rows"},
+        {"ucs without mode", ReadUcs(":BPM=120\n:Split=4\nX....\n"), "before :Mode"},
+        {"ucs other mode", ReadUcs(":Mode=Couple\n"), "neither Single nor Double"},
+        {"ucs Split 0", ReadUcs(Ucs(":BPM=120\n:Split=0\n")), "the Split is not"},
+        {"ucs Split of thousands", ReadUcs(Ucs(":BPM=120\n:Split=5000\n")), "the Split is not"},
+        {"ucs tempo", ReadUcs(Ucs(":BPM=-1\n")), "the BPM is not"},
+        {"ucs absurd rows a minute", ReadUcs(Ucs(":BPM=9000000\n:Split=1000\nX....\n")), "rows a minute"},
+        {"ucs rows before tempo", ReadUcs(Ucs("X....\n")), "before the block's :BPM"},
+        {"ucs wide row", ReadUcs(Ucs(":BPM=120\n:Split=4\nX.....\n")), "a row of 6 characters"},
+        {"ucs unknown note", ReadUcs(Ucs(":BPM=120\n:Split=4\nZ....\n")), "'Z' is none of"},
+        {"ucs negative later Delay", ReadUcs(Ucs(":BPM=120\n:Split=4\nX....\n:Delay=-50\nX....\n")), "negative Delay"},
+        {"ucs too many rows", ReadUcs(manyRows), "more than 1000000 rows"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.read.ok) << c.name;
+        EXPECT_NE(c.read.error.find(c.reason), std::string::npos) << c.name << ": " << c.read.error;
+    }
+}
+
+}  // namespace
+}  // namespace stepwright
