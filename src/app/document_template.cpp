@@ -54,7 +54,8 @@ CChildFrame* DocumentTemplate::OpenDocumentFile(const QString& path) {
 CChildFrame* DocumentTemplate::OpenRecovered(ChartData chart, const QString& originalPath) {
     CChildFrame* frame = CreateFrame();
     CStepwrightDoc* doc = frame->GetDocument();
-    doc->ResetChart(std::move(chart));
+    // Shown in its own mode, as opening its file would.
+    doc->ResetChart(std::move(chart), true);
     if (originalPath.isEmpty())
         doc->SetTitle(UntitledName(++m_nUntitledCount));
     else

@@ -52,12 +52,12 @@ void CStepwrightDoc::NotifySongFieldChanged(int control, bool refillBar) {
     emit songFieldChanged(control, refillBar);
 }
 
-void CStepwrightDoc::ResetChart(ChartData chart) {
+void CStepwrightDoc::ResetChart(ChartData chart, bool opened) {
     m_chart = std::move(chart);
     m_positions.InvalidateFrom(0);
     m_undoStack.clear();
     SetModifiedFlag(false);
-    emit chartReplaced(false);
+    emit chartReplaced(opened);
 }
 
 void CStepwrightDoc::SetModifiedFlag(bool modified) {

@@ -29,7 +29,8 @@ public:
     // them anew without an edit.
     void BuildRowTimes() { m_chart.BuildRowTimes(); }
     // Replaces the chart as a new file would: history cleared, unmodified.
-    void ResetChart(ChartData chart);
+    // `opened`: as a chart read from a file, so views take its mode.
+    void ResetChart(ChartData chart, bool opened = false);
 
     QUndoStack& UndoStack() { return m_undoStack; }
     // Pushes a change and runs it.

@@ -171,6 +171,7 @@ private slots:
         ChartData edited;
         QVERIFY(edited.LoadChart(QFile::encodeName(path_).toStdString()));
         edited.Song.TITLE = L"고친 곡";
+        edited.Song.PLAYER = L"DOUBLE";
         ChartData untitled = edited;
         untitled.Song.TITLE = L"새 곡";
         LeaveOrphan(edited, QFileInfo(path_).absoluteFilePath());
@@ -200,6 +201,8 @@ private slots:
         QVERIFY(restored->IsModified() && restoredUntitled->IsModified());
         QCOMPARE(restored->GetPathName(), QFileInfo(path_).absoluteFilePath());
         QVERIFY(restored->Chart() == edited);
+        for (CChildFrame* frame : frames)
+            if (frame->GetDocument() == restored) QVERIFY2(frame->GetView()->m_bDouble, "a double chart comes back double");
         QVERIFY(restoredUntitled->GetPathName().isEmpty());
         QVERIFY(restoredUntitled->GetTitle().startsWith(QStringLiteral("제목없음")));
         QVERIFY2(!restored->UndoStack().canUndo(), "no history across a recovery");
