@@ -2,7 +2,6 @@
 // the helper program beside stepwright-cli, with the picture commands, so
 // that the other commands load neither Qt nor the sound libraries.
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
@@ -10,7 +9,7 @@
 
 #include "analysis/song_analysis.h"
 #include "cli/cli_commands.h"
-#include "core/file_io.h"
+#include "cli/png_file.h"
 
 namespace stepwright::cli {
 
@@ -66,12 +65,7 @@ int Waveform(const Options& options) {
             painter.drawLine(QPointF(x, middle - rms * middle), QPointF(x, middle + rms * middle));
         }
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    const std::string& out = options.Positional()[1];
-    if (std::string failure = WriteFileAtomically(out, std::string_view(png.constData(), png.size())); !failure.empty()) {
+    if (std::string failure = WritePngFile(image, options.Positional()[1]); !failure.empty()) {
         std::cerr << failure << "\n";
         return 1;
     }

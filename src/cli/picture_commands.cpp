@@ -2,12 +2,11 @@
 // its own (stepwright-cli-export), started by stepwright-cli with the
 // command's name first, so that only these commands load Qt.
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <iostream>
 
 #include "cli/cli_commands.h"
-#include "core/file_io.h"
+#include "cli/png_file.h"
 #include "render/picture_export.h"
 #include "render/thumbnail.h"
 
@@ -71,15 +70,7 @@ int Thumbnail(const Options& options) {
     if (!Load(options.Positional()[0], chart)) return 1;
     OffscreenApplication application;
     const QImage thumbnail = RenderThumbnail(chart, DoublesMode(options, chart), size);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (thumbnail.isNull() || !thumbnail.save(&buffer, "PNG")) {
-        std::cerr << "cannot draw the thumbnail\n";
-        return 1;
-    }
-    const std::string& out = options.Positional()[1];
-    if (std::string error = WriteFileAtomically(out, std::string_view(png.constData(), png.size())); !error.empty()) {
+    if (std::string error = WritePngFile(thumbnail, options.Positional()[1]); !error.empty()) {
         std::cerr << error << "\n";
         return 1;
     }

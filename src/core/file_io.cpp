@@ -49,48 +49,15 @@ mode_t NewFileMode() {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const fs::path& path, size_t maxBytes, std::string* error) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
-        if (error) *error = Failure("cannot open", path, errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        if (error) *error = Failure("cannot read", path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-        return std::nullopt;
-    }
-    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
-        if (error) *error = "\"" + path.string() + "\" is too large to be a chart (" +
-                            std::to_string(info.st_size) + " bytes)";
-        return std::nullopt;
-    }
-    // Read straight into room for the size the file has now, so a long chart
-    // is never copied while its buffer grows; a file that grows meanwhile
-    // still reads whole, up to the limit.
-    std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
-    size_t filled = 0;
-    while (true) {
-        if (filled == bytes.size()) {
-            if (bytes.size() > maxBytes) {
-                if (error) *error = "\"" + path.string() + "\" is too large to be a chart";
-                return std::nullopt;
-            }
-            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
-        }
-        ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            if (error) *error = Failure("cannot read", path, errno);
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        filled += static_cast<size_t>(got);
-    }
-    if (filled > maxBytes) {
-        if (error) *error = "\"" + path.string() + "\" is too large to be a chart";
-        return std::nullopt;
-    }
-    bytes.resize(filled);
+    std::string bytes;
+    const bool read = ReadFileByLines(
+        path, maxBytes, [&](size_t size) { bytes.reserve(size); },
+        [&](const FilePiece& piece) {
+            bytes.append(piece.bytes);
+            return true;
+        },
+        error);
+    if (!read) return std::nullopt;
     return bytes;
 }
 
@@ -110,7 +77,11 @@ bool ReadFileByLines(const fs::path& path, size_t maxBytes, const std::function<
         if (error) *error = "\"" + path.string() + "\" is too large to be a chart";
         return false;
     };
-    if (static_cast<uint64_t>(info.st_size) > maxBytes) return tooLarge();
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        if (error) *error = "\"" + path.string() + "\" is too large to be a chart (" +
+                            std::to_string(info.st_size) + " bytes)";
+        return false;
+    }
     onSize(static_cast<size_t>(info.st_size));
 
     constexpr size_t kReadBytes = 1 << 16;

@@ -57,6 +57,10 @@ bool Start(CStepwrightApp& app, const QStringList& arguments = {});
 
 // Writes a chart given as UTF-8 lines into code page 949 with CR LF line ends.
 QString WriteChart(const QString& path, const QStringList& lines);
+// A mono 16-bit WAV of `frames` samples (-1..1) at `rate`, for songs the
+// tests make themselves.
+bool WriteWav16(const QString& path, int rate, int frames, const std::function<double(int frame)>& sample);
+
 // A small valid chart with the given header lines.
 QStringList ChartLines(const QStringList& header);
 

@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 #include <cmath>
 
 #include "app/child_frame.h"
@@ -26,23 +25,11 @@ namespace {
 // A mono 16-bit WAV: a 10 ms click on every beat.
 bool WriteBeat(const QString& path, double bpm, double firstMs, double seconds) {
     constexpr int kRate = 44100;
-    const auto frames = static_cast<int>(std::lround(seconds * kRate));
-    QByteArray data(frames * 2, '\0');
-    for (int i = 0; i < frames; ++i) {
+    return WriteWav16(path, kRate, static_cast<int>(std::lround(seconds * kRate)), [=](int i) {
         const double ms = i * 1000.0 / kRate;
-        double value = 0;
-        if (ms >= firstMs && std::fmod(ms - firstMs, 60000.0 / bpm) < 10.0)
-            value = 0.6 * std::sin(2 * M_PI * std::fmod(ms - firstMs, 60000.0 / bpm));
-        qToLittleEndian<qint16>(qint16(value * 32767), data.data() + 2 * i);
-    }
-    QByteArray header("RIFF....WAVEfmt ....\x01\x00\x01\x00........\x02\x00\x10\x00" "data....", 44);
-    qToLittleEndian<quint32>(36 + quint32(data.size()), header.data() + 4);
-    qToLittleEndian<quint32>(16, header.data() + 16);
-    qToLittleEndian<quint32>(kRate, header.data() + 24);
-    qToLittleEndian<quint32>(kRate * 2, header.data() + 28);
-    qToLittleEndian<quint32>(quint32(data.size()), header.data() + 40);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(header + data) == header.size() + data.size();
+        if (ms < firstMs || std::fmod(ms - firstMs, 60000.0 / bpm) >= 10.0) return 0.0;
+        return 0.6 * std::sin(2 * M_PI * std::fmod(ms - firstMs, 60000.0 / bpm));
+    });
 }
 
 }  // namespace

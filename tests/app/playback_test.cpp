@@ -15,7 +15,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 #include <cmath>
 
 #include "app/child_frame.h"
@@ -42,21 +41,10 @@ constexpr int kStartSlackMs = 500;
 // A mono 16-bit WAV at 44.1 kHz with a short click every 100 ms.
 bool WriteSong(const QString& path, double seconds) {
     constexpr int kRate = 44100;
-    const auto frames = static_cast<quint32>(std::lround(seconds * kRate));
-    QByteArray data(int(frames) * 2, '\0');
-    for (quint32 i = 0; i < frames; ++i) {
+    return WriteWav16(path, kRate, static_cast<int>(std::lround(seconds * kRate)), [](int i) {
         const double inClick = (i % (kRate / 10)) / double(kRate);
-        const double value = inClick < 0.005 ? 0.3 * std::sin(2 * M_PI * 1000 * inClick) : 0.0;
-        qToLittleEndian<qint16>(qint16(value * 32767), data.data() + 2 * i);
-    }
-    QByteArray header("RIFF....WAVEfmt ....\x01\x00\x01\x00........\x02\x00\x10\x00" "data....", 44);
-    qToLittleEndian<quint32>(36 + quint32(data.size()), header.data() + 4);
-    qToLittleEndian<quint32>(16, header.data() + 16);
-    qToLittleEndian<quint32>(kRate, header.data() + 24);
-    qToLittleEndian<quint32>(kRate * 2, header.data() + 28);
-    qToLittleEndian<quint32>(quint32(data.size()), header.data() + 40);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(header + data) == header.size() + data.size();
+        return inClick < 0.005 ? 0.3 * std::sin(2 * M_PI * 1000 * inClick) : 0.0;
+    });
 }
 
 // A chart of empty rows, one row every 60000 / (4 x bpm) ms from 0.

@@ -5,6 +5,7 @@
 #include "sound/sound_system.h"
 
 #include "audio_fixtures.h"
+#include "disk_output.h"
 
 #include <gtest/gtest.h>
 
@@ -19,28 +20,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class MixOutputTest : public ::testing::Test {
+class MixOutputTest : public test::DiskOutputTest {
 protected:
-    void SetUp() override
-    {
-        output_ = dir_.file("device.raw");
-        setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
-        SoundOptions options;
-        options.driver = "disk";
-        ASSERT_EQ(SoundSystem::start(options), SoundError::None) << SoundSystem::lastDetail();
-    }
-    void TearDown() override { SoundSystem::shutdown(); }
-
-    // Shuts the device down (which flushes the file) and returns its frames.
-    std::vector<float> deviceOutput()
-    {
-        SoundSystem::shutdown();
-        const auto bytes = test::readBytes(output_);
-        std::vector<float> samples(bytes.size() / sizeof(float));
-        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-        return samples;
-    }
-
     std::unique_ptr<SoundStream> open(const std::string& path)
     {
         SoundError error = SoundError::None;
@@ -49,8 +30,6 @@ protected:
         return stream;
     }
 
-    test::TempDir dir_;
-    std::string output_;
 };
 
 long firstFrameWhere(const std::vector<float>& samples, long from, const std::function<bool(float)>& test)

@@ -8,6 +8,7 @@
 #include "sound/sound_system.h"
 
 #include "audio_fixtures.h"
+#include "disk_output.h"
 
 #include <gtest/gtest.h>
 
@@ -24,25 +25,12 @@ using namespace std::chrono_literals;
 constexpr int kRate = 44100;
 constexpr float kLevel = 0.05f;  // the song: a steady level that marks where it plays
 
-class PlaybackAidsTest : public ::testing::Test {
+class PlaybackAidsTest : public test::DiskOutputTest {
 protected:
-    void SetUp() override
-    {
-        output_ = dir_.file("device.raw");
-        setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
-        SoundOptions options;
-        options.driver = "disk";
-        ASSERT_EQ(SoundSystem::start(options), SoundError::None) << SoundSystem::lastDetail();
-    }
-    void TearDown() override { SoundSystem::shutdown(); }
-
     // The left channel of everything the device received.
-    std::vector<float> deviceOutput()
+    std::vector<float> leftOutput()
     {
-        SoundSystem::shutdown();
-        const auto bytes = test::readBytes(output_);
-        std::vector<float> samples(bytes.size() / sizeof(float));
-        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        const std::vector<float> samples = deviceOutput();
         std::vector<float> left(samples.size() / 2);
         for (std::size_t i = 0; i < left.size(); ++i)
             left[i] = samples[i * 2];
@@ -57,8 +45,6 @@ protected:
         return SoundStream::open(path);
     }
 
-    test::TempDir dir_;
-    std::string output_;
 };
 
 long firstFrame(const std::vector<float>& left, long from, float above)
@@ -104,7 +90,7 @@ TEST_F(PlaybackAidsTest, ClicksStartOnTheSampleOfTheirSongTime)
         ASSERT_EQ(stream->play(), SoundError::None);
         ASSERT_TRUE(test::waitUntil([&] { return stream->positionMs() > 1400; }, 4s));
         stream.reset();
-        const auto left = deviceOutput();
+        const auto left = leftOutput();
         const long start = firstFrame(left, 0, 0.0f);
         ASSERT_GE(start, 0) << "nothing reached the device";
         std::vector<long> expected;
@@ -136,7 +122,7 @@ TEST_F(PlaybackAidsTest, AtHalfSpeedClicksStayOnTheSongsTime)
     ASSERT_TRUE(test::waitUntil([&] { return stream->hasEnded(); }, 5s));
     EXPECT_NEAR(static_cast<double>(stream->positionMs()), 1000.0, 1.0) << "positions are song time";
     stream.reset();
-    const auto left = deviceOutput();
+    const auto left = leftOutput();
     const long start = firstFrame(left, 0, 0.01f);
     ASSERT_GE(start, 0);
     const auto onsets = clickOnsets(left, start);
@@ -171,7 +157,7 @@ TEST_F(PlaybackAidsTest, HalfSpeedKeepsThePitchAndDoublesTheLength)
     ASSERT_EQ(stream->play(), SoundError::None);
     ASSERT_TRUE(test::waitUntil([&] { return stream->hasEnded(); }, 5s));
     stream.reset();
-    const auto left = deviceOutput();
+    const auto left = leftOutput();
     long first = -1, last = -1;
     for (long i = 0; i < static_cast<long>(left.size()); ++i)
         if (std::fabs(left[static_cast<std::size_t>(i)]) > 0.05f) {
