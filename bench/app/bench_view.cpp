@@ -11,10 +11,20 @@
 //
 // At speed 1 a 1,000-row chart is a few columns wide and leaves most of the
 // window blank; at speed 8 all charts fill the window.
+//
+// Then, with the waveform of a 5-minute song shown behind the columns (the
+// window at the chart's start, where the song plays): the repaint without
+// and with it, a repaint after scrolling a window on, when every column's
+// band is worked out anew, and the repaint with its copy to the screen
+// without and with it (meaningful under xcb: QT_QPA_PLATFORM=xcb in an X
+// server; offscreen it is the paint alone).
 
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cmath>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +37,8 @@
 #include "app/command_ids.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
+#include "app/waveform_setting.h"
+#include "app_test_support.h"
 #include "bench_chart.h"
 
 using namespace stepwright;
@@ -108,10 +120,70 @@ void ReportMemory(int argc, char** argv, int rows) {
     _exit(0);
 }
 
+// A chart file next to a 5-minute song of drum-like hits with a quiet bed
+// between them; the document opens it from there.
+struct ChartWithSong {
+    QTemporaryDir folder;
+    QString chartPath = folder.filePath(QStringLiteral("long.ptn"));
+
+    explicit ChartWithSong(int rows) {
+        const ChartData chart = bench::GeneratedChart(rows, rows / 50);
+        ChartData withSong = chart;
+        withSong.Song.SONGFILE = L"song.wav";
+        withSong.SaveChart(chartPath.toStdString());
+        constexpr int kRate = 22050;
+        WriteWav16(folder.filePath(QStringLiteral("song.wav")), kRate, kRate * 300, [](int frame) {
+            const double t = double(frame) / kRate;
+            const double sinceHit = std::fmod(t, 0.25);
+            return 0.8 * std::exp(-sinceHit * 30) * std::sin(6.283 * 90 * t) + 0.1 * std::sin(6.283 * 440 * t);
+        });
+    }
+};
+
+void ReportWaveform(int rows, int speedCommand, int speed) {
+    ChartWithSong files(rows);
+    CStepwrightDoc doc;
+    CStepwrightView view(&doc);
+    doc.OnOpenDocument(files.chartPath);
+    doc.SetPathName(files.chartPath);
+    view.show();
+    view.resize(view.size() + QSize(kWidth, kHeight) - view.viewport()->size());
+    view.OnInitialUpdate();
+    view.SendCommand(cmd::ViewDouble);
+    view.SendCommand(speedCommand);
+    QImage window(kWidth, kHeight, QImage::Format_RGB32);
+    WaveformSetting::Instance().Set(false);
+    const double without = bench::MedianMilliseconds(41, [&] { view.viewport()->render(&window); });
+    WaveformSetting::Instance().Set(true);
+    for (int waited = 0; !view.Waveform().HasSong(); waited += 10) {
+        if (waited > 30'000) {
+            std::printf("  the song was not analysed\n");
+            return;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    const double with = bench::MedianMilliseconds(41, [&] { view.viewport()->render(&window); });
+    QScrollBar* bar = view.horizontalScrollBar();
+    const double scrolled = bench::MedianMilliseconds(9, [&] {
+        bar->setValue(bar->value() + kWidth);
+        view.viewport()->render(&window);
+    });
+    // Through the window system as the user sees it: the paint and the
+    // copy to the screen (under xcb, run in an X server).
+    bar->setValue(0);
+    const double shownWith = bench::MedianMilliseconds(41, [&] { view.viewport()->repaint(); });
+    WaveformSetting::Instance().Set(false);
+    const double shownWithout = bench::MedianMilliseconds(41, [&] { view.viewport()->repaint(); });
+    std::printf("  %7d rows, speed %d %10.3f %10.3f %8.2f %22.3f %12.3f %10.3f %8.2f\n", rows, speed, without, with,
+                with / without, scrolled, shownWithout, shownWith, shownWith / shownWithout);
+    WaveformSetting::Instance().Set(false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::printf("Peak memory with the chart open in a %d x %d view at speed 8, doubles (one process each)\n",
                 kWidth, kHeight);
     for (int rows : kRows) ReportMemory(argc, argv, rows);
@@ -130,5 +202,11 @@ int main(int argc, char** argv) {
         std::printf("  speed %d %10.3f %12.3f %13.3f %16.2f\n", speed, times[0], times[1], times[2],
                     times[2] / times[0]);
     }
+
+    std::printf("Repaint with the waveform of a 5-minute song, window at the chart's start, doubles (ms)\n");
+    std::printf("                         without       with    ratio  scrolled a window on"
+                "  shown: without     with    ratio\n");
+    for (const auto& [speedCommand, speed] : {std::pair{cmd::Speed1, 1}, std::pair{cmd::Speed8, 8}})
+        for (int rows : {10'000, 200'000}) ReportWaveform(rows, speedCommand, speed);
     return 0;
 }

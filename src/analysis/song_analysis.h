@@ -10,14 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace stepwright {
+#include "analysis/song_envelope.h"
 
-// Peak and RMS of the mono sum, one value per millisecond of the song.
-struct SongEnvelope {
-    std::vector<float> peak;
-    std::vector<float> rms;
-    int64_t Milliseconds() const { return static_cast<int64_t>(peak.size()); }
-};
+namespace stepwright {
 
 struct SongAnalysis {
     SongEnvelope envelope;

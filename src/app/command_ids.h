@@ -44,6 +44,7 @@ inline constexpr int Speed3 = 32791;
 inline constexpr int Speed4 = 32792;
 inline constexpr int Speed5 = 32793;
 inline constexpr int Speed8 = 32794;
+inline constexpr int ShowWaveform = 32858;
 
 struct SpeedCommand {
     int id;

@@ -20,6 +20,7 @@
 #include "app/command_table.h"
 #include "app/song_info_controls.h"
 #include "app/stepwright_doc.h"
+#include "app/waveform_setting.h"
 #include "core/row_layout.h"
 #include "render/render_chart.h"
 #include "sound/sound_stream.h"
@@ -37,6 +38,7 @@ CStepwrightView::CStepwrightView(CStepwrightDoc* document, QWidget* parent)
     connect(&m_playTimer, &QTimer::timeout, this, &CStepwrightView::OnTimer);
     RegisterViewCommands();
     ConnectToDocument();
+    ConnectWaveform();
 }
 
 // The document says what changed; the view never looks for changes itself.
@@ -55,11 +57,19 @@ void CStepwrightView::ConnectToDocument() {
         } else if (control == songbar::TickCount) {
             UpdateScrollSizes();
             Redraw();
+        } else if (control == songbar::Bpm || control == songbar::StartTime) {
+            // The waveform moves against the rows.
+            m_waveform.Invalidate();
+            if (m_waveform.IsEnabled()) Redraw();
+        } else if (control == songbar::SongFile) {
+            m_waveform.SetSongPath(SongPath());
         }
         emit positionChanged();
     });
+    connect(doc, &CStepwrightDoc::pathUsed, this, [this] { m_waveform.SetSongPath(SongPath()); });
     connect(doc, &CStepwrightDoc::chartReplaced, this, [this](bool opened) {
         if (opened) m_bDouble = m_pDocument->Chart().Song.PLAYER != L"SINGLE";
+        m_waveform.SetSongPath(SongPath());
         UpdateScrollSizes();
         Redraw();
         emit positionChanged();
@@ -72,6 +82,16 @@ void CStepwrightView::ConnectToDocument() {
         Redraw();
         emit positionChanged();
     });
+}
+
+// The waveform follows the program's choice and repaints when its song has
+// been analysed.
+void CStepwrightView::ConnectWaveform() {
+    m_waveform.SetSongPath(SongPath());
+    m_waveform.SetEnabled(WaveformSetting::Instance().IsOn());
+    connect(&WaveformSetting::Instance(), &WaveformSetting::changed, this,
+            [this](bool on) { m_waveform.SetEnabled(on); });
+    connect(&m_waveform, &ViewWaveform::changed, this, &CStepwrightView::Redraw);
 }
 
 CStepwrightView::~CStepwrightView() { OnDestroy(); }
@@ -112,6 +132,7 @@ CStepwrightView::SceneInputs CStepwrightView::CurrentSceneInputs() const {
 void CStepwrightView::LayOut() {
     m_sceneInputs = CurrentSceneInputs();
     m_scene = ChartScene(m_pDocument->Chart(), {m_sceneInputs.speed, m_sceneInputs.doubles, m_sceneInputs.height});
+    m_waveform.Invalidate();
 }
 
 // A resize lays out again on the next paint or input; chart changes do so
@@ -192,6 +213,8 @@ void CStepwrightView::OnDraw(QPainter& painter, const QRect& area) {
     options.anchorRow = m_nAnchorRow;
     options.regionX = area.x();
     options.regionWidth = area.width();
+    if (m_waveform.NeedsLayout()) m_pDocument->BuildRowTimes();
+    options.waveform = m_waveform.Bands(m_pDocument->Chart(), scene);
     painter.save();
     painter.translate(area.x(), 0);
     RenderChart(painter, m_pDocument->Chart(), scene, options);

@@ -14,6 +14,7 @@
 
 #include "app/command_handlers.h"
 #include "app/view_key_dispatcher.h"
+#include "app/view_waveform.h"
 #include "core/hit_test.h"
 #include "render/chart_scene.h"
 
@@ -76,6 +77,7 @@ public:
     // The view's window goes: its song stops at once. Harmless to repeat.
     void OnDestroy();
     bool IsPlaying() const { return m_hStream != nullptr; }
+    const ViewWaveform& Waveform() const { return m_waveform; }
     // The playback timer; runs while a song plays.
     const QTimer& PlaybackTimer() const { return m_playTimer; }
 
@@ -150,11 +152,14 @@ private:
     void SetSpeed(uint32_t speed);
     void RegisterViewCommands();
     void ConnectToDocument();
+    void ConnectWaveform();
 
     CStepwrightDoc* m_pDocument;
     CommandHandlers m_commands;
     ViewKeyDispatcher m_keys;
     ChartScene m_scene;
+    // The song's waveform behind the columns, when the user shows it.
+    ViewWaveform m_waveform;
     SceneInputs m_sceneInputs;
     QTimer m_playTimer;
     // Counts the streams opened, so that the end of an old one that arrives

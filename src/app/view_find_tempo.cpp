@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -19,7 +20,7 @@ namespace stepwright {
 namespace {
 
 // Runs the analysis on a thread of its own; the user may cancel it.
-std::optional<SongAnalysis> AnalyseWithProgress(QWidget* owner, const QString& path, std::string& error) {
+std::shared_ptr<const SongAnalysis> AnalyseWithProgress(QWidget* owner, const QString& path, std::string& error) {
     std::atomic<bool> cancel{false};
     std::atomic<bool> done{false};
     std::optional<SongAnalysis> result;
@@ -40,7 +41,8 @@ std::optional<SongAnalysis> AnalyseWithProgress(QWidget* owner, const QString& p
     poll.start(20);
     loop.exec();
     worker.join();
-    return result;
+    if (!result) return nullptr;
+    return std::make_shared<const SongAnalysis>(std::move(*result));
 }
 
 }  // namespace
@@ -52,7 +54,9 @@ void CStepwrightView::OnFindTempo() {
         return;
     }
     std::string error;
-    const std::optional<SongAnalysis> analysis = AnalyseWithProgress(window(), path, error);
+    // The waveform's analysis of the same file, when there is one, saves a second.
+    std::shared_ptr<const SongAnalysis> analysis = m_waveform.AnalysisOf(path);
+    if (!analysis) analysis = AnalyseWithProgress(window(), path, error);
     if (!analysis) {
         if (error != "cancelled")
             ShowMessage(this, QStringLiteral("음악 파일을 분석할 수 없습니다.\n%1").arg(QString::fromStdString(error)));

@@ -18,6 +18,14 @@ bool StartsASound(const StepRow& row, const StepRow* previous) {
 
 }  // namespace
 
+std::optional<double> RowSoundTime(const ChartData& chart, int32_t row) {
+    if (row < 0) return std::nullopt;
+    if (row == 0) return static_cast<double>(chart.Song.STARTTIME) * 10.0;
+    const size_t entry = static_cast<size_t>(row) + 1;
+    if (entry >= chart.RowTimes.size()) return std::nullopt;
+    return chart.RowTimes[entry];
+}
+
 std::vector<double> AssistTickTimes(const ChartData& chart) {
     std::vector<double> times;
     const StepRow* previous = nullptr;
@@ -26,13 +34,9 @@ std::vector<double> AssistTickTimes(const ChartData& chart) {
         const bool sounds = StartsASound(current, previous);
         previous = &current;
         if (!sounds) continue;
-        if (row == 0) {
-            times.push_back(static_cast<double>(chart.Song.STARTTIME) * 10.0);
-            continue;
-        }
-        const size_t entry = static_cast<size_t>(row) + 1;
-        if (entry >= chart.RowTimes.size()) break;
-        times.push_back(chart.RowTimes[entry]);
+        const std::optional<double> time = RowSoundTime(chart, row);
+        if (!time) break;
+        times.push_back(*time);
     }
     return times;
 }

@@ -23,10 +23,16 @@ ChartPieces::ChartPieces(QPainter& painter, const ChartData& chart, const ChartS
     rows_.first = std::min(rows_.first, rows_.last);
 }
 
-void ChartPieces::DrawBackground() {
+void ChartPieces::DrawBackground(const QRegion& covered) {
     const int64_t x1 = std::max<int64_t>(left_, 0);
     const int64_t x2 = std::min<int64_t>(right_, scene_.ContentWidth());
-    if (x1 < x2) painter_.fillRect(Band(x1, 0, x2, scene_.Height()), kPageColour);
+    if (x1 >= x2) return;
+    const QRect page = Band(x1, 0, x2, scene_.Height());
+    if (covered.isEmpty()) {
+        painter_.fillRect(page, kPageColour);
+        return;
+    }
+    for (const QRect& part : QRegion(page) - covered) painter_.fillRect(part, kPageColour);
 }
 
 void ChartPieces::DrawBeatLines() {

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QRegion>
 
 #include "core/chart_data.h"
 #include "render/chart_scene.h"
@@ -31,8 +32,9 @@ public:
     // the drawing's x range [left, left + width), full height.
     ChartPieces(QPainter& painter, const ChartData& chart, const ChartScene& scene, int left, int width);
 
-    // White page over the region, within the drawing's width.
-    void DrawBackground();
+    // White page over the region, within the drawing's width, except where
+    // something opaque already lies.
+    void DrawBackground(const QRegion& covered = {});
     // Pink beat lines and red measure lines of the columns in the region.
     void DrawBeatLines();
     // Light-blue band over the panels of every row with row commands.

@@ -12,6 +12,7 @@
 #include "core/chart_data.h"
 #include "core/row_layout.h"
 #include "render/chart_scene.h"
+#include "render/waveform_bands.h"
 
 namespace stepwright {
 
@@ -25,6 +26,9 @@ struct PaintOptions {
     // left as they are; the caller fills them as it likes.
     int regionX = 0;
     int regionWidth = 0;
+    // The song's envelope behind the panels, laid out from the same scene;
+    // only the view sets it, so prints and exports never show it.
+    const WaveformBands* waveform = nullptr;
 };
 
 struct RenderOptions {

@@ -1,0 +1,79 @@
+#pragma once
+// A chart view's waveform: the song analysed on a worker thread whenever the
+// waveform is on and the song file's path or the file itself changes, and
+// the bands drawn from it, laid out again whenever the view's scene or the
+// chart's timing changes. The view asks for the bands on every paint.
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "analysis/song_analysis.h"
+#include "render/waveform_bands.h"
+
+namespace stepwright {
+
+class ViewWaveform : public QObject {
+    Q_OBJECT
+public:
+    explicit ViewWaveform(QObject* parent = nullptr);
+    ~ViewWaveform() override;
+
+    void SetEnabled(bool on);
+    bool IsEnabled() const { return enabled_; }
+    // Whether a song has been analysed and can be shown.
+    bool HasSong() const { return envelope_ != nullptr; }
+    // The song file to show; empty for none. A new path, or a change of the
+    // file, is analysed again (after a short pause, so that typing a name or
+    // a file being written is analysed once).
+    void SetSongPath(const QString& path);
+    // The scene or the chart's timing changed: the bands are laid out again
+    // on the next paint.
+    void Invalidate();
+    // Whether the next Bands() lays the bands out again (the caller then
+    // builds the chart's row-time table first).
+    bool NeedsLayout() const;
+    // The bands for the view's scene, or nothing when off or the song cannot
+    // be read.
+    const WaveformBands* Bands(const ChartData& chart, const ChartScene& scene);
+    // The analysis of the song at `path`, when it is the one shown and done.
+    std::shared_ptr<const SongAnalysis> AnalysisOf(const QString& path) const;
+
+signals:
+    // New bands to show, or none any more: the view repaints.
+    void changed();
+
+private:
+    struct FileStamp {
+        bool exists = false;
+        qint64 size = 0;
+        qint64 modified = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp StampOf(const QString& path);
+    void ScheduleAnalysis();
+    void StartAnalysis();
+    void StopWorker();
+    void Watch();
+    void OnFileMaybeChanged();
+
+    bool enabled_ = false;
+    QString path_;
+    FileStamp startedStamp_;  // of the file when its last analysis began
+    std::shared_ptr<const SongAnalysis> analysis_;  // of path_, as startedStamp_
+    std::shared_ptr<const SongEnvelope> envelope_;
+    std::optional<WaveformBands> bands_;
+    bool stale_ = true;
+
+    QFileSystemWatcher watcher_;
+    QTimer pause_;
+    std::thread worker_;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    uint64_t generation_ = 0;  // of the analysis whose result is wanted
+};
+
+}  // namespace stepwright

@@ -1,0 +1,115 @@
+#include "render/waveform_bands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/chart_pieces.h"
+
+namespace stepwright {
+namespace {
+
+// About eight megabytes of pictures: the columns of a full-screen window of
+// doubles; working a window's columns out again takes a millisecond or two.
+constexpr int64_t kCachedPixels = int64_t{2} << 20;
+
+struct Levels {
+    float peak = 0;
+    float rms = 0;
+};
+
+// The loudest millisecond of the song between two times, in either order.
+Levels LoudestBetween(const SongEnvelope& envelope, double from, double to) {
+    if (to < from) std::swap(from, to);
+    const int64_t first = std::max<int64_t>(static_cast<int64_t>(std::floor(from)), 0);
+    // Every pixel row stands for at least the millisecond it starts in.
+    const int64_t last = std::min(std::max(static_cast<int64_t>(std::ceil(to)), first + 1), envelope.Milliseconds());
+    Levels levels;
+    for (int64_t ms = first; ms < last; ++ms) {
+        levels.peak = std::max(levels.peak, envelope.peak[static_cast<size_t>(ms)]);
+        levels.rms = std::max(levels.rms, envelope.rms[static_cast<size_t>(ms)]);
+    }
+    return levels;
+}
+
+int BandWidth(float level, int panelWidth) {
+    return static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * static_cast<float>(panelWidth)));
+}
+
+}  // namespace
+
+WaveformBands::WaveformBands(SongTimeline timeline, std::shared_ptr<const SongEnvelope> envelope, int columnWidth,
+                             int panelCount)
+    : timeline_(std::move(timeline)),
+      envelope_(std::move(envelope)),
+      columnWidth_(columnWidth),
+      panelWidth_(kTileSize * panelCount) {}
+
+WaveformBands::ColumnPicture WaveformBands::PictureOf(int64_t column) const {
+    const int height = static_cast<int>(timeline_.ColumnLength());
+    QImage whole(panelWidth_, height, QImage::Format_RGB32);
+    const QRgb page = kPageColour.rgb();
+    const QRgb peakColour = kWaveformPeakColour.rgb();
+    const QRgb rmsColour = kWaveformRmsColour.rgb();
+    // The band's reach: rows first..last, the widest peak centred.
+    int first = height, last = -1, widest = 0;
+    std::optional<double> top = timeline_.TimeAt(column, 0);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(whole.scanLine(y));
+        std::fill(line, line + panelWidth_, page);
+        const std::optional<double> bottom = top ? timeline_.TimeAt(column, y + 1) : std::nullopt;
+        if (!bottom) {
+            top.reset();
+            continue;
+        }
+        const Levels levels = LoudestBetween(*envelope_, *top, *bottom);
+        top = bottom;
+        const int peak = BandWidth(levels.peak, panelWidth_);
+        if (peak == 0) continue;
+        const int rms = std::min(BandWidth(levels.rms, panelWidth_), peak);
+        std::fill(line + (panelWidth_ - peak) / 2, line + (panelWidth_ - peak) / 2 + peak, peakColour);
+        std::fill(line + (panelWidth_ - rms) / 2, line + (panelWidth_ - rms) / 2 + rms, rmsColour);
+        first = std::min(first, y);
+        last = y;
+        widest = std::max(widest, peak);
+    }
+    if (last < 0) return {};
+    const QRect reach((panelWidth_ - widest) / 2, first, widest, last - first + 1);
+    return {reach.topLeft(), whole.copy(reach)};
+}
+
+const WaveformBands::ColumnPicture& WaveformBands::Cached(int64_t column) const {
+    const auto found = std::find_if(cache_.begin(), cache_.end(),
+                                    [column](const CachedPicture& entry) { return entry.column == column; });
+    if (found != cache_.end()) {
+        std::rotate(found, found + 1, cache_.end());
+        return cache_.back().band;
+    }
+    cache_.push_back({column, PictureOf(column)});
+    return cache_.back().band;
+}
+
+QRegion WaveformBands::Draw(QPainter& painter, int64_t left, int64_t right) const {
+    QRegion covered;
+    if (!envelope_ || columnWidth_ <= 0 || timeline_.ColumnLength() <= 0) return covered;
+    const int64_t first = std::max<int64_t>(left, 0) / columnWidth_;
+    const int64_t last = std::min((right - 1) / columnWidth_, timeline_.LastColumn());
+    for (int64_t column = first; column <= last; ++column) {
+        const ColumnPicture& band = Cached(column);
+        if (band.picture.isNull()) continue;
+        const QPoint at = band.offset + QPoint(static_cast<int>(column * columnWidth_ + kTileSize), 0);
+        painter.drawImage(at, band.picture);
+        covered += QRect(at, band.picture.size());
+    }
+    // Pictures of columns not drawn this time go first once over budget; the
+    // ones just drawn are always kept.
+    const int64_t drawn = std::max<int64_t>(last - first + 1, 0);
+    int64_t pixels = 0;
+    for (const CachedPicture& entry : cache_) pixels += entry.band.picture.width() * int64_t{entry.band.picture.height()};
+    size_t drop = 0;
+    for (; drop + drawn < cache_.size() && pixels > kCachedPixels; ++drop)
+        pixels -= cache_[drop].band.picture.width() * int64_t{cache_[drop].band.picture.height()};
+    cache_.erase(cache_.begin(), cache_.begin() + static_cast<std::ptrdiff_t>(drop));
+    return covered;
+}
+
+}  // namespace stepwright

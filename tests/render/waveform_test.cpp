@@ -1,0 +1,134 @@
+// The song behind the columns: which moment each pixel row stands for, and
+// the band drawn from the envelope there.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "render/chart_pieces.h"
+#include "render/song_timeline.h"
+#include "render/waveform_bands.h"
+#include "render_test_support.h"
+
+namespace stepwright {
+namespace {
+
+using test::EmptyChart;
+
+// Tick 4 at speed 1 and height 200: rows 4 pixels apart, 48 rows (192
+// pixels) to a column; at 120 BPM a row is 125 ms, a pixel 31.25 ms.
+const LayoutOptions kLayout{1, false, 200};
+
+ChartData TimedChart(int rows, int startHundredths) {
+    ChartData chart = EmptyChart(rows, 4);
+    chart.Song.BPM = L"120";
+    chart.Song.STARTTIME = startHundredths;
+    return chart;
+}
+
+SongTimeline TimelineOf(ChartData& chart, const LayoutOptions& layout = kLayout) {
+    chart.BuildRowTimes();
+    return SongTimeline(chart, ChartScene(chart, layout));
+}
+
+TEST(SongTimeline, RowsAtTheirPlaybackTimesAndEvenTimeBetween) {
+    ChartData chart = TimedChart(100, 100);
+    chart.RowCommands[2] = {L"|D500|"};  // a pause after row 2
+    const SongTimeline timeline = TimelineOf(chart);
+    struct Case {
+        int64_t column, y;
+        double ms;
+    };
+    for (const Case& c : {Case{0, 0, 1000},             // row 0 at the start time
+                          Case{0, 2, 1062.5},           // half-way to row 1
+                          Case{0, 4, 1125},             // row 1
+                          Case{0, 8, 1250},             // row 2
+                          Case{0, 10, 1562.5},          // the pause spread over the rows' distance
+                          Case{0, 12, 1875},            // row 3: 125 ms and the pause later
+                          Case{0, 190, 1875 + 44.5 * 125},  // between rows 47 and 48
+                          Case{0, 192, 1875 + 45 * 125},    // the foot of column 0 is the top of column 1
+                          Case{1, 0, 1875 + 45 * 125}}) {   // row 48
+        const std::optional<double> ms = timeline.TimeAt(c.column, c.y);
+        ASSERT_TRUE(ms) << c.column << "," << c.y;
+        EXPECT_DOUBLE_EQ(*ms, c.ms) << c.column << "," << c.y;
+    }
+    EXPECT_EQ(timeline.LastColumn(), 2);
+    EXPECT_FALSE(timeline.TimeAt(3, 0));
+    EXPECT_FALSE(timeline.TimeAt(0, 193));
+}
+
+TEST(SongTimeline, GoesOnAtTheLastTempoToTheFootOfTheLastColumn) {
+    ChartData chart = TimedChart(10, 0);
+    chart.RowCommands[5] = {L"|B240|"};
+    const SongTimeline timeline = TimelineOf(chart);
+    // Rows 1..5 at 125 ms, rows 6..9 at 62.5 ms: row 9 at 875 ms, y 36; at
+    // 240 BPM a pixel is 15.625 ms.
+    EXPECT_DOUBLE_EQ(*timeline.TimeAt(0, 36), 875);
+    EXPECT_DOUBLE_EQ(*timeline.TimeAt(0, 40), 875 + 4 * 15.625);
+    EXPECT_DOUBLE_EQ(*timeline.TimeAt(0, 192), 875 + 156 * 15.625);
+    EXPECT_EQ(timeline.LastColumn(), 0);
+    EXPECT_FALSE(timeline.TimeAt(1, 0));
+}
+
+// Loud from 2,000 to 2,100 ms (peak 0.9, RMS 0.5), silent elsewhere; at 31.25
+// ms a pixel that is pixel rows 64 to 67 of the first column.
+std::shared_ptr<const SongEnvelope> BurstAt2000() {
+    auto envelope = std::make_shared<SongEnvelope>();
+    envelope->peak.assign(10'000, 0.0f);
+    envelope->rms.assign(10'000, 0.0f);
+    for (int ms = 2000; ms < 2100; ++ms) {
+        envelope->peak[ms] = 0.9f;
+        envelope->rms[ms] = 0.5f;
+    }
+    return envelope;
+}
+
+TEST(WaveformBands, BandOnlyInsideThePanelsWhereTheSongIsLoud) {
+    for (const LayoutOptions layout : {kLayout, LayoutOptions{1, true, 200}}) {
+        ChartData chart = TimedChart(300, 0);
+        const ChartScene scene(chart, layout);
+        chart.BuildRowTimes();
+        const WaveformBands bands(SongTimeline(chart, scene), BurstAt2000(), scene.ColumnWidth(),
+                                  scene.PanelCount());
+        const QImage without = test::RenderWhole(chart, layout);
+        const QImage with = test::RenderWhole(chart, layout, {.drawSelection = false, .waveform = &bands});
+        ASSERT_EQ(with.size(), without.size());
+        const int panels = 16 * scene.PanelCount();
+        int changed = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) == without.pixel(x, y)) continue;
+                ++changed;
+                EXPECT_TRUE(x >= 16 && x < 16 + panels && y >= 64 && y <= 67) << x << "," << y;
+            }
+        EXPECT_GT(changed, 0);
+        // Centred on the panels: peak 90 % of their width, RMS 50 %.
+        const int peak = panels * 9 / 10, rms = panels / 2;
+        EXPECT_EQ(QColor(with.pixel(16 + (panels - peak) / 2, 65)), kWaveformPeakColour);
+        EXPECT_EQ(QColor(with.pixel(16 + (panels - peak) / 2 - 1, 65)), kPageColour);
+        EXPECT_EQ(QColor(with.pixel(16 + (panels - rms) / 2, 65)), kWaveformRmsColour);
+        EXPECT_EQ(QColor(with.pixel(16 + (panels + rms) / 2 - 1, 65)), kWaveformRmsColour);
+        EXPECT_EQ(QColor(with.pixel(16 + (panels + peak) / 2, 65)), kPageColour);
+    }
+}
+
+TEST(WaveformBands, RegionsPaintedAloneMatchTheWholeDrawing) {
+    ChartData chart = TimedChart(600, 0);
+    auto envelope = std::make_shared<SongEnvelope>();
+    for (int ms = 0; ms < 60'000; ++ms) {
+        envelope->peak.push_back(float(ms % 500) / 500.0f);
+        envelope->rms.push_back(float(ms % 500) / 1000.0f);
+    }
+    const ChartScene scene(chart, kLayout);
+    chart.BuildRowTimes();
+    const WaveformBands bands(SongTimeline(chart, scene), envelope, scene.ColumnWidth(), scene.PanelCount());
+    const QImage whole = test::RenderWhole(chart, kLayout, {.drawSelection = false, .waveform = &bands});
+    for (const auto& [left, width] : {std::pair{0, 50}, std::pair{50, 100}, std::pair{137, 300}}) {
+        const QImage part = test::RenderRegion(
+            chart, kLayout, {.drawSelection = false, .regionX = left, .regionWidth = width, .waveform = &bands});
+        EXPECT_EQ(part, whole.copy(left, 0, width, whole.height())) << left;
+    }
+}
+
+}  // namespace
+}  // namespace stepwright
