@@ -31,8 +31,10 @@ Levels LoudestBetween(const SongEnvelope& envelope, double from, double to) {
     return levels;
 }
 
+// Full level spans the middle half of the panels: wide enough to read the
+// accents, and the copy stays within half a repaint's cost.
 int BandWidth(float level, int panelWidth) {
-    return static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * static_cast<float>(panelWidth)));
+    return static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * static_cast<float>(panelWidth / 2)));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The song's envelope behind the panels of every column: for each pixel row
 // a faint band, centred on the panels, as wide as the loudest moment of the
-// stretch of song that row stands for (peak light, RMS darker). Only the
+// stretch of song that row stands for (peak light, RMS darker; full level is
+// half the panels' width). Only the
 // view draws it; prints and exports never do.
 //
 // A column's band is worked out once and kept as a picture of the part of

@@ -102,8 +102,8 @@ TEST(WaveformBands, BandOnlyInsideThePanelsWhereTheSongIsLoud) {
                 EXPECT_TRUE(x >= 16 && x < 16 + panels && y >= 64 && y <= 67) << x << "," << y;
             }
         EXPECT_GT(changed, 0);
-        // Centred on the panels: peak 90 % of their width, RMS 50 %.
-        const int peak = panels * 9 / 10, rms = panels / 2;
+        // Centred on the panels: full level is half their width; peak 0.9, RMS 0.5.
+        const int peak = panels * 9 / 20, rms = panels / 4;
         EXPECT_EQ(QColor(with.pixel(16 + (panels - peak) / 2, 65)), kWaveformPeakColour);
         EXPECT_EQ(QColor(with.pixel(16 + (panels - peak) / 2 - 1, 65)), kPageColour);
         EXPECT_EQ(QColor(with.pixel(16 + (panels - rms) / 2, 65)), kWaveformRmsColour);

@@ -1,0 +1,157 @@
+// "파형 보기": the song's waveform behind the columns of the chart view. Off,
+// the view shows exactly the drawing it showed before; on, the band appears
+// inside the columns' panels and only where the song is loud, moves with the
+// tempo, and follows the song-file field and the file itself.
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+#include "app/command_ids.h"
+#include "app/song_info_controls.h"
+#include "app/stepwright_app.h"
+#include "app/stepwright_doc.h"
+#include "app/stepwright_view.h"
+#include "app/waveform_setting.h"
+#include "app_test_support.h"
+#include "view_test_support.h"
+
+using namespace stepwright;
+
+namespace {
+
+constexpr int kRate = 22050;
+
+// Silent but for a loud tone from fromMs to toMs.
+bool WriteBurst(const QString& path, double fromMs, double toMs, double seconds) {
+    return WriteWav16(path, kRate, static_cast<int>(seconds * kRate), [=](int i) {
+        const double ms = i * 1000.0 / kRate;
+        return ms >= fromMs && ms < toMs ? 0.9 * std::sin(2 * M_PI * 440 * ms / 1000) : 0.0;
+    });
+}
+
+// 200 rows of tick 4 at 120 BPM from 0 ms: at speed 1 a pixel row of the
+// first column is 31.25 ms of song, a column 6 s (192 pixels in a
+// 200-pixel-high window).
+ChartData SyncChart() {
+    ChartData chart = EmptyRowsChart(4, 200);
+    chart.Song.BPM = L"120";
+    chart.Song.SONGFILE = L"song.wav";
+    return chart;
+}
+
+// Pixels where the view shows something else than the drawing without the
+// waveform must lie inside a column's panels and between the pixel rows
+// first and last; returns how many there are.
+int BandPixels(ViewHarness& view, int first, int last) {
+    const QImage shown = view.Shown();
+    const QImage expected = view.Expected();
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == expected.pixel(x, y)) continue;
+            ++count;
+            const int inColumn = x % ColumnWidth(false);
+            if (inColumn < kTileSize || y < first || y > last) {
+                qWarning("a band pixel at %d,%d", x, y);
+                return -1;
+            }
+        }
+    return count;
+}
+
+}  // namespace
+
+class WaveformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(settingsDir_.isValid());
+        UseTemporarySettings(settingsDir_);
+    }
+    void init() {
+        ClearSettings();
+        WaveformSetting::Instance().Set(false);
+    }
+    void cleanup() { WaveformSetting::Instance().Set(false); }
+
+    void offShowsTheDrawingAsBeforeOnAddsTheBandWhereLoud() {
+        QTemporaryDir dir;
+        QVERIFY(WriteBurst(dir.filePath("song.wav"), 1000, 1500, 8));
+        ViewHarness view(SyncChart(), {600, 200});
+        view.Doc().SetPathName(dir.filePath("sync.ptn"));
+        QCOMPARE(view.Shown(), view.Expected());
+
+        WaveformSetting::Instance().Set(true);
+        QTRY_VERIFY(view.View().Waveform().HasSong());
+        // 1,000 to 1,500 ms: pixel rows 32 to 47 of the first column.
+        const int shownAt120 = BandPixels(view, 32, 47);
+        QVERIFY2(shownAt120 > 0, qPrintable(QString::number(shownAt120)));
+
+        // Half the tempo: a pixel row is 62.5 ms, the burst at rows 16 to 23.
+        view.Doc().OnSongInfoEdited(songbar::Bpm, QStringLiteral("60"));
+        QVERIFY(BandPixels(view, 16, 23) > 0);
+        // A pause of half a second after row 2: rows 2 and 3 (y 8 and 12) at
+        // 250 and 875 ms, 31.25 ms a pixel row again from there, so the burst
+        // lies at rows 16 to 31 (row 2's command band covers rows 8 to 23).
+        view.Doc().OnSongInfoEdited(songbar::Bpm, QStringLiteral("120"));
+        ChartData paused = view.Chart();
+        paused.RowCommands[2] = {L"|D500|"};
+        view.Doc().ResetChart(paused);
+        const int withPause = BandPixels(view, 16, 31);
+        QVERIFY2(withPause > 0, qPrintable(QString::number(withPause)));
+
+        WaveformSetting::Instance().Set(false);
+        QCOMPARE(view.Shown(), view.Expected());
+    }
+
+    void followsTheSongFieldAndTheFile() {
+        QTemporaryDir dir;
+        QVERIFY(WriteBurst(dir.filePath("song.wav"), 0, 0, 4));  // silence
+        WaveformSetting::Instance().Set(true);
+        ViewHarness view(SyncChart(), {600, 200});
+        view.Doc().SetPathName(dir.filePath("sync.ptn"));
+        QTRY_VERIFY(view.View().Waveform().HasSong());
+        QCOMPARE(view.Shown(), view.Expected());
+
+        // The file replaced by a song with a burst: analysed again.
+        QVERIFY(WriteBurst(dir.filePath("song.wav"), 1000, 1500, 5));
+        QTRY_VERIFY(BandPixels(view, 32, 47) > 0);
+
+        // Another file named in the field: nothing until it exists.
+        view.Doc().OnSongInfoEdited(songbar::SongFile, QStringLiteral("other.wav"));
+        QTRY_VERIFY(!view.View().Waveform().HasSong());
+        QCOMPARE(view.Shown(), view.Expected());
+        QVERIFY(WriteBurst(dir.filePath("other.wav"), 3000, 3500, 5));
+        QTRY_VERIFY(view.View().Waveform().HasSong());
+        QVERIFY(BandPixels(view, 96, 111) > 0);
+    }
+
+    void menuItemIsOffByDefaultAndRemembered() {
+        {
+            CStepwrightApp app;
+            QVERIFY(Start(app));
+            QAction* item = FindMenuItem(app, QStringLiteral("파형 보기"));
+            QVERIFY(item && item->isCheckable() && !item->isChecked());
+            item->trigger();
+            QVERIFY(item->isChecked() && WaveformSetting::Instance().IsOn());
+            QCOMPARE(QSettings().value("Settings/ShowWaveform").toBool(), true);
+            item->trigger();
+            QVERIFY(!item->isChecked() && !WaveformSetting::Instance().IsOn());
+            QCOMPARE(QSettings().value("Settings/ShowWaveform").toBool(), false);
+        }
+        // A new start reads the choice the settings hold.
+        QSettings().setValue("Settings/ShowWaveform", true);
+        CStepwrightApp again;
+        QVERIFY(Start(again));
+        QVERIFY(FindMenuItem(again, QStringLiteral("파형 보기"))->isChecked());
+        QVERIFY(WaveformSetting::Instance().IsOn());
+    }
+
+private:
+    QTemporaryDir settingsDir_;
+};
+
+QTEST_MAIN(WaveformTest)
+#include "waveform_test.moc"
