@@ -48,6 +48,7 @@ public:
     // The beat and time of a row (0 <= row < RowCount()), from a table that
     // the document keeps up to date with its edits.
     RowPlace PlaceOfRow(int32_t row) { return m_positions.At(m_chart, row); }
+    int64_t SoundTimeOfRow(int32_t row) { return m_positions.SoundTimeOf(m_chart, row); }
 
     bool IsModified() const { return !m_undoStack.isClean(); }
     // False marks the chart as saved as it is now; true marks it modified

@@ -213,8 +213,12 @@ void CStepwrightView::OnDraw(QPainter& painter, const QRect& area) {
     options.anchorRow = m_nAnchorRow;
     options.regionX = area.x();
     options.regionWidth = area.width();
-    if (m_waveform.NeedsLayout()) m_pDocument->BuildRowTimes();
-    options.waveform = m_waveform.Bands(m_pDocument->Chart(), scene);
+    // Row times from the document's table: after an edit only the rows from
+    // the edit on are worked out again, and only as far as the window shows.
+    options.waveform = m_waveform.Bands(m_pDocument->Chart(), scene, [doc = m_pDocument](int32_t row) {
+        if (row >= doc->Chart().RowCount()) return std::optional<double>();
+        return std::optional<double>(static_cast<double>(doc->SoundTimeOfRow(row)));
+    });
     painter.save();
     painter.translate(area.x(), 0);
     RenderChart(painter, m_pDocument->Chart(), scene, options);

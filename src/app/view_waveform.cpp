@@ -65,12 +65,12 @@ void ViewWaveform::SetSongPath(const QString& path) {
 
 void ViewWaveform::Invalidate() { stale_ = true; }
 
-bool ViewWaveform::NeedsLayout() const { return enabled_ && envelope_ && (stale_ || !bands_); }
-
-const WaveformBands* ViewWaveform::Bands(const ChartData& chart, const ChartScene& scene) {
+const WaveformBands* ViewWaveform::Bands(const ChartData& chart, const ChartScene& scene,
+                                        SongTimeline::RowTime rowTime) {
     if (!enabled_ || !envelope_ || !scene.IsDrawable()) return nullptr;
     if (stale_ || !bands_) {
-        bands_.emplace(SongTimeline(chart, scene), envelope_, scene.ColumnWidth(), scene.PanelCount());
+        bands_.emplace(SongTimeline(chart, scene, std::move(rowTime)), envelope_, scene.ColumnWidth(),
+                       scene.PanelCount());
         stale_ = false;
     }
     return &*bands_;

@@ -34,12 +34,10 @@ public:
     // The scene or the chart's timing changed: the bands are laid out again
     // on the next paint.
     void Invalidate();
-    // Whether the next Bands() lays the bands out again (the caller then
-    // builds the chart's row-time table first).
-    bool NeedsLayout() const;
     // The bands for the view's scene, or nothing when off or the song cannot
-    // be read.
-    const WaveformBands* Bands(const ChartData& chart, const ChartScene& scene);
+    // be read. `rowTime` gives when playback reaches a row; the scene must
+    // stay as it is until the next Invalidate().
+    const WaveformBands* Bands(const ChartData& chart, const ChartScene& scene, SongTimeline::RowTime rowTime);
     // The analysis of the song at `path`, when it is the one shown and done.
     std::shared_ptr<const SongAnalysis> AnalysisOf(const QString& path) const;
 

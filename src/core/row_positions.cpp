@@ -107,6 +107,11 @@ RowPlace RowPositionTable::At(const ChartData& chart, int32_t row) {
     return places_[static_cast<size_t>(row)];
 }
 
+int64_t RowPositionTable::SoundTimeOf(const ChartData& chart, int32_t row) {
+    if (row <= 0) return int64_t{chart.Song.STARTTIME} * 10;
+    return At(chart, row + 1).timeMs;
+}
+
 std::wstring BeatText(const BeatCount& beat) {
     wchar_t text[96];
     if (!beat.exact) {

@@ -40,8 +40,13 @@ public:
     // Rows from `row` on, or their commands, or (from row 0) the header's
     // tempo, tick count or start time changed.
     void InvalidateFrom(int32_t row);
-    // The place of a row of the chart (0 <= row < RowCount()).
+    // The place of a row of the chart (0 <= row < RowCount()), or with
+    // row = RowCount() the place just after the last row.
     RowPlace At(const ChartData& chart, int32_t row);
+    // When playback reaches a row (0 <= row < RowCount()), as RowSoundTime
+    // gives it from a table BuildRowTimes makes now: row 0 at the start
+    // time, row k >= 1 at entry k + 1.
+    int64_t SoundTimeOf(const ChartData& chart, int32_t row);
     // How many rows the table holds now.
     size_t KnownRows() const { return places_.size(); }
 

@@ -5,10 +5,13 @@
 // reaches it, and between two rows the time runs evenly, so a pause after a
 // row stretches the stretch of song up to the next one. Past the last row
 // the time goes on at the tempo in force, to the foot of its column.
+//
+// Row times are asked for only for the rows next to the pixel rows asked
+// about, so a long chart costs only what is drawn.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <vector>
 
 #include "core/chart_data.h"
 #include "render/chart_scene.h"
@@ -17,10 +20,13 @@ namespace stepwright {
 
 class SongTimeline {
 public:
+    // When playback reaches a row (ms); nothing for a row not known.
+    using RowTime = std::function<std::optional<double>(int32_t row)>;
+
     SongTimeline() = default;
-    // The scene must be laid out from this chart and the chart's row-time
-    // table built (BuildRowTimes); rows the table does not reach are left out.
-    SongTimeline(const ChartData& chart, const ChartScene& scene);
+    // The scene must stay as it is while the timeline is used; its chart's
+    // tempo after the last row comes from `chart`.
+    SongTimeline(const ChartData& chart, const ChartScene& scene, RowTime rowTime);
 
     // The time (ms) at the top edge of a pixel row of a column (y = column
     // length: the foot of the column, where the next one begins); nothing
@@ -31,11 +37,11 @@ public:
     int64_t LastColumn() const;
 
 private:
-    std::optional<double> TimeAlong(int64_t pixel) const;
+    int64_t PixelOf(size_t row) const;
 
+    const ChartScene* scene_ = nullptr;
+    RowTime rowTime_;
     int64_t columnLength_ = 0;
-    std::vector<int64_t> pixels_;  // each row's place along the strip, never decreasing
-    std::vector<double> times_;    // each row's time (ms)
     double msPerPixelAfterLast_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/assist_ticks.h"
 #include "core/chart_data.h"
 #include "core/row_positions.h"
 
@@ -53,6 +54,19 @@ TEST(RowPositions, TimesAreTheTimingModelsAndFollowAnEdit) {
     chart.BuildRowTimes();
     for (int32_t row = 0; row < chart.RowCount(); ++row)
         EXPECT_EQ(table.At(chart, row).timeMs, chart.TimeOfRow(row)) << "row " << row;
+}
+
+// The waveform places rows where playback reaches them, as the assist tick
+// does: the last row included, commands after it too.
+TEST(RowPositions, SoundTimesAreThePlaybackTimesOfEveryRow) {
+    ChartData chart = ChangingChart();
+    chart.RowCommands[12] = {L"|D500|"};
+    RowPositionTable table;
+    chart.BuildRowTimes();
+    for (int32_t row = chart.RowCount() - 1; row >= 0; --row)
+        EXPECT_EQ(table.SoundTimeOf(chart, row), RowSoundTime(chart, row).value()) << "row " << row;
+    EXPECT_EQ(table.SoundTimeOf(chart, 0), 500);
+    EXPECT_EQ(table.SoundTimeOf(chart, 11), 3800);  // row 10 at 3,300 ms, then half a beat at 60 BPM
 }
 
 TEST(RowPositions, TimeTextCases) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/assist_ticks.h"
 #include "render/chart_pieces.h"
 #include "render/song_timeline.h"
 #include "render/waveform_bands.h"
@@ -26,15 +27,17 @@ ChartData TimedChart(int rows, int startHundredths) {
     return chart;
 }
 
-SongTimeline TimelineOf(ChartData& chart, const LayoutOptions& layout = kLayout) {
+// From the chart's row-time table, as playback builds it.
+SongTimeline::RowTime TimesOf(ChartData& chart) {
     chart.BuildRowTimes();
-    return SongTimeline(chart, ChartScene(chart, layout));
+    return [&chart](int32_t row) { return RowSoundTime(chart, row); };
 }
 
 TEST(SongTimeline, RowsAtTheirPlaybackTimesAndEvenTimeBetween) {
     ChartData chart = TimedChart(100, 100);
     chart.RowCommands[2] = {L"|D500|"};  // a pause after row 2
-    const SongTimeline timeline = TimelineOf(chart);
+    const ChartScene scene(chart, kLayout);
+    const SongTimeline timeline(chart, scene, TimesOf(chart));
     struct Case {
         int64_t column, y;
         double ms;
@@ -60,7 +63,8 @@ TEST(SongTimeline, RowsAtTheirPlaybackTimesAndEvenTimeBetween) {
 TEST(SongTimeline, GoesOnAtTheLastTempoToTheFootOfTheLastColumn) {
     ChartData chart = TimedChart(10, 0);
     chart.RowCommands[5] = {L"|B240|"};
-    const SongTimeline timeline = TimelineOf(chart);
+    const ChartScene scene(chart, kLayout);
+    const SongTimeline timeline(chart, scene, TimesOf(chart));
     // Rows 1..5 at 125 ms, rows 6..9 at 62.5 ms: row 9 at 875 ms, y 36; at
     // 240 BPM a pixel is 15.625 ms.
     EXPECT_DOUBLE_EQ(*timeline.TimeAt(0, 36), 875);
@@ -87,8 +91,7 @@ TEST(WaveformBands, BandOnlyInsideThePanelsWhereTheSongIsLoud) {
     for (const LayoutOptions layout : {kLayout, LayoutOptions{1, true, 200}}) {
         ChartData chart = TimedChart(300, 0);
         const ChartScene scene(chart, layout);
-        chart.BuildRowTimes();
-        const WaveformBands bands(SongTimeline(chart, scene), BurstAt2000(), scene.ColumnWidth(),
+        const WaveformBands bands(SongTimeline(chart, scene, TimesOf(chart)), BurstAt2000(), scene.ColumnWidth(),
                                   scene.PanelCount());
         const QImage without = test::RenderWhole(chart, layout);
         const QImage with = test::RenderWhole(chart, layout, {.drawSelection = false, .waveform = &bands});
@@ -120,8 +123,8 @@ TEST(WaveformBands, RegionsPaintedAloneMatchTheWholeDrawing) {
         envelope->rms.push_back(float(ms % 500) / 1000.0f);
     }
     const ChartScene scene(chart, kLayout);
-    chart.BuildRowTimes();
-    const WaveformBands bands(SongTimeline(chart, scene), envelope, scene.ColumnWidth(), scene.PanelCount());
+    const WaveformBands bands(SongTimeline(chart, scene, TimesOf(chart)), envelope, scene.ColumnWidth(),
+                              scene.PanelCount());
     const QImage whole = test::RenderWhole(chart, kLayout, {.drawSelection = false, .waveform = &bands});
     for (const auto& [left, width] : {std::pair{0, 50}, std::pair{50, 100}, std::pair{137, 300}}) {
         const QImage part = test::RenderRegion(
