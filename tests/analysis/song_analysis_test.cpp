@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace stepwright {
 namespace {
@@ -44,8 +45,11 @@ TEST(SongAnalysis, ClickTracksGiveTheirTempoAndFirstBeat) {
         double firstMs;
         double noise;
     };
-    const Case cases[] = {{97.5, 0, 0},      {128, 123, 0},    {150.25, 2000, 0}, {180, 123, 0},
-                          {97.5, 2000, 0.1}, {128, 0, 0.1},    {150.25, 123, 0.1}, {180, 2000, 0.1}};
+    // Every tempo with every first beat, with and without noise.
+    std::vector<Case> cases;
+    for (double noise : {0.0, 0.1})
+        for (double bpm : {97.5, 128.0, 150.25, 180.0})
+            for (double firstMs : {0.0, 123.0, 2000.0}) cases.push_back({bpm, firstMs, noise});
     test::TempDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bpm << " BPM from " << c.firstMs << " ms, noise " << c.noise);
