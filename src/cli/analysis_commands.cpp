@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
@@ -29,8 +30,9 @@ int Analyze(const Options& options) {
         std::cerr << options.Positional()[0] << ": " << fit.why << "\n";
         return 1;
     }
-    std::printf("tempo %.2f BPM\nfirst beat %.0f ms\nconfidence %.2f\nalternatives %.2f BPM, %.2f BPM\n", fit.bpm,
-                fit.firstBeatMs, fit.confidence, fit.halfBpm, fit.doubleBpm);
+    // Whole milliseconds, as the editor shows them (never "-0").
+    std::printf("tempo %.2f BPM\nfirst beat %ld ms\nconfidence %.2f\nalternatives %.2f BPM, %.2f BPM\n", fit.bpm,
+                std::lround(fit.firstBeatMs), fit.confidence, fit.halfBpm, fit.doubleBpm);
     return 0;
 }
 
