@@ -12,25 +12,6 @@ namespace {
 // doubles; working a window's columns out again takes a millisecond or two.
 constexpr int64_t kCachedPixels = int64_t{2} << 20;
 
-struct Levels {
-    float peak = 0;
-    float rms = 0;
-};
-
-// The loudest millisecond of the song between two times, in either order.
-Levels LoudestBetween(const SongEnvelope& envelope, double from, double to) {
-    if (to < from) std::swap(from, to);
-    const int64_t first = std::max<int64_t>(static_cast<int64_t>(std::floor(from)), 0);
-    // Every pixel row stands for at least the millisecond it starts in.
-    const int64_t last = std::min(std::max(static_cast<int64_t>(std::ceil(to)), first + 1), envelope.Milliseconds());
-    Levels levels;
-    for (int64_t ms = first; ms < last; ++ms) {
-        levels.peak = std::max(levels.peak, envelope.peak[static_cast<size_t>(ms)]);
-        levels.rms = std::max(levels.rms, envelope.rms[static_cast<size_t>(ms)]);
-    }
-    return levels;
-}
-
 // Full level spans the middle half of the panels: wide enough to read the
 // accents, and the copy stays within half a repaint's cost.
 int BandWidth(float level, int panelWidth) {
@@ -42,7 +23,7 @@ int BandWidth(float level, int panelWidth) {
 WaveformBands::WaveformBands(SongTimeline timeline, std::shared_ptr<const SongEnvelope> envelope, int columnWidth,
                              int panelCount)
     : timeline_(std::move(timeline)),
-      envelope_(std::move(envelope)),
+      levels_(std::move(envelope)),
       columnWidth_(columnWidth),
       panelWidth_(kTileSize * panelCount) {}
 
@@ -63,7 +44,7 @@ WaveformBands::ColumnPicture WaveformBands::PictureOf(int64_t column) const {
             top.reset();
             continue;
         }
-        const Levels levels = LoudestBetween(*envelope_, *top, *bottom);
+        const EnvelopeLevels levels = levels_.Between(*top, *bottom);
         top = bottom;
         const int peak = BandWidth(levels.peak, panelWidth_);
         if (peak == 0) continue;
@@ -92,7 +73,7 @@ const WaveformBands::ColumnPicture& WaveformBands::Cached(int64_t column) const 
 
 QRegion WaveformBands::Draw(QPainter& painter, int64_t left, int64_t right) const {
     QRegion covered;
-    if (!envelope_ || columnWidth_ <= 0 || timeline_.ColumnLength() <= 0) return covered;
+    if (columnWidth_ <= 0 || timeline_.ColumnLength() <= 0) return covered;
     const int64_t first = std::max<int64_t>(left, 0) / columnWidth_;
     const int64_t last = std::min((right - 1) / columnWidth_, timeline_.LastColumn());
     for (int64_t column = first; column <= last; ++column) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "analysis/song_envelope.h"
+#include "render/envelope_maxima.h"
 #include "render/song_timeline.h"
 
 namespace stepwright {
@@ -52,7 +53,7 @@ private:
     const ColumnPicture& Cached(int64_t column) const;
 
     SongTimeline timeline_;
-    std::shared_ptr<const SongEnvelope> envelope_;
+    EnvelopeMaxima levels_;
     int columnWidth_;
     int panelWidth_;
     mutable std::vector<CachedPicture> cache_;  // least recently drawn first

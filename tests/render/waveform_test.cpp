@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <random>
 
 #include "core/assist_ticks.h"
 #include "render/chart_pieces.h"
+#include "render/envelope_maxima.h"
 #include "render/song_timeline.h"
 #include "render/waveform_bands.h"
 #include "render_test_support.h"
@@ -85,6 +89,41 @@ std::shared_ptr<const SongEnvelope> BurstAt2000() {
         envelope->rms[ms] = 0.5f;
     }
     return envelope;
+}
+
+// Brute force over the milliseconds a stretch touches, against the blocks.
+TEST(EnvelopeMaxima, LoudestOfAnyStretchAsAScanFindsIt) {
+    auto envelope = std::make_shared<SongEnvelope>();
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> level(0.0f, 1.0f);
+    for (int ms = 0; ms < 20'000; ++ms) {
+        envelope->peak.push_back(level(random));
+        envelope->rms.push_back(level(random) / 2);
+    }
+    const EnvelopeMaxima maxima(envelope);
+    const auto scan = [&](double from, double to) {
+        if (to < from) std::swap(from, to);
+        EnvelopeLevels found;
+        const int64_t first = std::max<int64_t>(int64_t(std::floor(from)), 0);
+        for (int64_t ms = first; ms < 20'000 && (ms < to || ms == first); ++ms) {
+            found.peak = std::max(found.peak, envelope->peak[ms]);
+            found.rms = std::max(found.rms, envelope->rms[ms]);
+        }
+        return found;
+    };
+    std::uniform_real_distribution<double> time(-500, 20'500);
+    for (int i = 0; i < 2000; ++i) {
+        const double from = time(random), to = i % 2 ? from + time(random) / 1000 : time(random);
+        if (std::max(from, to) < 0 || std::min(from, to) >= 20'000) continue;
+        const EnvelopeLevels expected = scan(from, to), found = maxima.Between(from, to);
+        ASSERT_EQ(found.peak, expected.peak) << from << " to " << to;
+        ASSERT_EQ(found.rms, expected.rms) << from << " to " << to;
+    }
+    // Outside the song, and times no song reaches: silence, at once.
+    EXPECT_EQ(maxima.Between(-900, -1).peak, 0.0f);
+    EXPECT_EQ(maxima.Between(20'000, 1e30).peak, 0.0f);
+    EXPECT_EQ(maxima.Between(std::nan(""), 5).peak, 0.0f);
+    EXPECT_EQ(maxima.Between(-1e30, 1e30).peak, *std::max_element(envelope->peak.begin(), envelope->peak.end()));
 }
 
 TEST(WaveformBands, BandOnlyInsideThePanelsWhereTheSongIsLoud) {
