@@ -1,12 +1,14 @@
 #include "analysis/song_analysis.h"
 
 #include <aubio/aubio.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numeric>
+
+#include "sound/audio_file.h"
+#include "sound/sound_error.h"
 
 namespace stepwright {
 namespace {
@@ -17,11 +19,7 @@ constexpr uint_t kHop = 256;
 constexpr uint_t kWindow = 1024;
 constexpr int kTrackerRate = 11025;
 // Decoded this many frames at a time.
-constexpr sf_count_t kBlock = 4096;
-
-struct SndFileCloser {
-    void operator()(SNDFILE* file) const { sf_close(file); }
-};
+constexpr size_t kBlock = 4096;
 
 // Accumulates the mono sum into one peak and one RMS per millisecond.
 class EnvelopeBuilder {
@@ -106,14 +104,16 @@ double RefineOnset(const SongEnvelope& envelope, double ms) {
 }  // namespace
 
 std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atomic<bool>* cancel, std::string* error) {
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file || info.channels < 1 || info.samplerate < 1000) {
-        if (error) *error = std::string("cannot read ") + path + ": " + sf_strerror(file.get());
+    // Read as playback reads it: the same formats, the same stereo frames.
+    AudioFile file;
+    if (const SoundError opened = file.open(path); opened != SoundError::None || file.sampleRate() < 1000) {
+        if (error)
+            *error = std::string("cannot read ") + path + ": " +
+                     SoundErrorText(opened == SoundError::None ? SoundError::UnknownFormat : opened);
         return std::nullopt;
     }
-    const int decimation = std::max(1, info.samplerate / kTrackerRate);
-    const auto trackerRate = static_cast<uint_t>(info.samplerate / decimation);
+    const int decimation = std::max(1, file.sampleRate() / kTrackerRate);
+    const auto trackerRate = static_cast<uint_t>(file.sampleRate() / decimation);
     std::unique_ptr<aubio_tempo_t, void (*)(aubio_tempo_t*)> tempo(
         new_aubio_tempo("default", kWindow, kHop, trackerRate), del_aubio_tempo);
     std::unique_ptr<fvec_t, void (*)(fvec_t*)> in(new_fvec(kHop), del_fvec);
@@ -124,8 +124,8 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
     }
 
     SongAnalysis analysis;
-    EnvelopeBuilder envelope(info.samplerate);
-    std::vector<float> block(static_cast<size_t>(kBlock) * static_cast<size_t>(info.channels));
+    EnvelopeBuilder envelope(file.sampleRate());
+    std::vector<float> block(kBlock * 2);
     uint_t filled = 0;    // of the tracker's hop
     float sum = 0;        // of the frames averaged into one tracker sample
     int averaged = 0;
@@ -134,12 +134,10 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
             if (error) *error = "cancelled";
             return std::nullopt;
         }
-        const sf_count_t got = sf_readf_float(file.get(), block.data(), kBlock);
-        if (got <= 0) break;
-        for (sf_count_t i = 0; i < got; ++i) {
-            float frame = 0;
-            for (int c = 0; c < info.channels; ++c) frame += block[static_cast<size_t>(i * info.channels + c)];
-            const float mono = frame / static_cast<float>(info.channels);
+        const size_t got = file.readStereo(block.data(), kBlock);
+        if (got == 0) break;
+        for (size_t i = 0; i < got; ++i) {
+            const float mono = (block[2 * i] + block[2 * i + 1]) / 2;
             envelope.Add(mono);
             sum += mono;
             if (++averaged < decimation) continue;
@@ -151,7 +149,6 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
                 filled = 0;
             }
         }
-        if (got < kBlock) break;
     }
     analysis.roughBpm = aubio_tempo_get_bpm(tempo.get());
     analysis.envelope = envelope.Take();
