@@ -119,6 +119,11 @@ QString WriteChart(const QString& path, const QStringList& lines) {
     return path;
 }
 
+void SettingsIsolatedTest::initTestCase() {
+    QVERIFY(settingsDir_.isValid());
+    UseTemporarySettings(settingsDir_);
+}
+
 bool WriteWav16(const QString& path, int rate, int frames, const std::function<double(int frame)>& sample) {
     QByteArray data(frames * 2, '\0');
     for (int i = 0; i < frames; ++i)

@@ -3,14 +3,15 @@
 // settings kept in a temporary folder, and chart files written on the spot.
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
 class QAction;
-class QTemporaryDir;
 class QWidget;
 
 namespace stepwright {
@@ -50,6 +51,18 @@ std::function<void(QWidget*)> CancelDialog();
 void UseTemporarySettings(const QTemporaryDir& dir);
 // Forgets what earlier tests left in the settings (the recent files).
 void ClearSettings();
+
+// A Qt test class whose settings and recovery copies live in a folder of its
+// own from before its first test (a class of its own clears them in its
+// init() where it needs to).
+class SettingsIsolatedTest : public QObject {
+    Q_OBJECT
+protected slots:
+    void initTestCase();
+
+private:
+    QTemporaryDir settingsDir_;
+};
 // Makes the window the active one, so that its shortcuts take keys.
 void Activate(QWidget* window);
 // Starts the application, as the command line would, and activates its window.

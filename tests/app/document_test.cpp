@@ -29,13 +29,9 @@ void TypeInto(SongInfoBar* bar, int control, const QString& text) {
 
 }  // namespace
 
-class DocumentTest : public QObject {
+class DocumentTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
     void init() { ClearSettings(); }
 
     void saveCloseAndReopen() {
@@ -190,8 +186,6 @@ private slots:
         QVERIFY(!frame->GetDocument()->IsModified());
     }
 
-private:
-    QTemporaryDir settingsDir_;
 };
 
 QTEST_MAIN(DocumentTest)

@@ -130,13 +130,9 @@ using Action = std::function<void(Editor&)>;
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(RowCommandMap)
 
-class EditCommandsTest : public QObject {
+class EditCommandsTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
     void init() { ClearSettings(); }
 
     // Row edits from their keys on TenRows(), each undone and redone.
@@ -520,8 +516,6 @@ private slots:
         QCOMPARE(bar->ControlText(1001), QString::fromStdWString(edited.Song.TITLE));
     }
 
-private:
-    QTemporaryDir settingsDir_;
 };
 
 QTEST_MAIN(EditCommandsTest)

@@ -42,13 +42,9 @@ std::function<void(QWidget*)> TypeFileNameOfType(const QString& filter, const QS
 
 }  // namespace
 
-class ExchangeTest : public QObject {
+class ExchangeTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
     void init() { ClearSettings(); }
 
     void importOpensANewChartAndSaysWhatIsLeftOutOnce() {
@@ -135,8 +131,6 @@ private slots:
         QVERIFY(doc->GetPathName().isEmpty());
     }
 
-private:
-    QTemporaryDir settingsDir_;
 };
 
 QTEST_MAIN(ExchangeTest)

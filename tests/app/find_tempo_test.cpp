@@ -34,13 +34,9 @@ bool WriteBeat(const QString& path, double bpm, double firstMs, double seconds) 
 
 }  // namespace
 
-class FindTempoTest : public QObject {
+class FindTempoTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
     void init() { ClearSettings(); }
 
     void foundTempoAndStartApplyAsOneStep() {
@@ -100,7 +96,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir settingsDir_;
     QTemporaryDir dir_;
 };
 

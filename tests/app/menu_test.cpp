@@ -71,13 +71,9 @@ MenuText Shown(QMenuBar* bar) {
 
 }  // namespace
 
-class MenuTest : public QObject {
+class MenuTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
     void init() { ClearSettings(); }
 
     void documentMenuMatchesItsTable() {
@@ -260,8 +256,6 @@ private slots:
         QCOMPARE(pages, qsizetype(plan.pageCount));
     }
 
-private:
-    QTemporaryDir settingsDir_;
 };
 
 QTEST_MAIN(MenuTest)

@@ -40,13 +40,9 @@ QByteArray ReadBytes(const QString& path) {
 
 }  // namespace
 
-class OpenMessagesTest : public QObject {
+class OpenMessagesTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
     void init() { ClearSettings(); }
 
     void refusedChartSaysWhyInItsDetails_data() {
@@ -130,7 +126,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir settingsDir_;
     QTemporaryDir files_;
 };
 

@@ -57,13 +57,9 @@ QWidget* NextTabStop(QWidget* widget) {
 
 }  // namespace
 
-class PictureExportTest : public QObject {
+class PictureExportTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
     void init() {
         ClearSettings();
         path_ = dir_.filePath(QStringLiteral("sample.ptn"));
@@ -172,7 +168,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir settingsDir_;
     QTemporaryDir dir_;
     QString path_;
     std::unique_ptr<CStepwrightApp> app_;

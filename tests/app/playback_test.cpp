@@ -72,13 +72,9 @@ int Lag(CStepwrightView* view) {
 
 }  // namespace
 
-class PlaybackTest : public QObject {
+class PlaybackTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
     void init() {
         ClearSettings();
         QVERIFY(dir_.isValid());
@@ -432,7 +428,6 @@ private:
         return WriteTimedChart(dir_.filePath(QStringLiteral("chart%1.ptn").arg(++charts_)), rows, bpm);
     }
 
-    QTemporaryDir settingsDir_;
     QTemporaryDir dir_;
     int charts_ = 0;
 };

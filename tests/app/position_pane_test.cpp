@@ -35,13 +35,9 @@ QStringList ChangingChartLines() {
 
 }  // namespace
 
-class PositionPaneTest : public QObject {
+class PositionPaneTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
     void init() { ClearSettings(); }
 
     void followsKeysMouseAndEdits() {
@@ -109,7 +105,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir settingsDir_;
     QTemporaryDir files_;
 };
 

@@ -66,13 +66,9 @@ std::function<void(QWidget*)> Restore(int* listed) {
 
 }  // namespace
 
-class RecoveryTest : public QObject {
+class RecoveryTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
     void init() {
         ClearSettings();
         QDir(RecoveryStore::DefaultFolder()).removeRecursively();
@@ -269,7 +265,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir settingsDir_;
     std::unique_ptr<QTemporaryDir> chartDir_;
     QString path_;
 };

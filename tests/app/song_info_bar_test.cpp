@@ -40,13 +40,9 @@ const SongInfo& Song(CChildFrame* frame) { return frame->GetDocument()->Chart().
 
 }  // namespace
 
-class SongInfoBarTest : public QObject {
+class SongInfoBarTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
     void init() {
         ClearSettings();
         app_ = std::make_unique<CStepwrightApp>();
@@ -245,7 +241,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir settingsDir_;
     std::unique_ptr<CStepwrightApp> app_;
     CChildFrame* frame_ = nullptr;
     SongInfoBar* bar_ = nullptr;

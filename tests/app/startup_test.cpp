@@ -22,13 +22,9 @@
 
 using namespace stepwright;
 
-class StartupTest : public QObject {
+class StartupTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
     void init() { ClearSettings(); }
 
     void startWithoutArgumentMakesOneNewChart() {
@@ -210,8 +206,6 @@ private slots:
         QCOMPARE(OpenFrames(app).size(), 1);
     }
 
-private:
-    QTemporaryDir settingsDir_;
 };
 
 QTEST_MAIN(StartupTest)

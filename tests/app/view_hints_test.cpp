@@ -63,14 +63,9 @@ QList<int> CheckedViewItems(CMainFrame& frame) {
 
 }  // namespace
 
-class ViewHintsTest : public QObject {
+class ViewHintsTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
-
     void tooltipShowsTheCommandLinesOfABand() {
         ViewHarness h(ChartWithCommands());
         QCOMPARE(ToolTipAt(h, QPoint(5, 9)), QStringLiteral("|B150|\n#DELAY:20;"));  // row 2's check mark
@@ -156,8 +151,6 @@ private slots:
         QCOMPARE(CheckedViewItems(frame), (QList<int>{cmd::ViewDouble, cmd::Speed8}));
     }
 
-private:
-    QTemporaryDir settingsDir_;
 };
 
 QTEST_MAIN(ViewHintsTest)

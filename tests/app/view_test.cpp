@@ -59,14 +59,9 @@ void CompareWithWholeDrawing(ViewHarness& harness, bool inked) {
 
 }  // namespace
 
-class ViewTest : public QObject {
+class ViewTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
-
     void windowIsTheWholeDrawingThere_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QSize>("client");
@@ -246,8 +241,6 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), view);
     }
 
-private:
-    QTemporaryDir settingsDir_;
 };
 
 QTEST_MAIN(ViewTest)

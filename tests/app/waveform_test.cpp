@@ -63,13 +63,9 @@ int BandPixels(ViewHarness& view, int first, int last) {
 
 }  // namespace
 
-class WaveformTest : public QObject {
+class WaveformTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        UseTemporarySettings(settingsDir_);
-    }
     void init() {
         ClearSettings();
         WaveformSetting::Instance().Set(false);
@@ -149,8 +145,6 @@ private slots:
         QVERIFY(WaveformSetting::Instance().IsOn());
     }
 
-private:
-    QTemporaryDir settingsDir_;
 };
 
 QTEST_MAIN(WaveformTest)
