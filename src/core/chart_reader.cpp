@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "core/chart_data.h"
+#include "core/chart_encoding.h"
 #include "core/chart_syntax.h"
 #include "core/codepage.h"
 #include "core/file_io.h"
@@ -137,15 +138,6 @@ public:
             buffer_ = std::make_unique_for_overwrite<wchar_t[]>(room_);
         }
         size_t badOffset = 0;
-        // Most of a long chart is ASCII step rows, which say nothing of the
-        // encoding: one pass over them, not three.
-        if (encoding_ == ChartEncoding::Cp949 &&
-            !std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; })) {
-            extension_ = extension_ || UsesCp949Extension(bytes);
-            const bool multibyte = IsMultibyteUtf8(bytes);
-            multibyteUtf8_ = multibyteUtf8_ || multibyte;
-            utf8_ = utf8_ && multibyte;
-        }
         const std::optional<size_t> length = encoding_ == ChartEncoding::Utf8
                                                  ? DecodeUtf8Text(bytes, buffer_.get(), &badOffset)
                                                  : DecodeCp949Text(bytes, buffer_.get(), &badOffset);
@@ -172,10 +164,6 @@ public:
 
     // The last refusal was of bytes the encoding cannot hold.
     bool Undecodable() const { return undecodable_; }
-    // Code page 949 text that is more likely UTF-8: strict UTF-8 throughout,
-    // with Hangul or other multi-byte characters, that reads as code page 949
-    // only through its rarely used extension.
-    bool LooksLikeUtf8() const { return utf8_ && multibyteUtf8_ && extension_; }
 
     std::optional<std::string> Finish(ChartData& chart) {
         if (auto error = validator_.Finish()) return LineError(*error);
@@ -194,9 +182,6 @@ private:
     ChartGatherer gatherer_;
     ChartEncoding encoding_;
     bool undecodable_ = false;
-    bool extension_ = false;
-    bool multibyteUtf8_ = false;
-    bool utf8_ = true;
     // The decoded piece; its room is reused and never cleared.
     std::unique_ptr<wchar_t[]> buffer_;
     size_t room_ = 0;
@@ -213,7 +198,7 @@ namespace {
 // One reading of the text in one encoding; `undecodable` tells a refusal of
 // the bytes themselves from a refusal of what they say.
 bool LoadBytesAs(ChartData& chart, std::string_view bytes, ChartEncoding encoding, std::string& why,
-                 bool& undecodable, bool& looksUtf8) {
+                 bool& undecodable) {
     chart.StepRows.clear();
     ChartTextLoader loader(bytes.size(), encoding);
     for (size_t start = 0; start <= bytes.size();) {
@@ -230,7 +215,6 @@ bool LoadBytesAs(ChartData& chart, std::string_view bytes, ChartEncoding encodin
         }
         start = end + (last ? 1 : 0);
     }
-    looksUtf8 = loader.LooksLikeUtf8();
     if (auto error = loader.Finish(chart)) {
         why = *error;
         return false;
@@ -239,7 +223,7 @@ bool LoadBytesAs(ChartData& chart, std::string_view bytes, ChartEncoding encodin
 }
 
 bool LoadFileAs(ChartData& chart, const std::filesystem::path& path, ChartEncoding encoding, std::string& why,
-                bool& undecodable, bool& looksUtf8) {
+                bool& undecodable) {
     chart.StepRows.clear();
     // A long chart is read a piece at a time: the file never sits in memory
     // whole next to its rows.
@@ -256,7 +240,6 @@ bool LoadFileAs(ChartData& chart, const std::filesystem::path& path, ChartEncodi
         },
         &why);
     if (read) {
-        looksUtf8 = loader->LooksLikeUtf8();
         if (auto error = loader->Finish(chart)) why = *error;
         else return true;
     }
@@ -266,32 +249,39 @@ bool LoadFileAs(ChartData& chart, const std::filesystem::path& path, ChartEncodi
 
 // Code page 949 first; bytes that are not, but are UTF-8 (as Linux editors
 // save), are read as UTF-8. Even Hangul in UTF-8 often pairs up into valid
-// code page 949 bytes, but only through its extension: such text, when it is
-// also strict UTF-8, is read as UTF-8 too. A refusal names what the first
-// reading found.
+// code page 949 bytes, so header texts that look like UTF-8 are taken as
+// UTF-8 (chart_encoding.h). That decision rests only on what a save writes
+// again, so a saved chart always reads back in the encoding it was saved
+// from. A refusal names what the first reading found.
 template <typename LoadAs>
 bool LoadEitherEncoding(LoadAs loadAs, ChartData& chart, std::string* whyRefused, ChartEncoding* readAs) {
     std::string why;
     bool undecodable = false;
-    bool looksUtf8 = false;
-    const bool cp949 = loadAs(ChartEncoding::Cp949, why, undecodable, looksUtf8);
+    const SongInfo songBefore = chart.Song;
     if (readAs) *readAs = ChartEncoding::Cp949;
-    if (cp949 && !looksUtf8) return true;
-    if (undecodable || looksUtf8) {
-        ChartData asCp949 = cp949 ? chart : ChartData();
+    if (loadAs(ChartEncoding::Cp949, why, undecodable)) {
+        if (std::optional<SongInfo> asUtf8 = HeaderTextsAsUtf8(chart.Song)) {
+            chart.Song = std::move(*asUtf8);
+            if (readAs) *readAs = ChartEncoding::Utf8;
+        }
+        return true;
+    }
+    if (undecodable) {
         std::string utf8Why;
         bool utf8Undecodable = false;
-        bool unused = false;
-        if (loadAs(ChartEncoding::Utf8, utf8Why, utf8Undecodable, unused)) {
-            if (readAs) *readAs = ChartEncoding::Utf8;
-            return true;
+        if (loadAs(ChartEncoding::Utf8, utf8Why, utf8Undecodable)) {
+            if (!SavedHeaderLooksLikeUtf8(chart.Song)) {
+                if (readAs) *readAs = ChartEncoding::Utf8;
+                return true;
+            }
+            // As any refusal leaves it: no rows, the fields untouched.
+            chart.StepRows.clear();
+            chart.RowCommands.clear();
+            chart.Song = songBefore;
+            why = "the header texts are UTF-8 that, saved in code page 949, would read back as other text";
+        } else {
+            why = utf8Undecodable ? why + " (nor is it UTF-8)" : utf8Why + " (read as UTF-8)";
         }
-        if (cp949) {
-            // Not a chart as UTF-8 after all: the code page 949 reading stands.
-            chart = std::move(asCp949);
-            return true;
-        }
-        if (undecodable) why = utf8Undecodable ? why + " (nor is it UTF-8)" : utf8Why + " (read as UTF-8)";
     }
     if (whyRefused) *whyRefused = why;
     return false;
@@ -301,16 +291,16 @@ bool LoadEitherEncoding(LoadAs loadAs, ChartData& chart, std::string* whyRefused
 
 bool ChartData::LoadChartBytes(std::string_view bytes, std::string* whyRefused, ChartEncoding* readAs) {
     return LoadEitherEncoding(
-        [&](ChartEncoding encoding, std::string& why, bool& undecodable, bool& looksUtf8) {
-            return LoadBytesAs(*this, bytes, encoding, why, undecodable, looksUtf8);
+        [&](ChartEncoding encoding, std::string& why, bool& undecodable) {
+            return LoadBytesAs(*this, bytes, encoding, why, undecodable);
         },
         *this, whyRefused, readAs);
 }
 
 bool ChartData::LoadChart(const std::filesystem::path& path, std::string* whyRefused, ChartEncoding* readAs) {
     return LoadEitherEncoding(
-        [&](ChartEncoding encoding, std::string& why, bool& undecodable, bool& looksUtf8) {
-            return LoadFileAs(*this, path, encoding, why, undecodable, looksUtf8);
+        [&](ChartEncoding encoding, std::string& why, bool& undecodable) {
+            return LoadFileAs(*this, path, encoding, why, undecodable);
         },
         *this, whyRefused, readAs);
 }

@@ -126,6 +126,8 @@ std::vector<const char*> FieldsSavedOtherwise(const SongInfo& song) {
     return tags;
 }
 
+std::string SavedHeaderBytes(const SongInfo& song) { return EncodeCp949(HeaderText(song)); }
+
 std::string ChartData::SaveChartBytes(size_t* replacedCharacters) const {
     size_t replaced = 0;
     std::string bytes = EncodeCp949(HeaderText(Song), &replaced);

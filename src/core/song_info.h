@@ -51,4 +51,8 @@ inline constexpr size_t kReadableFieldCount = 10;
 // cannot hold are counted by the save itself.
 std::vector<const char*> FieldsSavedOtherwise(const SongInfo& song);
 
+// The header lines a save writes for these fields, in code page 949
+// (chart_writer.cpp).
+std::string SavedHeaderBytes(const SongInfo& song);
+
 }  // namespace stepwright

@@ -205,6 +205,56 @@ TEST(Reader, ReadsCodePage949ElseUtf8) {
     }
 }
 
+// Whatever a chart was read as, its save reads back as the chart saved: the
+// encoding is decided by what a save writes again, never by bytes it drops
+// (here the junk of a number field, which alone made the text not UTF-8).
+TEST(Reader, SavedChartsReadBackInTheirOwnEncoding) {
+    const std::string springDay = ToUtf8(L"봄날");  // also code page 949, through its extension
+    const std::wstring springDayMisread = *DecodeCp949(springDay);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<ChartEncoding> readAs;  // nothing: refused
+        std::wstring title;
+    };
+    const Case cases[] = {
+        // Found by fuzzing: a title holding a byte order mark among control
+        // characters, and bytes in STARTTIME that are no UTF-8.
+        {"byte order mark in a title", std::string("#TITLE:\x17\x0C\x00,\xEF\xBB\xBF" "E:a\rP;\r\n", 22) +
+                                           "#STARTTIME:99\xC7\xC7\xB2\xE9;\n#STEP:\n0000000000000\n",
+         ChartEncoding::Utf8, std::wstring(L"\x17\x0C", 2) + std::wstring(1, L'\0') + L",\uFEFFE:a\rP"},
+        {"UTF-8 title, junk in a number", "#TITLE:" + springDay + ";\n#STARTTIME:5\xC7\xC7;\n#STEP:\n0000000000000",
+         ChartEncoding::Utf8, L"봄날"},
+        // UTF-8 whose title, saved in code page 949, would be the UTF-8 of
+        // "봄날" and read back as that.
+        {"UTF-8 that would come back as other UTF-8",
+         "#TITLE:" + ToUtf8(springDayMisread) + ";\n#STARTTIME:" + ToUtf8(L"가") + ";\n#STEP:\n0000000000000",
+         std::nullopt, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartData chart;
+        std::string why;
+        ChartEncoding readAs = ChartEncoding::Cp949;
+        ASSERT_EQ(chart.LoadChartBytes(c.bytes, &why, &readAs), c.readAs.has_value()) << why;
+        if (!c.readAs) {
+            EXPECT_NE(why.find("would read back as other text"), std::string::npos) << why;
+            continue;
+        }
+        EXPECT_EQ(readAs, *c.readAs);
+        EXPECT_EQ(chart.Song.TITLE, c.title);
+        size_t replaced = 0;
+        const std::string saved = chart.SaveChartBytes(&replaced);
+        ChartData again;
+        ASSERT_TRUE(again.LoadChartBytes(saved, &why, &readAs)) << why;
+        EXPECT_EQ(readAs, ChartEncoding::Cp949);
+        if (replaced == 0) {
+            EXPECT_EQ(again.Song.TITLE, chart.Song.TITLE);
+        }
+        EXPECT_EQ(again.SaveChartBytes(), saved);
+    }
+}
+
 TEST(Reader, RefusalSaysWhichLine) {
     ChartData chart;
     std::string why;
