@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the .ssc and .ucs fuzz targets: a chart a reader accepts is
-// written by the same format's writer and read again, with the same rows and
-// every row within a millisecond of its time.
+// written by the same format's writer (or refused by it with a reason) and
+// read again, with the same rows and every row within a millisecond of its
+// time.
 
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +21,11 @@ void CheckRoundTrip(const exchange::ImportResult& first, Read read, Write write)
     // The exact reference costs a rational sum per row: small charts only.
     if (first.chart.RowCount() > 2000) return;
     const exchange::ExportResult written = write(first.chart);
+    // A chart the format cannot carry is refused with the reason.
+    if (!written.error.empty()) {
+        if (!written.bytes.empty()) std::abort();
+        return;
+    }
     const exchange::ImportResult again = read(written.bytes);
     if (!again.ok || again.chart.RowCount() != first.chart.RowCount()) std::abort();
     const auto before = exchange_reference::ExactTimes(first.chart);

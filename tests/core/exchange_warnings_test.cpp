@@ -142,6 +142,7 @@ TEST(ExchangeWarnings, RefusesBrokenAndHostileInput) {
         {"ucs Split of thousands", ReadUcs(Ucs(":BPM=120\n:Split=5000\n")), "the Split is not"},
         {"ucs tempo", ReadUcs(Ucs(":BPM=-1\n")), "the BPM is not"},
         {"ucs absurd rows a minute", ReadUcs(Ucs(":BPM=9000000\n:Split=1000\nX....\n")), "rows a minute"},
+        {"ucs rows of more than a day", ReadUcs(Ucs(":BPM=0.0001\n:Split=6\nX....\nX....\n")), "longer than a day"},
         {"ucs rows before tempo", ReadUcs(Ucs("X....\n")), "before the block's :BPM"},
         {"ucs wide row", ReadUcs(Ucs(":BPM=120\n:Split=4\nX.....\n")), "a row of 6 characters"},
         {"ucs unknown note", ReadUcs(Ucs(":BPM=120\n:Split=4\nZ....\n")), "'Z' is none of"},
@@ -152,6 +153,48 @@ TEST(ExchangeWarnings, RefusesBrokenAndHostileInput) {
         EXPECT_FALSE(c.read.ok) << c.name;
         EXPECT_NE(c.read.error.find(c.reason), std::string::npos) << c.name << ": " << c.read.error;
     }
+}
+
+// An export is read back by the same program: what a format's reader would
+// refuse is refused on the way out, with the reason and no file text.
+TEST(ExchangeWarnings, ExportRefusesWhatWouldNotReadBack) {
+    const ChartData longPause = Chart({L"1000000000000", L"0100000000000"}, {{1, {L"|D90000000|"}}});
+    ChartData lateStart = Chart({L"1000000000000"});
+    lateStart.Song.STARTTIME = 9'000'000;  // 25 hours
+    ChartData fast = Chart({L"1000000000000", L"0100000000000"}, {{1, {L"|B2000000000|"}}});
+    struct Case {
+        const char* name;
+        const ChartData& chart;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"pause of more than a day", longPause, "the pause after row 1, 90000000 ms, is longer than a day"},
+        {"start after a day", lateStart, "the start time, 90000000 ms, is more than a day"},
+        {"rows faster than readers take", fast, "row 1's tempo gives 8000000000 rows a minute"},
+    };
+    for (const Case& c : cases) {
+        for (auto write : {WriteSsc, WriteUcs}) {
+            const ExportResult written = write(c.chart);
+            EXPECT_NE(written.error.find(c.reason), std::string::npos) << c.name << ": " << written.error;
+            EXPECT_TRUE(written.bytes.empty()) << c.name;
+        }
+    }
+}
+
+// The .ssc readers take 48 rows a beat at up to kMaxRowsPerMinute: a fast
+// row of a coarse tick count goes on a finer grid and keeps its time.
+TEST(ExchangeWarnings, FastRowsTakeAFinerGridInSsc) {
+    const ChartData fast = Chart({L"1000000000000", L"0100000000000", L"0010000000000"},
+                                 {{1, {L"|T1|", L"|B100000000|"}}});
+    const ExportResult written = WriteSsc(fast);
+    ASSERT_TRUE(written.error.empty()) << written.error;
+    EXPECT_TRUE(Says(written.warnings, "2 rows are faster than .ssc holds"));
+    const ImportResult read = ReadSsc(written.bytes);
+    ASSERT_TRUE(read.ok) << read.error;
+    ChartData original = fast, back = read.chart;
+    original.BuildRowTimes();
+    back.BuildRowTimes();
+    EXPECT_EQ(back.RowTimes, original.RowTimes);
 }
 
 }  // namespace

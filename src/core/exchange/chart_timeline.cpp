@@ -2,6 +2,8 @@
 
 #include "core/codepage.h"
 #include "core/exact_sum.h"
+#include "core/exchange/decimal_text.h"
+#include "core/exchange/exchange_result.h"
 #include "core/numbers.h"
 #include "core/tempo_product.h"
 
@@ -34,6 +36,26 @@ ChartTimeline ReadTimeline(const ChartData& chart) {
         timeline.rows.push_back(timing);
     }
     return timeline;
+}
+
+std::optional<std::string> BeyondExchangeLimits(const ChartTimeline& timeline) {
+    const auto ms = [](Int128 ns) { return DecimalText(ns, 1'000'000, 3) + " ms"; };
+    if (static_cast<int64_t>(timeline.rows.size()) > kMaxRows)
+        return "the chart has " + std::to_string(timeline.rows.size()) + " rows, more than the " +
+               std::to_string(kMaxRows) + " an exchanged chart may have";
+    const Int128 dayNs = static_cast<Int128>(kMaxMilliseconds) * 1'000'000;
+    const Int128 startNs = Int128{timeline.startMs} * 1'000'000;
+    if (startNs > dayNs || startNs < -dayNs)
+        return "the start time, " + ms(startNs) + ", is more than a day from the song's start";
+    for (size_t r = 0; r < timeline.rows.size(); ++r) {
+        const RowTiming& row = timeline.rows[r];
+        if (row.pauseNs > dayNs)
+            return "the pause after row " + std::to_string(r) + ", " + ms(row.pauseNs) + ", is longer than a day";
+        if (static_cast<long double>(row.product) > kMaxRowsPerMinute)
+            return "row " + std::to_string(r) + "'s tempo gives " + std::to_string(row.product) +
+                   " rows a minute, more than " + std::to_string(static_cast<int64_t>(kMaxRowsPerMinute));
+    }
+    return std::nullopt;
 }
 
 bool PlaysDouble(const SongInfo& song) { return song.PLAYER != L"SINGLE"; }

@@ -5,6 +5,7 @@
 // mode; and the notes with their long notes cut into holds.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct ChartTimeline {
 };
 
 ChartTimeline ReadTimeline(const ChartData& chart);
+
+// Why a timeline cannot be written so that our own readers of the exchange
+// formats take it back (more than kMaxRows rows, a start time or a pause
+// beyond a day, rows faster than kMaxRowsPerMinute); nothing when it can.
+std::optional<std::string> BeyondExchangeLimits(const ChartTimeline& timeline);
 
 enum class Note { None, Tap, HoldHead, HoldBody, HoldTail };
 

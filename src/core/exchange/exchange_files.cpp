@@ -67,6 +67,10 @@ ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::
     }
     ExportResult text = *format == ChartFormat::Ssc ? WriteSsc(chart) : WriteUcs(chart);
     result.warnings = std::move(text.warnings);
+    if (!text.error.empty()) {
+        result.error = path.string() + ": " + text.error;
+        return result;
+    }
     result.error = WriteFileAtomically(path, text.bytes);
     result.ok = result.error.empty();
     return result;

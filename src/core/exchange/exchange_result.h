@@ -20,6 +20,8 @@ struct ImportResult {
 struct ExportResult {
     std::string bytes;
     std::vector<std::string> warnings;
+    // Why the chart cannot be written so that it reads back; no bytes then.
+    std::string error;
 };
 
 // Files larger than this are refused before they are read: the longest

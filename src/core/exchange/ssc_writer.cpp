@@ -22,6 +22,15 @@ int32_t GridTick(int32_t tick) {
     return 1;
 }
 
+// Our readers take up to kMaxRowsPerMinute rows a minute at 48 rows a beat:
+// a faster row takes a finer grid, which keeps its length with a tempo of
+// product / grid (BeyondExchangeLimits keeps the product within reach).
+int32_t GridForTempo(int32_t grid, int64_t product) {
+    for (int32_t finer : {1, 2, 3, 4, 6, 8, 12, 16, 24, 48})
+        if (finer >= grid && static_cast<long double>(product) * 48 <= kMaxRowsPerMinute * finer) return finer;
+    return 48;
+}
+
 // Beats as 48ths, to six decimals; readers round back to the nearest 48th.
 std::string BeatText(int64_t position) { return DecimalText(position, 48, 6); }
 
@@ -57,6 +66,10 @@ int64_t MeasureLines(const std::vector<int64_t>& offsets) {
 ExportResult WriteSsc(const ChartData& chart) {
     ExportResult result;
     const ChartTimeline timeline = ReadTimeline(chart);
+    if (auto beyond = BeyondExchangeLimits(timeline)) {
+        result.error = *beyond;
+        return result;
+    }
     ChartNotes notes = ReadNotes(chart);
     result.warnings = notes.warnings;
     for (const std::string& warning :
@@ -70,14 +83,16 @@ ExportResult WriteSsc(const ChartData& chart) {
     };
     std::vector<int64_t> positions;
     positions.reserve(timeline.rows.size());
-    int64_t position = 0, changedTicks = 0;
+    int64_t position = 0, changedTicks = 0, fastRows = 0;
     int32_t lastGrid = 0;
     int64_t lastProduct = 0;
     for (size_t r = 0; r < timeline.rows.size(); ++r) {
         const RowTiming& row = timeline.rows[r];
         positions.push_back(position);
-        const int32_t grid = GridTick(row.tick);
-        if (grid != row.tick) ++changedTicks;
+        const int32_t tickGrid = GridTick(row.tick);
+        const int32_t grid = GridForTempo(tickGrid, row.product);
+        if (tickGrid != row.tick) ++changedTicks;
+        if (grid != tickGrid) ++fastRows;
         // A beat of grid rows at tempo product / grid keeps the row's length.
         if (grid != lastGrid || row.product != lastProduct || r + 1 == timeline.rows.size())
             entry(bpms, position, DecimalText(row.product, grid, 9));
@@ -89,14 +104,21 @@ ExportResult WriteSsc(const ChartData& chart) {
     }
     if (timeline.rows.empty()) {
         // A chart without rows still needs a tempo to be a chart there.
-        const int32_t grid = GridTick(std::max(chart.Song.TICKCOUNT, 1));
-        entry(bpms, 0, DecimalText(TempoProduct(chart.Song.TICKCOUNT, LeadingDouble(chart.Song.BPM)), grid, 9));
+        // It times nothing, so a tempo beyond what readers take is capped.
+        const int64_t product = std::min(TempoProduct(chart.Song.TICKCOUNT, LeadingDouble(chart.Song.BPM)),
+                                         static_cast<int64_t>(kMaxRowsPerMinute));
+        const int32_t grid = GridForTempo(GridTick(std::max(chart.Song.TICKCOUNT, 1)), product);
+        entry(bpms, 0, DecimalText(product, grid, 9));
         entry(ticks, 0, std::to_string(grid));
     }
     if (changedTicks > 0)
         result.warnings.push_back(std::to_string(changedTicks) +
                                   " rows have a tick count that does not divide 48: they are written with the next "
                                   "smaller one that does and a tempo that keeps their times");
+    if (fastRows > 0)
+        result.warnings.push_back(std::to_string(fastRows) +
+                                  " rows are faster than .ssc holds at their tick count: they are written with a "
+                                  "finer one and a tempo that keeps their times");
 
     std::string out = "#VERSION:0.83;\n";
     out += "#TITLE:" + Escaped(chart.Song.TITLE) + ";\n";

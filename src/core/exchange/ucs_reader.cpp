@@ -93,12 +93,17 @@ ImportResult ReadUcs(std::string_view bytes) {
             pendingDelay = 0;
             inRows = true;
         }
-        if (block.bpm * static_cast<long double>(block.split) > kMaxRowsPerMinute)
+        // Our writer rounds BPM to nine decimals: allow for that at the limit.
+        const long double rowsPerMinute = block.bpm * static_cast<long double>(block.split);
+        if (rowsPerMinute > kMaxRowsPerMinute + 1e-3L)
             return refuse(LineRef(lineNumber) + "the block's BPM x Split gives more than " +
                           std::to_string(static_cast<int64_t>(kMaxRowsPerMinute)) + " rows a minute");
+        // Like a pause, a row may last a day at most.
+        if (rowsPerMinute * kMaxMilliseconds < 60000)
+            return refuse(LineRef(lineNumber) + "the block's BPM x Split gives rows longer than a day");
         TimedRow row;
         row.tick = static_cast<int32_t>(block.split);
-        row.rowsPerMinute = block.bpm * static_cast<long double>(block.split);
+        row.rowsPerMinute = rowsPerMinute;
         for (size_t c = 0; c < line.size(); ++c) {
             const char code = line[c];
             switch (code) {

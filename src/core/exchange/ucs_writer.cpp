@@ -27,6 +27,10 @@ char NoteCode(Note note) {
 ExportResult WriteUcs(const ChartData& chart) {
     ExportResult result;
     const ChartTimeline timeline = ReadTimeline(chart);
+    if (auto beyond = BeyondExchangeLimits(timeline)) {
+        result.error = *beyond;
+        return result;
+    }
     ChartNotes notes = ReadNotes(chart);
     result.warnings = notes.warnings;
     for (const std::string& warning :
