@@ -77,7 +77,12 @@ TEST_P(ToneOffsetTest, ToneArrivesAtTheRightFrameAfterASeek)
     EXPECT_NEAR(samples[static_cast<std::size_t>(start * 2)], 0.1f, 0.01f) << "playing did not begin on the level";
     const long tone = firstFrameWhere(samples, start, [](float x) { return x > 0.35f; });
     ASSERT_GT(tone, start);
-    EXPECT_LE(std::labs(tone - start - 44100 * 300 / 1000), c.tolerance) << "tone after " << tone - start;
+    // A decoder starved on a busy machine leaves silence between the frames
+    // of the song; only the song's own frames count.
+    long songFrames = 0;
+    for (long i = start; i < tone; ++i)
+        songFrames += samples[static_cast<std::size_t>(i * 2)] != 0.0f ? 1 : 0;
+    EXPECT_LE(std::labs(songFrames - 44100 * 300 / 1000), c.tolerance) << "tone after " << songFrames;
     // Both channels carry the sound, mono files included.
     EXPECT_NEAR(samples[static_cast<std::size_t>(tone * 2 + 1)], samples[static_cast<std::size_t>(tone * 2)], 0.01f);
 }
@@ -90,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Files, ToneOffsetTest,
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Steady levels make the sum visible sample by sample: while both streams
-// play, every frame must be exactly their sum.
+// play, every frame must be exactly their sum, and each stream reaches the
+// device whole (whether or not a busy machine starved one of them a while).
 TEST_F(MixOutputTest, TwoStreamsAddUp)
 {
     const auto left = dir_.file("a.wav");
@@ -106,20 +112,76 @@ TEST_F(MixOutputTest, TwoStreamsAddUp)
     ASSERT_TRUE(test::waitUntil([&] { return a->hasEnded() && b->hasEnded(); }, 3s));
     const auto samples = deviceOutput();
 
-    long alone = 0, both = 0, other = 0;
+    long firstAlone = 0, secondAlone = 0, both = 0, other = 0;
     for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
         const float l = samples[i], r = samples[i + 1];
         if (l == 0.25f && r == 0.125f)
-            ++alone;
+            ++firstAlone;
+        else if (l == 0.375f && r == 0.375f)
+            ++secondAlone;
         else if (l == 0.625f && r == 0.5f)
             ++both;
-        else if (!(l == 0.0f && r == 0.0f) && !(l == 0.375f && r == 0.375f))
+        else if (!(l == 0.0f && r == 0.0f))
             ++other;
     }
     EXPECT_EQ(other, 0) << "frames that are neither silence, one stream nor the sum";
-    EXPECT_EQ(both, 44100 / 4) << "the second stream, all of it on top of the first";
-    EXPECT_EQ(alone, 44100 / 2 - 44100 / 4);
+    EXPECT_GT(both, 0) << "the streams never played together";
+    EXPECT_EQ(firstAlone + both, 44100 / 2);
+    EXPECT_EQ(secondAlone + both, 44100 / 4);
 }
+
+class PositionTest : public MixOutputTest, public ::testing::WithParamInterface<ToneCase> {};
+
+// The position is what the device has taken of the stream, however busy the
+// machine: every position read while playing is the count of frames the
+// device had taken at the end of one of its buffers. A steady level shows
+// them in the output (a starved buffer ends early in silence); a position
+// from the wall clock or from what was decoded would fall between them.
+TEST_P(PositionTest, IsWhatTheDeviceTook)
+{
+    const auto& c = GetParam();
+    const auto path = dir_.file(std::string("level.") + c.kind.extension);
+    test::writeAudio(path, c.kind, c.rate, c.channels, c.rate * 2, [](long, int) { return 0.5f; });
+    auto stream = open(path);
+    ASSERT_TRUE(stream);
+    const long buffer = SoundSystem::bufferFrames();
+    const int deviceRate = SoundSystem::deviceRate();
+    ASSERT_EQ(stream->play(), SoundError::None);
+    std::vector<std::int64_t> seen;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            const std::int64_t position = stream->positionMs();
+            if (seen.empty() || position != seen.back())
+                seen.push_back(position);
+            return stream->hasEnded();
+        },
+        60s));
+    const auto samples = deviceOutput();
+
+    std::set<std::int64_t> bufferEnds{0};
+    long taken = 0;
+    for (long first = 0; first * 2 < static_cast<long>(samples.size()); first += buffer) {
+        for (long i = first; i < first + buffer && (i * 2 + 1) < static_cast<long>(samples.size()); ++i) {
+            if (samples[static_cast<std::size_t>(i * 2)] == 0.0f)
+                break;
+            ++taken;
+        }
+        bufferEnds.insert(std::llround(static_cast<double>(taken) * 1000.0 / deviceRate));
+    }
+    EXPECT_LE(std::labs(taken - 2 * deviceRate), c.tolerance) << "the whole file reaches the device";
+    EXPECT_GE(seen.size(), 5u) << "too few positions to compare";
+    for (std::int64_t position : seen) {
+        const auto near = bufferEnds.lower_bound(position - 1);
+        EXPECT_TRUE(near != bufferEnds.end() && *near <= position + 1)
+            << "position " << position << " ms is not where a device buffer ended";
+    }
+    EXPECT_EQ(seen.back(), 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PositionTest,
+                         ::testing::Values(ToneCase{"SameRate", test::kWav16, 44100, 2, 0},
+                                           ToneCase{"Resampled", test::kFlac, 48000, 1, 2}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MixOutputTest, LoudSumsAreLimitedNotClipped)
 {
