@@ -6,17 +6,22 @@
 //   - the time of ExportPicture (drawing and encoding band by band);
 //   - the time of libpng encoding the whole picture, drawn beforehand into
 //     memory, with the same settings;
-//   - the raw picture size. Peak memory is a whole-process figure: run
-//     /usr/bin/time -v stepwright-cli export on such a chart.
+//   - the raw picture size;
+//   - ExportPicture with the band budget of before (48 MB) against today's;
+//   - the peak memory (as /usr/bin/time -v reports it) and time of a fresh
+//     stepwright-cli export process on the same chart saved as a file.
 
 #include <QGuiApplication>
 #include <QImage>
 
 #include <png.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "bench_chart.h"
 #include "render/picture_export.h"
@@ -49,6 +54,38 @@ bool EncodeWithLibpng(const QImage& picture, const char* path) {
     return std::fclose(file) == 0;
 }
 
+// The fastest of three exports with this band budget.
+double ExportSeconds(const ChartData& chart, const PictureOptions& options, const std::filesystem::path& path,
+                     int64_t bandBytes) {
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = Clock::now();
+        if (!ExportPicture(chart, options, path, {}, bandBytes).ok) return -1;
+        best = std::min(best, SecondsSince(start));
+    }
+    return best;
+}
+
+// Runs stepwright-cli export in a fresh process under /usr/bin/time (whose
+// own child starts small: a child of this process would count the pages it
+// shares with it); the peak resident memory in MB and the seconds, or a
+// negative peak.
+std::pair<double, double> CliExport(const std::filesystem::path& chart, const std::filesystem::path& png) {
+    const std::filesystem::path cli =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../src/cli/stepwright-cli";
+    const std::filesystem::path figures = png.parent_path() / "bench_picture_time.txt";
+    const std::string command = "/usr/bin/time -f '%M %e' -o '" + figures.string() + "' '" + cli.string() +
+                                "' export '" + chart.string() + "' '" + png.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return {-1, 0};
+    double kilobytes = -1, seconds = 0;
+    if (std::FILE* file = std::fopen(figures.c_str(), "r")) {
+        if (std::fscanf(file, "%lf %lf", &kilobytes, &seconds) != 2) kilobytes = -1;
+        std::fclose(file);
+    }
+    std::filesystem::remove(figures);
+    return {kilobytes / 1024, seconds};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +112,23 @@ int main(int argc, char** argv) {
                 whole.height(), double(whole.sizeInBytes()) / (1 << 20));
     std::printf("ExportPicture %.2f s, libpng alone from memory %.2f s, ratio %.2f (target <= 2)\n", exportSeconds,
                 libpngSeconds, exportSeconds / libpngSeconds);
+    const double before = ExportSeconds(chart, options, folder / "bench_picture_export.png", 48 << 20);
+    const double today = ExportSeconds(chart, options, folder / "bench_picture_export.png", kPictureBandBytes);
+    std::printf("ExportPicture, best of 3: band of 48 MB %.2f s, of %lld MB %.2f s, ratio %.2f (target <= 1.2)\n",
+                before, static_cast<long long>(kPictureBandBytes >> 20), today, today / before);
+
+    const auto chartFile = folder / "bench_picture_chart.ptn";
+    if (!chart.SaveChart(chartFile).ok) return 1;
+    const auto [peakMb, cliSeconds] = CliExport(chartFile, folder / "bench_picture_export.png");
+    if (peakMb < 0) {
+        std::fprintf(stderr, "stepwright-cli export failed\n");
+        return 1;
+    }
+    const double rawMb = double(whole.sizeInBytes()) / (1 << 20);
+    std::printf("stepwright-cli export, a fresh process: peak %.0f MB (%.0f %% of the raw picture; targets: "
+                "below 25 %% and below 64 MB), %.2f s\n",
+                peakMb, 100 * peakMb / rawMb, cliSeconds);
+    std::filesystem::remove(chartFile);
     std::filesystem::remove(folder / "bench_picture_export.png");
     std::filesystem::remove(folder / "bench_picture_libpng.png");
     return 0;

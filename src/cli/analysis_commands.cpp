@@ -1,6 +1,6 @@
-// stepwright-cli analyze and waveform: what the song analysis finds. Run by
-// the helper program beside stepwright-cli, with the picture commands, so
-// that the other commands load neither Qt nor the sound libraries.
+// stepwright-cli analyze and waveform: what the song analysis finds. A
+// program of its own (stepwright-cli-analyze) beside stepwright-cli, so that
+// the other commands load neither Qt nor the sound libraries.
 
 #include <QImage>
 #include <QPainter>
@@ -10,6 +10,7 @@
 
 #include "analysis/song_analysis.h"
 #include "cli/cli_commands.h"
+#include "cli/helper_main.h"
 #include "cli/png_file.h"
 
 namespace stepwright::cli {
@@ -75,3 +76,9 @@ int Waveform(const Options& options) {
 }
 
 }  // namespace stepwright::cli
+
+int main(int argc, char** argv) {
+    using namespace stepwright::cli;
+    return RunHelperCommand("stepwright-cli-analyze", argc, argv,
+                            {{"analyze", {"--from", "--to"}, {}, Analyze}, {"waveform", {"--width", "--height"}, {}, Waveform}});
+}

@@ -56,10 +56,11 @@ struct Command {
     std::function<int(const stepwright::cli::Options&)> run;
 };
 
-// The picture commands live in a program of their own next to this one, so
-// that the other commands start without loading Qt. Its path comes from this
-// program's own location, never from the arguments or the search path.
-int RunPictureProgram(char** argv) {
+// The picture and analysis commands live in programs of their own next to
+// this one, so that the other commands start without loading Qt. Their path
+// comes from this program's own location, never from the arguments or the
+// search path.
+int RunHelperProgram(const char* name, char** argv) {
     const std::string command = argv[1];
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -67,7 +68,7 @@ int RunPictureProgram(char** argv) {
         std::cerr << "stepwright-cli " << command << ": cannot find the program's folder: " << error.message() << "\n";
         return 1;
     }
-    const std::string program = (self.parent_path() / "stepwright-cli-export").string();
+    const std::string program = (self.parent_path() / name).string();
     std::vector<char*> arguments{const_cast<char*>(program.c_str())};
     for (char** word = argv + 1; *word; ++word) arguments.push_back(*word);
     arguments.push_back(nullptr);
@@ -99,8 +100,8 @@ int main(int argc, char** argv) {
         std::cout << "stepwright-cli " << stepwright::kVersion << "\n";
         return 0;
     }
-    if (words[0] == "export" || words[0] == "thumbnail" || words[0] == "analyze" || words[0] == "waveform")
-        return RunPictureProgram(argv);
+    if (words[0] == "export" || words[0] == "thumbnail") return RunHelperProgram("stepwright-cli-export", argv);
+    if (words[0] == "analyze" || words[0] == "waveform") return RunHelperProgram("stepwright-cli-analyze", argv);
     auto command = commands.find(words[0]);
     if (command == commands.end()) {
         std::cerr << "stepwright-cli: unknown command \"" << words[0] << "\"\n\n" << kUsage;

@@ -1,11 +1,13 @@
 // stepwright-cli export and thumbnail: the pictures of a chart. A program of
 // its own (stepwright-cli-export), started by stepwright-cli with the
-// command's name first, so that only these commands load Qt.
+// command's name first, so that only these commands load Qt, and they not
+// the sound libraries (a long export's memory is mostly its picture rows).
 
 #include <QGuiApplication>
 #include <iostream>
 
 #include "cli/cli_commands.h"
+#include "cli/helper_main.h"
 #include "cli/png_file.h"
 #include "render/picture_export.h"
 #include "render/thumbnail.h"
@@ -81,23 +83,7 @@ int Thumbnail(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace stepwright::cli;
-    std::vector<std::string> words(argv + 1, argv + argc);
-    const std::string command = words.empty() ? std::string() : words.front();
-    try {
-        if (command == "export")
-            return Export(Options({words.begin() + 1, words.end()}, {"--speed", "--height"}, {"--single", "--double"}));
-        if (command == "thumbnail")
-            return Thumbnail(Options({words.begin() + 1, words.end()}, {}, {"--single", "--double"}));
-        if (command == "analyze") return Analyze(Options({words.begin() + 1, words.end()}, {"--from", "--to"}, {}));
-        if (command == "waveform")
-            return Waveform(Options({words.begin() + 1, words.end()}, {"--width", "--height"}, {}));
-        std::cerr << "stepwright-cli-export: started by stepwright-cli only\n";
-        return 2;
-    } catch (const UsageError& error) {
-        std::cerr << "stepwright-cli " << command << ": " << error.what() << "\n(stepwright-cli --help lists the commands)\n";
-        return 2;
-    } catch (const std::exception& error) {
-        std::cerr << "stepwright-cli " << command << ": " << error.what() << "\n";
-        return 1;
-    }
+    return RunHelperCommand("stepwright-cli-export", argc, argv,
+                            {{"export", {"--speed", "--height"}, {"--single", "--double"}, Export},
+                             {"thumbnail", {}, {"--single", "--double"}, Thumbnail}});
 }

@@ -41,7 +41,7 @@ using PictureProgress = std::function<bool(double done)>;
 
 // Pixels drawn and encoded at a time: each band of rows walks the whole
 // chart again, so a band is as tall as this allows.
-inline constexpr int64_t kPictureBandBytes = 48 << 20;
+inline constexpr int64_t kPictureBandBytes = 16 << 20;
 
 // Writes the picture to `path`, replacing a file there only when the new
 // one is complete. Needs a QGuiApplication for the caption's font.

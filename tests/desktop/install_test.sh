@@ -10,7 +10,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
-for file in bin/stepwright bin/stepwright-cli bin/stepwright-cli-export \
+for file in bin/stepwright bin/stepwright-cli bin/stepwright-cli-export bin/stepwright-cli-analyze \
     share/applications/stepwright.desktop share/mime/packages/stepwright-ptn.xml \
     share/thumbnailers/stepwright.thumbnailer share/icons/hicolor/scalable/apps/stepwright.svg; do
   [ -f "$prefix/$file" ] || fail "missing $file"

@@ -13,7 +13,7 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null || { echo 
 deb=$(ls "$out"/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { echo "FAIL: no .deb made"; exit 1; }
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/stepwright ./usr/bin/stepwright-cli ./usr/bin/stepwright-cli-export \
+for file in ./usr/bin/stepwright ./usr/bin/stepwright-cli ./usr/bin/stepwright-cli-export ./usr/bin/stepwright-cli-analyze \
     ./usr/share/applications/stepwright.desktop ./usr/share/mime/packages/stepwright-ptn.xml \
     ./usr/share/thumbnailers/stepwright.thumbnailer ./usr/share/icons/hicolor/scalable/apps/stepwright.svg \
     ./usr/share/icons/hicolor/48x48/apps/stepwright.png; do
