@@ -127,6 +127,9 @@ TEST(ExchangeWarnings, RefusesBrokenAndHostileInput) {
         {"tempo 0", ReadSsc(Ssc("#BPMS:0=0;")), "is not between 0 and"},
         {"negative tempo", ReadSsc(Ssc("#BPMS:0=120,1=-60;")), "negative tempos"},
         {"absurd tempo", ReadSsc(Ssc("#BPMS:0=1e30;")), "is not between 0 and"},
+        // Past every integer type: named without converting to one.
+        {"tempo of 62 digits", ReadSsc(Ssc("#BPMS:0=9e61;")), "a tempo of 9e61 is not"},
+        {"stop of 51 digits", ReadSsc(Ssc("#STOPS:1=-1.5e50;")), "a stop or delay of -1.5e50 s"},
         {"negative stop", ReadSsc(Ssc("#STOPS:1=-0.5;")), "negative stops"},
         {"stop of years", ReadSsc(Ssc("#STOPS:1=99999999;")), "between 0 and a day"},
         {"tick count 50", ReadSsc(Ssc("#TICKCOUNTS:0=50;")), "from 0 to 48"},

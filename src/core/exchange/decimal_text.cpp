@@ -51,6 +51,13 @@ std::string DecimalText(Int128 numerator, Int128 denominator, int decimals, bool
     return text;
 }
 
+std::string ValueText(long double value) {
+    if (std::fabs(value) < 1e15L) return DecimalText(static_cast<Int128>(value * 1000), 1000, 3);
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const long double mantissa = value / std::pow(10.0L, exponent);
+    return DecimalText(static_cast<Int128>(std::round(mantissa * 1000)), 1000, 3) + "e" + std::to_string(exponent);
+}
+
 std::string_view Trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);

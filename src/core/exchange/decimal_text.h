@@ -16,6 +16,10 @@ namespace stepwright::exchange {
 // trailing zeros: "150", "150.5", "-0.25".
 std::string DecimalText(Int128 numerator, Int128 denominator, int decimals, bool roundUp = false);
 
+// A finite value for a message, to three decimals; past the range that
+// holds exactly, as a mantissa and a power of ten ("9.5e61").
+std::string ValueText(long double value);
+
 // A finite decimal number, blanks around it allowed; nothing when the text is
 // anything else.
 std::optional<long double> ParseDecimal(std::string_view text);

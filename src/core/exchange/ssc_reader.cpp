@@ -128,17 +128,17 @@ bool SscReader::ReadTiming(std::vector<TimingEntry>& bpms, std::vector<TimingEnt
     for (const TimingEntry& bpm : bpms)
         // Up to 48 rows a beat.
         if (!(bpm.values[0] > 0) || bpm.values[0] * 48 > kMaxRowsPerMinute)
-            return Refuse("a tempo of " + DecimalText(static_cast<Int128>(bpm.values[0] * 1000), 1000, 3) +
+            return Refuse("a tempo of " + ValueText(bpm.values[0]) +
                           " is not between 0 and " + std::to_string(static_cast<int64_t>(kMaxRowsPerMinute / 48)) +
                           " (negative tempos as warps are not read)");
     for (auto* pauses : {&stops, &delays})
         for (const TimingEntry& pause : *pauses)
             if (pause.values[0] < 0 || pause.values[0] * 1000 > kMaxMilliseconds)
-                return Refuse("a stop or delay of " + DecimalText(static_cast<Int128>(pause.values[0] * 1000), 1000, 3) +
+                return Refuse("a stop or delay of " + ValueText(pause.values[0]) +
                               " s is not between 0 and a day (negative stops as warps are not read)");
     for (const TimingEntry& tick : ticks)
         if (tick.values[0] < 0 || tick.values[0] > 48 || tick.values[0] != static_cast<int64_t>(tick.values[0]))
-            return Refuse("a tick count of " + DecimalText(static_cast<Int128>(tick.values[0] * 1000), 1000, 3) +
+            return Refuse("a tick count of " + ValueText(tick.values[0]) +
                           " is not a whole number from 0 to 48");
 
     struct Dropped {
