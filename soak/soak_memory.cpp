@@ -1,0 +1,52 @@
+#include "soak_memory.h"
+
+#include "soak_report.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace stepwright {
+
+int64_t ResidentBytes() {
+    long long size = 0, resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0;
+    const int read = std::fscanf(statm, "%lld %lld", &size, &resident);
+    std::fclose(statm);
+    return read == 2 ? resident * sysconf(_SC_PAGESIZE) : 0;
+}
+
+void MemoryCurve::Sample(double elapsedSeconds) {
+    if (elapsedSeconds < m_nextDue) return;
+    SampleNow(elapsedSeconds);
+    while (m_nextDue <= elapsedSeconds) m_nextDue += m_every;
+}
+
+void MemoryCurve::SampleNow(double elapsedSeconds) {
+    const int64_t bytes = ResidentBytes();
+    m_points.push_back({elapsedSeconds, bytes});
+    m_peak = std::max(m_peak, bytes);
+    if (m_baseline < 0 && elapsedSeconds >= m_warmUp) m_baseline = bytes;
+    std::printf("soak: rss %6.1f MB at %5.0f s, %lld actions\n", double(bytes) / (1 << 20), elapsedSeconds,
+                static_cast<long long>(Tally().actions));
+    std::fflush(stdout);
+}
+
+int64_t MemoryCurve::GrowthBytes() const { return m_baseline < 0 ? 0 : Last() - m_baseline; }
+
+void MemoryCurve::PrintSummary() const {
+    std::printf("soak: memory curve (s:MB):");
+    for (const Point& point : m_points) std::printf(" %.0f:%.1f", point.seconds, double(point.bytes) / (1 << 20));
+    std::printf("\n");
+    if (m_baseline >= 0)
+        std::printf("soak: rss after warm-up %.1f MB, at end %.1f MB, growth %+.1f MB, peak %.1f MB\n",
+                    double(m_baseline) / (1 << 20), double(Last()) / (1 << 20), double(GrowthBytes()) / (1 << 20),
+                    double(m_peak) / (1 << 20));
+    else
+        std::printf("soak: run shorter than the warm-up: no growth measured (peak %.1f MB)\n",
+                    double(m_peak) / (1 << 20));
+}
+
+}  // namespace stepwright
