@@ -55,6 +55,11 @@ void SoakChecks::Track(CStepwrightDoc* doc) {
     m_startBytes[doc] = Bytes(*doc);
     connect(doc, &CStepwrightDoc::chartReplaced, this, [this, doc] { m_startBytes[doc] = Bytes(*doc); });
     connect(doc, &QObject::destroyed, this, [this, doc] { m_startBytes.erase(doc); });
+    // A save names its path last; what the document holds then is what the
+    // file must hold (an open names it too, with nothing written).
+    connect(doc, &CStepwrightDoc::pathUsed, this, [this, doc](const QString& path) {
+        m_savedBytes[QFileInfo(path).absoluteFilePath()] = Bytes(*doc);
+    });
 }
 
 void SoakChecks::CheckUndoRoundTrip(CStepwrightDoc& doc) {
@@ -90,8 +95,8 @@ void SoakChecks::CheckWrittenFiles() {
     }
 }
 
-// A saved chart reads back, writes the same bytes again, and equals what
-// the document that saved it holds.
+// A saved chart reads back, writes the same bytes again, and holds what its
+// document held when it saved it.
 void SoakChecks::CheckChartFile(const QString& path) {
     const std::string bytes = FileBytes(path);
     ChartData read;
@@ -100,19 +105,11 @@ void SoakChecks::CheckChartFile(const QString& path) {
     if (read.SaveChartBytes() != bytes)
         FailSoak("a saved chart written again differs: " + path.toStdString() + ": " +
                  FirstDifference(read.SaveChartBytes(), bytes));
-    for (CChildFrame* frame : m_frame.Documents().Frames()) {
-        const CStepwrightDoc& doc = *frame->GetDocument();
-        if (doc.GetPathName() != QFileInfo(path).absoluteFilePath() || doc.IsModified()) continue;
-        if (Bytes(doc) != bytes) {
-            // Another chart saved over this one's file: not this chart's save.
-            bool writtenByAnother = false;
-            for (CChildFrame* other : m_frame.Documents().Frames())
-                if (other != frame && Bytes(*other->GetDocument()) == bytes) writtenByAnother = true;
-            if (!writtenByAnother)
-                FailSoak("a saved chart differs from its unmodified document " + Name(doc) + ": " +
-                         FirstDifference(Bytes(doc), bytes));
-        }
-    }
+    const auto saved = m_savedBytes.find(QFileInfo(path).absoluteFilePath());
+    if (saved == m_savedBytes.end()) FailSoak("a chart file written by no document's save: " + path.toStdString());
+    if (saved->second != bytes)
+        FailSoak("a saved chart differs from its document: " + path.toStdString() + ": " +
+                 FirstDifference(saved->second, bytes));
     ++Tally().checks;
 }
 
