@@ -67,6 +67,13 @@ ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::
     }
     ExportResult text = *format == ChartFormat::Ssc ? WriteSsc(chart) : WriteUcs(chart);
     result.warnings = std::move(text.warnings);
+    // A chart may hold tempos or times past what the reader takes as a chart;
+    // a file that our own import would refuse is not written.
+    const ImportResult back = *format == ChartFormat::Ssc ? ReadSsc(text.bytes) : ReadUcs(text.bytes);
+    if (!back.ok) {
+        result.error = path.string() + ": the format cannot hold this chart: " + back.error;
+        return result;
+    }
     result.error = WriteFileAtomically(path, text.bytes);
     result.ok = result.error.empty();
     return result;
