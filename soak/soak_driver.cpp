@@ -388,6 +388,8 @@ void SoakDriver::Finish() {
     for (CChildFrame* child : m_app.MainFrame()->Documents().Frames()) m_checks.CheckUndoRoundTrip(*child->GetDocument());
     m_memory.SampleNow(double(m_clock.elapsed()) / 1000.0);
     m_memory.PrintSummary();
+    // SOAK_HEAP_PROFILE=1: where the memory still held was allocated.
+    if (qEnvironmentVariableIntValue("SOAK_HEAP_PROFILE")) PrintHeapProfile();
     if (m_memory.HasBaseline() && m_memory.GrowthBytes() >= kMostGrowthBytes)
         FailSoak("resident memory grew by " + std::to_string(m_memory.GrowthBytes() >> 20) +
                  " MB after the first minute");

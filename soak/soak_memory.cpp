@@ -4,6 +4,12 @@
 
 #include <unistd.h>
 
+#if __has_include(<sanitizer/allocator_interface.h>)
+#include <sanitizer/allocator_interface.h>
+#include <sanitizer/common_interface_defs.h>
+#define STEPWRIGHT_HAVE_ALLOCATOR_STATS 1
+#endif
+
 #include <algorithm>
 #include <cstdio>
 
@@ -18,6 +24,14 @@ int64_t ResidentBytes() {
     return read == 2 ? resident * sysconf(_SC_PAGESIZE) : 0;
 }
 
+int64_t HeapBytes() {
+#ifdef STEPWRIGHT_HAVE_ALLOCATOR_STATS
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    return 0;
+#endif
+}
+
 void MemoryCurve::Sample(double elapsedSeconds) {
     if (elapsedSeconds < m_nextDue) return;
     SampleNow(elapsedSeconds);
@@ -29,8 +43,8 @@ void MemoryCurve::SampleNow(double elapsedSeconds) {
     m_points.push_back({elapsedSeconds, bytes});
     m_peak = std::max(m_peak, bytes);
     if (m_baseline < 0 && elapsedSeconds >= m_warmUp) m_baseline = bytes;
-    std::printf("soak: rss %6.1f MB at %5.0f s, %lld actions\n", double(bytes) / (1 << 20), elapsedSeconds,
-                static_cast<long long>(Tally().actions));
+    std::printf("soak: rss %6.1f MB (heap in use %6.1f MB) at %5.0f s, %lld actions\n", double(bytes) / (1 << 20),
+                double(HeapBytes()) / (1 << 20), elapsedSeconds, static_cast<long long>(Tally().actions));
     std::fflush(stdout);
 }
 
@@ -47,6 +61,12 @@ void MemoryCurve::PrintSummary() const {
     else
         std::printf("soak: run shorter than the warm-up: no growth measured (peak %.1f MB)\n",
                     double(m_peak) / (1 << 20));
+}
+
+void PrintHeapProfile() {
+#if __has_include(<sanitizer/common_interface_defs.h>)
+    __sanitizer_print_memory_profile(90, 30);
+#endif
 }
 
 }  // namespace stepwright
