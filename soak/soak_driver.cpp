@@ -42,6 +42,9 @@ namespace {
 constexpr int kMostOpenCharts = 5;
 constexpr int kMostRows = 3000;
 constexpr int kUndoCheckEvery = 50;
+// Every chart is saved, closed and opened again this often: undo histories
+// grow with every edit by design, and would hide a leak in the memory curve.
+constexpr int kReopenEverySeconds = 120;
 // The growth allowed after the first minute.
 constexpr int64_t kMostGrowthBytes = 20 << 20;
 
@@ -103,6 +106,7 @@ SoakDriver::SoakDriver(CStepwrightApp& app, const SoakFiles& files, SoakRandom& 
 
 void SoakDriver::Start() {
     m_clock.start();
+    m_nextReopen = kReopenEverySeconds;
     QTimer::singleShot(0, this, &SoakDriver::Step);
 }
 
@@ -118,7 +122,10 @@ void SoakDriver::Step() {
     const double elapsed = double(m_clock.elapsed()) / 1000.0;
     m_memory.Sample(elapsed);
     if (elapsed >= m_seconds) return Finish();
-    if (!KeepBounds()) {
+    if (elapsed >= m_nextReopen) {
+        m_nextReopen += kReopenEverySeconds;
+        SaveAndReopen();
+    } else if (!KeepBounds()) {
         int pick = m_random.Below(m_totalWeight);
         const Action* chosen = &m_actions.front();
         for (const Action& action : m_actions) {
@@ -376,6 +383,24 @@ void SoakDriver::SwitchChart() {
     CChildFrame* chosen = charts[m_random.Below(int(charts.size()))];
     NoteAction("activate " + chosen->GetDocument()->GetTitle().toStdString());
     m_app.MainFrame()->MdiArea()->setActiveSubWindow(chosen);
+}
+
+void SoakDriver::SaveAndReopen() {
+    CMainFrame* frame = m_app.MainFrame();
+    NoteAction("save, close and reopen every chart");
+    for (CChildFrame* child : frame->Documents().Frames()) {
+        m_checks.CheckUndoRoundTrip(*child->GetDocument());
+        frame->MdiArea()->setActiveSubWindow(child);
+        QTest::keyClick(child->GetView(), Qt::Key_S, Qt::ControlModifier);
+    }
+    // A chart the user will not save stays open; the next round closes it.
+    for (CChildFrame* child : frame->Documents().Frames()) {
+        frame->MdiArea()->setActiveSubWindow(child);
+        frame->RouteCommand(cmd::FileClose);
+    }
+    FlushDeletes();
+    m_checks.CheckWrittenFiles();
+    frame->RouteCommand(cmd::FileMruFirst);
 }
 
 void SoakDriver::Finish() {

@@ -61,6 +61,7 @@ private:
     void ArrangeWindows();
     void DropChart();
     void SwitchChart();
+    void SaveAndReopen();
 
     CStepwrightApp& m_app;
     const SoakFiles& m_files;
@@ -74,6 +75,7 @@ private:
     std::vector<int> m_commands;
     int m_totalWeight = 0;
     bool m_finished = false;
+    double m_nextReopen = 0;
 };
 
 }  // namespace stepwright

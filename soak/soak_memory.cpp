@@ -4,10 +4,9 @@
 
 #include <unistd.h>
 
-#if __has_include(<sanitizer/allocator_interface.h>)
+#ifdef STEPWRIGHT_SANITIZED
 #include <sanitizer/allocator_interface.h>
 #include <sanitizer/common_interface_defs.h>
-#define STEPWRIGHT_HAVE_ALLOCATOR_STATS 1
 #endif
 
 #include <algorithm>
@@ -25,7 +24,7 @@ int64_t ResidentBytes() {
 }
 
 int64_t HeapBytes() {
-#ifdef STEPWRIGHT_HAVE_ALLOCATOR_STATS
+#ifdef STEPWRIGHT_SANITIZED
     return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
 #else
     return 0;
@@ -64,7 +63,7 @@ void MemoryCurve::PrintSummary() const {
 }
 
 void PrintHeapProfile() {
-#if __has_include(<sanitizer/common_interface_defs.h>)
+#ifdef STEPWRIGHT_SANITIZED
     __sanitizer_print_memory_profile(90, 30);
 #endif
 }

@@ -5,11 +5,8 @@
 #include <deque>
 #include <mutex>
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
+#ifdef STEPWRIGHT_SANITIZED
 #include <sanitizer/common_interface_defs.h>
-#define STEPWRIGHT_HAVE_SANITIZER_HOOKS 1
-#endif
 #endif
 
 namespace stepwright {
@@ -62,7 +59,7 @@ void FailSoak(const std::string& what) {
 }
 
 void InstallSanitizerPostscript() {
-#ifdef STEPWRIGHT_HAVE_SANITIZER_HOOKS
+#ifdef STEPWRIGHT_SANITIZED
     __sanitizer_set_death_callback([] { PrintReplayHint(); });
 #endif
 }
