@@ -416,7 +416,7 @@ void SoakDriver::Finish() {
     // SOAK_HEAP_PROFILE=1: where the memory still held was allocated.
     if (qEnvironmentVariableIntValue("SOAK_HEAP_PROFILE")) PrintHeapProfile();
     if (m_memory.HasBaseline() && m_memory.GrowthBytes() >= kMostGrowthBytes)
-        FailSoak("resident memory grew by " + std::to_string(m_memory.GrowthBytes() >> 20) +
+        FailSoak(std::string(m_memory.GrowthMeasure()) + " grew by " + std::to_string(m_memory.GrowthBytes() >> 20) +
                  " MB after the first minute");
     std::fflush(stdout);
     NoteAction("exit");

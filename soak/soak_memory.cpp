@@ -39,24 +39,50 @@ void MemoryCurve::Sample(double elapsedSeconds) {
 
 void MemoryCurve::SampleNow(double elapsedSeconds) {
     const int64_t bytes = ResidentBytes();
-    m_points.push_back({elapsedSeconds, bytes});
+    const int64_t heap = HeapBytes();
+    m_points.push_back({elapsedSeconds, bytes, heap});
     m_peak = std::max(m_peak, bytes);
-    if (m_baseline < 0 && elapsedSeconds >= m_warmUp) m_baseline = bytes;
+    if (m_baseline < 0 && elapsedSeconds >= m_warmUp) {
+        m_baseline = bytes;
+        m_heapBaseline = heap;
+    }
     std::printf("soak: rss %6.1f MB (heap in use %6.1f MB) at %5.0f s, %lld actions\n", double(bytes) / (1 << 20),
-                double(HeapBytes()) / (1 << 20), elapsedSeconds, static_cast<long long>(Tally().actions));
+                double(heap) / (1 << 20), elapsedSeconds, static_cast<long long>(Tally().actions));
     std::fflush(stdout);
 }
 
-int64_t MemoryCurve::GrowthBytes() const { return m_baseline < 0 ? 0 : Last() - m_baseline; }
+int64_t MemoryCurve::GrowthBytes() const {
+    if (m_baseline < 0) return 0;
+#ifdef STEPWRIGHT_SANITIZED
+    return m_points.back().heap - m_heapBaseline;
+#else
+    return Last() - m_baseline;
+#endif
+}
+
+const char* MemoryCurve::GrowthMeasure() const {
+#ifdef STEPWRIGHT_SANITIZED
+    return "heap in use";
+#else
+    return "resident memory";
+#endif
+}
 
 void MemoryCurve::PrintSummary() const {
     std::printf("soak: memory curve (s:MB):");
     for (const Point& point : m_points) std::printf(" %.0f:%.1f", point.seconds, double(point.bytes) / (1 << 20));
     std::printf("\n");
-    if (m_baseline >= 0)
-        std::printf("soak: rss after warm-up %.1f MB, at end %.1f MB, growth %+.1f MB, peak %.1f MB\n",
-                    double(m_baseline) / (1 << 20), double(Last()) / (1 << 20), double(GrowthBytes()) / (1 << 20),
-                    double(m_peak) / (1 << 20));
+    if (m_baseline >= 0) {
+        const Point& last = m_points.back();
+        std::printf("soak: rss after warm-up %.1f MB, at end %.1f MB (%+.1f MB), peak %.1f MB\n",
+                    double(m_baseline) / (1 << 20), double(last.bytes) / (1 << 20),
+                    double(last.bytes - m_baseline) / (1 << 20), double(m_peak) / (1 << 20));
+#ifdef STEPWRIGHT_SANITIZED
+        std::printf("soak: heap in use after warm-up %.1f MB, at end %.1f MB (%+.1f MB)\n",
+                    double(m_heapBaseline) / (1 << 20), double(last.heap) / (1 << 20),
+                    double(last.heap - m_heapBaseline) / (1 << 20));
+#endif
+    }
     else
         std::printf("soak: run shorter than the warm-up: no growth measured (peak %.1f MB)\n",
                     double(m_peak) / (1 << 20));

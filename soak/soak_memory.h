@@ -26,8 +26,11 @@ public:
     // A final sample, whenever the run ends.
     void SampleNow(double elapsedSeconds);
     // Growth since the baseline (the first sample at or after the warm-up);
-    // 0 until there is one.
+    // 0 until there is one. Of the resident set; with a sanitizer, of the
+    // heap in use, since the sanitizer's allocator keeps freed memory
+    // resident and the resident set grows with its tables.
     int64_t GrowthBytes() const;
+    const char* GrowthMeasure() const;
     bool HasBaseline() const { return m_baseline >= 0; }
     int64_t Baseline() const { return m_baseline; }
     int64_t Last() const { return m_points.empty() ? 0 : m_points.back().bytes; }
@@ -37,11 +40,13 @@ private:
     struct Point {
         double seconds;
         int64_t bytes;
+        int64_t heap;
     };
     int m_every;
     int m_warmUp;
     double m_nextDue = 0;
     int64_t m_baseline = -1;
+    int64_t m_heapBaseline = -1;
     int64_t m_peak = 0;
     std::vector<Point> m_points;
 };
