@@ -86,6 +86,12 @@ const CommandInfo* FindCommand(int id) {
     return it == kCommands.end() ? nullptr : &*it;
 }
 
+std::vector<int> AllCommandIds() {
+    std::vector<int> ids;
+    for (const CommandInfo& info : kCommands) ids.push_back(info.id);
+    return ids;
+}
+
 QString CommandText(int id) {
     const CommandInfo* info = FindCommand(id);
     return info ? QString::fromUtf8(info->text) : QString();

@@ -30,6 +30,8 @@ struct PopupLayout {
 
 // nullptr for a number the table does not hold.
 const CommandInfo* FindCommand(int id);
+// Every command the table holds, in its order.
+std::vector<int> AllCommandIds();
 QString CommandText(int id);
 QString CommandPrompt(int id);   // the part before the line break, empty when none
 QString CommandToolTip(int id);  // the part after it, empty when none

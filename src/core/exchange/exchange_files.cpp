@@ -68,7 +68,15 @@ ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::
     ExportResult text = *format == ChartFormat::Ssc ? WriteSsc(chart) : WriteUcs(chart);
     result.warnings = std::move(text.warnings);
     if (!text.error.empty()) {
-        result.error = path.string() + ": " + text.error;
+        result.error = path.string() + ": the format cannot hold this chart: " + text.error;
+        return result;
+    }
+    // The writer refuses what it knows the reader refuses; reading its output
+    // back makes sure of it for anything else, so no file is written that our
+    // own import would refuse.
+    const ImportResult back = *format == ChartFormat::Ssc ? ReadSsc(text.bytes) : ReadUcs(text.bytes);
+    if (!back.ok) {
+        result.error = path.string() + ": the format cannot hold this chart: " + back.error;
         return result;
     }
     result.error = WriteFileAtomically(path, text.bytes);
