@@ -2,6 +2,7 @@
 
 #include "soak_report.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #ifdef STEPWRIGHT_SANITIZED
@@ -27,7 +28,9 @@ int64_t HeapBytes() {
 #ifdef STEPWRIGHT_SANITIZED
     return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
 #else
-    return 0;
+    // glibc's count: small blocks in use plus the blocks it maps one by one.
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<int64_t>(info.uordblks + info.hblkhd);
 #endif
 }
 

@@ -9,9 +9,9 @@ namespace stepwright {
 
 // Resident set size of this process in bytes, from /proc/self/statm.
 int64_t ResidentBytes();
-// Bytes the program holds allocated, by the sanitizer allocator's count (0
-// without a sanitizer): tells growth of the program's heap from growth of
-// the sanitizer's own tables.
+// Bytes the program holds allocated, by the allocator's own count (the
+// sanitizer's, else glibc's): tells growth of the program's heap from memory
+// the allocator keeps or the sanitizer's own tables.
 int64_t HeapBytes();
 // The allocation sites of most of the heap in use, on stderr (sanitizer builds).
 void PrintHeapProfile();

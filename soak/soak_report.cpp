@@ -47,7 +47,12 @@ void PrintReplayHint() {
                  static_cast<unsigned long long>(Tally().seed), static_cast<long long>(Tally().actions));
     if (lock.owns_lock())
         for (const std::string& action : LastActions()) std::fprintf(stderr, "  %s\n", action.c_str());
-    std::fprintf(stderr, "soak: replay with: fuzz/soak %d --seed %llu\n", Tally().seconds,
+#ifdef STEPWRIGHT_SANITIZED
+    const char* build = "";
+#else
+    const char* build = "--plain ";
+#endif
+    std::fprintf(stderr, "soak: replay with: fuzz/soak %s%d --seed %llu\n", build, Tally().seconds,
                  static_cast<unsigned long long>(Tally().seed));
     std::fflush(stderr);
 }

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "app/freed_memory.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
 #include "render/chart_scene.h"
@@ -49,6 +50,7 @@ void ChartPrinting::Print(CStepwrightView& view) {
     QPrintDialog dialog(m_printer.get(), m_owner);
     dialog.setWindowTitle(QStringLiteral("인쇄"));
     if (dialog.exec() == QDialog::Accepted) Render(view.GetDocument()->Chart(), PageOf(view), *m_printer);
+    ReturnFreedMemorySoon();
 }
 
 void ChartPrinting::Preview(CStepwrightView& view) {
@@ -59,6 +61,7 @@ void ChartPrinting::Preview(CStepwrightView& view) {
     connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
             [&chart, page](QPrinter* printer) { Render(chart, page, *printer); });
     dialog.exec();
+    ReturnFreedMemorySoon();
 }
 
 void ChartPrinting::Setup() {

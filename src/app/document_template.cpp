@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/child_frame.h"
+#include "app/freed_memory.h"
 #include "app/recent_file_list.h"
 #include "app/song_info_bar.h"
 #include "app/stepwright_doc.h"
@@ -21,6 +22,8 @@ DocumentTemplate::DocumentTemplate(QMdiArea* area, QWidget* messageOwner, Recent
 CChildFrame* DocumentTemplate::CreateFrame() {
     auto* frame = new CChildFrame(std::make_unique<CStepwrightDoc>(), m_messageOwner);
     connect(frame->GetDocument(), &CStepwrightDoc::pathUsed, m_recentFiles, &RecentFileList::Add);
+    // A closed chart leaves its rows, undo history and song behind.
+    connect(frame, &QObject::destroyed, [] { ReturnFreedMemorySoon(); });
     return frame;
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProgressDialog>
 
+#include "app/freed_memory.h"
 #include "app/user_prompts.h"
 
 namespace stepwright {
@@ -20,6 +21,8 @@ bool RunPictureExport(QWidget* owner, const ChartData& chart, const PictureOptio
             return !progress.wasCanceled();
         });
     progress.close();
+    // The picture's bands are large enough to stay resident otherwise.
+    ReturnFreedMemorySoon();
     if (result.ok || result.cancelled) return result.ok;
     if (options.speed < 1)
         ShowMessage(owner, QStringLiteral("배속은 1 이상이어야 합니다."));
