@@ -15,9 +15,10 @@ int Convert(const Options& options) {
     const std::string& in = options.Positional()[0];
     const std::string& out = options.Positional()[1];
     for (const std::string& path : {in, out})
-        if (!FormatOfPath(path)) throw UsageError(path + " ends in none of .ptn, .ssc and .ucs");
+        if (!FormatOfPath(path)) throw UsageError(path + " ends in none of .ptn, .ssc, .sm and .ucs");
     const std::optional<int64_t> chartNumber = options.Number("--chart", 1, 1'000'000);
-    if (chartNumber && FormatOfPath(in) != ChartFormat::Ssc) throw UsageError("--chart picks a chart of an .ssc file");
+    if (chartNumber && FormatOfPath(in) != ChartFormat::Ssc && FormatOfPath(in) != ChartFormat::Sm)
+        throw UsageError("--chart picks a chart of an .ssc or .sm file");
     const ImportResult imported = ImportChartFile(in, static_cast<int>(chartNumber.value_or(0)));
     if (!imported.ok) {
         std::cerr << imported.error << "\n";

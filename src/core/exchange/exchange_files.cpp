@@ -13,6 +13,7 @@ std::optional<ChartFormat> FormatOfPath(const std::filesystem::path& path) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (extension == ".ptn") return ChartFormat::Ptn;
     if (extension == ".ssc") return ChartFormat::Ssc;
+    if (extension == ".sm") return ChartFormat::Sm;
     if (extension == ".ucs") return ChartFormat::Ucs;
     return std::nullopt;
 }
@@ -21,7 +22,7 @@ ImportResult ImportChartFile(const std::filesystem::path& path, int chartNumber)
     ImportResult result;
     const auto format = FormatOfPath(path);
     if (!format) {
-        result.error = path.string() + ": not a .ptn, .ssc or .ucs file";
+        result.error = path.string() + ": not a .ptn, .ssc, .sm or .ucs file";
         return result;
     }
     if (*format == ChartFormat::Ptn) {
@@ -38,6 +39,8 @@ ImportResult ImportChartFile(const std::filesystem::path& path, int chartNumber)
     }
     if (*format == ChartFormat::Ssc) {
         result = ReadSsc(*bytes, chartNumber);
+    } else if (*format == ChartFormat::Sm) {
+        result = ReadSm(*bytes, chartNumber);
     } else {
         result = ReadUcs(*bytes);
         // A .ucs file holds no title; its name is the song's number.
@@ -52,6 +55,10 @@ ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::
     const auto format = FormatOfPath(path);
     if (!format) {
         result.error = path.string() + ": not a .ptn, .ssc or .ucs file";
+        return result;
+    }
+    if (*format == ChartFormat::Sm) {
+        result.error = path.string() + ": charts are exported as .ssc, which StepMania reads in place of .sm";
         return result;
     }
     if (*format == ChartFormat::Ptn) {

@@ -1,6 +1,6 @@
 #pragma once
-// Charts in any of the three formats by file name: .ptn (ours), .ssc and
-// .ucs. Used by the command-line tool and the editor's import and export.
+// Charts in any of the formats by file name: .ptn (ours), .ssc, .sm (read
+// only) and .ucs. Used by the command-line tool and the editor's import and export.
 
 #include <filesystem>
 #include <optional>
@@ -11,13 +11,13 @@
 
 namespace stepwright::exchange {
 
-enum class ChartFormat { Ptn, Ssc, Ucs };
+enum class ChartFormat { Ptn, Ssc, Sm, Ucs };
 
 // From the extension, in any letter case; nothing for another extension.
 std::optional<ChartFormat> FormatOfPath(const std::filesystem::path& path);
 
-// Reads a chart in the format its name gives. chartNumber picks a chart of
-// an .ssc file (0: the first pump chart).
+// Reads a chart in the format its name gives. chartNumber picks a pump chart
+// of an .ssc or .sm file (0: the first).
 ImportResult ImportChartFile(const std::filesystem::path& path, int chartNumber = 0);
 
 struct ExportFileResult {
@@ -25,7 +25,7 @@ struct ExportFileResult {
     std::string error;
     std::vector<std::string> warnings;
 };
-// Writes atomically in the format the name gives.
+// Writes atomically in the format the name gives (.sm is not written).
 ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::path& path);
 
 }  // namespace stepwright::exchange

@@ -11,7 +11,7 @@
 #include "core/codepage.h"
 #include "core/exchange/decimal_text.h"
 #include "core/exchange/msd_text.h"
-#include "core/exchange/ssc_format.h"
+#include "core/exchange/simfile_chart.h"
 #include "core/exchange/ssc_timing.h"
 #include "core/exchange/timed_rows.h"
 
@@ -28,10 +28,15 @@ bool IsTimingTag(const std::string& name) {
     return std::any_of(std::begin(kTimingTags), std::end(kTimingTags), [&](const char* t) { return name == t; });
 }
 
-struct SscChart {
-    std::map<std::string, std::string> tags;  // the chart's own tags
-    bool ownTiming = false;
-};
+
+// A chart's timing tags replace the song's only when one of them holds an
+// entry; its own #OFFSET alone does not (StepMania then plays the song's
+// timing with the song's offset).
+bool HasOwnTiming(const std::map<std::string, std::string>& tags) {
+    return std::any_of(tags.begin(), tags.end(), [](const auto& tag) {
+        return IsTimingTag(tag.first) && tag.first != "OFFSET" && !Trimmed(tag.second).empty();
+    });
+}
 
 struct NoteEvent {
     int64_t position;
@@ -41,7 +46,9 @@ struct NoteEvent {
 
 class SscReader {
 public:
-    ImportResult Read(std::string_view bytes, int chartNumber);
+    SscReader(const std::map<std::string, std::string>& song, const Simfile::Chart& chart, SimfileKind kind)
+        : song_(song), chart_(chart), kind_(kind), ownTiming_(HasOwnTiming(chart.tags)) {}
+    ImportResult Read();
 
 private:
     bool Refuse(std::string why) {
@@ -56,19 +63,20 @@ private:
     bool Build(const std::vector<NoteEvent>& notes, int columns);
 
     ImportResult result_;
-    std::map<std::string, std::string> song_;
-    const SscChart* chart_ = nullptr;
+    const std::map<std::string, std::string>& song_;
+    const Simfile::Chart& chart_;
+    SimfileKind kind_;
+    bool ownTiming_;
 };
 
 std::string SscReader::Tag(const std::string& name) const {
-    if (chart_->ownTiming && IsTimingTag(name) && name != "OFFSET") {
-        const auto own = chart_->tags.find(name);
-        return own == chart_->tags.end() ? std::string() : own->second;
-    }
-    const auto own = chart_->tags.find(name);
-    if (own != chart_->tags.end()) return own->second;
+    const auto own = chart_.tags.find(name);
     const auto song = song_.find(name);
-    return song == song_.end() ? std::string() : song->second;
+    const std::string fromSong = song == song_.end() ? std::string() : song->second;
+    if (!IsTimingTag(name)) return own != chart_.tags.end() ? own->second : fromSong;
+    if (!ownTiming_) return fromSong;
+    if (own != chart_.tags.end()) return own->second;
+    return name == "OFFSET" ? fromSong : std::string();
 }
 
 bool SscReader::ReadNotes(const std::string& text, int columns, std::vector<NoteEvent>& notes) {
@@ -290,48 +298,9 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     return true;
 }
 
-ImportResult SscReader::Read(std::string_view bytes, int chartNumber) {
-    const std::vector<MsdTag> tags = ParseMsd(bytes);
-    std::vector<SscChart> charts;
-    for (const MsdTag& tag : tags) {
-        const std::string value = tag.values.empty() ? std::string() : tag.values[0];
-        if (tag.name == "NOTEDATA") {
-            charts.emplace_back();
-            continue;
-        }
-        if (charts.empty()) {
-            song_[tag.name] = value;
-            continue;
-        }
-        charts.back().tags[tag.name] = value;
-        if (IsTimingTag(tag.name) && tag.name != "OFFSET") charts.back().ownTiming = true;
-    }
-    std::vector<const SscChart*> pump;
-    size_t others = 0;
-    for (const SscChart& chart : charts) {
-        const auto type = chart.tags.find("STEPSTYPE");
-        const std::string stepsType = type == chart.tags.end() ? "" : std::string(Trimmed(type->second));
-        if (stepsType == "pump-single" || stepsType == "pump-double") pump.push_back(&chart);
-        else ++others;
-    }
-    if (pump.empty()) {
-        Refuse("the file holds no pump-single or pump-double chart");
-        return result_;
-    }
-    if (chartNumber < 0 || static_cast<size_t>(chartNumber) > pump.size()) {
-        Refuse("the file holds " + std::to_string(pump.size()) + " pump charts; there is no chart " +
-               std::to_string(chartNumber));
-        return result_;
-    }
-    const size_t chosen = chartNumber == 0 ? 0 : static_cast<size_t>(chartNumber - 1);
-    chart_ = pump[chosen];
+ImportResult SscReader::Read() {
     const auto field = [&](const char* name) { return std::string(Trimmed(Tag(name))); };
     const int columns = field("STEPSTYPE") == "pump-double" ? 10 : 5;
-    if (pump.size() > 1)
-        Warn("chart " + std::to_string(chosen + 1) + " of the file's " + std::to_string(pump.size()) +
-             " pump charts is read (" + field("STEPSTYPE") + ", " + field("DIFFICULTY") + ", " + field("METER") + ")");
-    if (others > 0) Warn(std::to_string(others) + " charts of other steps types are left out");
-
     std::vector<NoteEvent> notes;
     if (!ReadNotes(Tag("NOTES"), columns, notes) || !Build(notes, columns)) {
         result_.warnings.clear();
@@ -343,7 +312,7 @@ ImportResult SscReader::Read(std::string_view bytes, int chartNumber) {
                                            "TIMESIGNATURES", "COMBOS", "NOTEDATA", "STEPSTYPE", "METER", "NOTES",
                                            "RADARVALUES"};
     std::set<std::string> names;
-    for (const std::map<std::string, std::string>* source : {static_cast<const std::map<std::string, std::string>*>(&song_), &chart_->tags})
+    for (const std::map<std::string, std::string>* source : {static_cast<const std::map<std::string, std::string>*>(&song_), &chart_.tags})
         for (const auto& [name, value] : *source)
             if (!carried.count(name) && !Trimmed(value).empty()) names.insert(name);
     for (const std::string& name : names) left += (left.empty() ? "" : ", ") + name;
@@ -354,6 +323,9 @@ ImportResult SscReader::Read(std::string_view bytes, int chartNumber) {
 
 }  // namespace
 
-ImportResult ReadSsc(std::string_view bytes, int chartNumber) { return SscReader().Read(bytes, chartNumber); }
+ImportResult ReadSimfileChart(const std::map<std::string, std::string>& song, const Simfile::Chart& chart,
+                              SimfileKind kind) {
+    return SscReader(song, chart, kind).Read();
+}
 
 }  // namespace stepwright::exchange

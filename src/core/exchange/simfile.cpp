@@ -1,0 +1,124 @@
+#include "core/exchange/simfile.h"
+
+#include <algorithm>
+
+#include "core/exchange/decimal_text.h"
+#include "core/exchange/msd_text.h"
+#include "core/exchange/simfile_chart.h"
+#include "core/exchange/ssc_format.h"
+
+namespace stepwright::exchange {
+namespace {
+
+std::string TrimmedTag(const std::map<std::string, std::string>& tags, const char* name) {
+    const auto found = tags.find(name);
+    return found == tags.end() ? std::string() : std::string(Trimmed(found->second));
+}
+
+// Taps and hold heads, without reading the chart: what a chooser shows.
+int64_t CountNotes(std::string_view notes) {
+    int64_t count = 0;
+    for (size_t i = 0; i < notes.size(); ++i) {
+        char code = notes[i];
+        if (code == '{') {
+            // A bracketed note: its first field is the note's kind.
+            code = i + 1 < notes.size() ? notes[i + 1] : '0';
+            const size_t close = notes.find('}', i);
+            i = close == std::string_view::npos ? notes.size() : close;
+        }
+        count += code == '1' || code == '2' || code == '4' || code == 'L';
+    }
+    return count;
+}
+
+size_t LinesIn(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+}  // namespace
+
+Simfile::Simfile(std::string_view bytes, SimfileKind kind) : kind_(kind) {
+    const std::vector<MsdTag> tags = ParseMsd(bytes);
+    std::vector<Chart> charts;
+    bool inChart = false;
+    for (const MsdTag& tag : tags) {
+        const std::string value = tag.values.empty() ? std::string() : tag.values[0];
+        if (kind == SimfileKind::Sm) {
+            // #NOTES:steps type:description:difficulty:meter:radar values:notes;
+            if (tag.name != "NOTES") {
+                song_[tag.name] = value;
+                continue;
+            }
+            Chart chart;
+            const char* const fields[] = {"STEPSTYPE", "DESCRIPTION", "DIFFICULTY", "METER", "RADARVALUES"};
+            size_t line = tag.line;
+            for (size_t i = 0; i < std::size(fields) && i < tag.values.size(); ++i) {
+                chart.tags[fields[i]] = tag.values[i];
+                line += LinesIn(tag.values[i]);
+            }
+            chart.tags["NOTES"] = tag.values.size() > 5 ? tag.values[5] : std::string();
+            chart.notesLine = line;
+            charts.push_back(std::move(chart));
+            continue;
+        }
+        if (tag.name == "NOTEDATA") {
+            charts.emplace_back();
+            inChart = true;
+            continue;
+        }
+        if (!inChart) {
+            song_[tag.name] = value;
+            continue;
+        }
+        charts.back().tags[tag.name] = value;
+        if (tag.name == "NOTES" || tag.name == "NOTES2") charts.back().notesLine = tag.line;
+    }
+    for (Chart& chart : charts) {
+        const std::string stepsType = TrimmedTag(chart.tags, "STEPSTYPE");
+        if (stepsType != "pump-single" && stepsType != "pump-double") {
+            ++others_;
+            continue;
+        }
+        ChartSummary summary;
+        summary.number = static_cast<int>(pump_.size()) + 1;
+        summary.stepsType = stepsType;
+        summary.difficulty = TrimmedTag(chart.tags, "DIFFICULTY");
+        summary.meter = TrimmedTag(chart.tags, "METER");
+        for (const char* name : {"DESCRIPTION", "CHARTNAME", "CREDIT"})
+            if (summary.description.empty()) summary.description = TrimmedTag(chart.tags, name);
+        const auto notes = chart.tags.find("NOTES");
+        if (notes != chart.tags.end()) summary.notes = CountNotes(notes->second);
+        summaries_.push_back(std::move(summary));
+        pump_.push_back(std::move(chart));
+    }
+}
+
+std::string Simfile::Title() const { return TrimmedTag(song_, "TITLE"); }
+
+ImportResult Simfile::Read(int number) const {
+    ImportResult result;
+    if (pump_.empty()) {
+        result.error = "the file holds no pump-single or pump-double chart";
+        return result;
+    }
+    if (number < 0 || static_cast<size_t>(number) > pump_.size()) {
+        result.error = "the file holds " + std::to_string(pump_.size()) + " pump charts; there is no chart " +
+                       std::to_string(number);
+        return result;
+    }
+    const size_t chosen = number == 0 ? 0 : static_cast<size_t>(number - 1);
+    std::vector<std::string> notes;
+    if (pump_.size() > 1 && number == 0) {
+        const ChartSummary& summary = summaries_[chosen];
+        notes.push_back("chart 1 of the file's " + std::to_string(pump_.size()) + " pump charts is read (" +
+                        summary.stepsType + ", " + summary.difficulty + ", " + summary.meter + ")");
+    }
+    if (others_ > 0) notes.push_back(std::to_string(others_) + " charts of other steps types are left out");
+    result = ReadSimfileChart(song_, pump_[chosen], kind_);
+    if (result.ok) result.warnings.insert(result.warnings.begin(), notes.begin(), notes.end());
+    return result;
+}
+
+ImportResult ReadSsc(std::string_view bytes, int chartNumber) { return Simfile(bytes, SimfileKind::Ssc).Read(chartNumber); }
+
+ImportResult ReadSm(std::string_view bytes, int chartNumber) { return Simfile(bytes, SimfileKind::Sm).Read(chartNumber); }
+
+}  // namespace stepwright::exchange

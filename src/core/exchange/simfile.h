@@ -1,0 +1,54 @@
+#pragma once
+// StepMania simfiles, .ssc and the older .sm: the file is parsed once into
+// its song tags and its charts, so that a chooser can list the pump charts
+// and any number of them can be read without parsing the file again.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/exchange/exchange_result.h"
+
+namespace stepwright::exchange {
+
+enum class SimfileKind { Ssc, Sm };
+
+// One pump chart of a file, as a chooser lists it.
+struct ChartSummary {
+    int number = 0;          // 1-based among the file's pump charts, in file order
+    std::string stepsType;   // "pump-single" or "pump-double"
+    std::string difficulty;  // as the file spells it: Beginner ... Edit
+    std::string meter;
+    std::string description;  // the description, else the chart name, else the credit
+    int64_t notes = 0;        // taps and hold heads
+};
+
+class Simfile {
+public:
+    // Never fails: a file without pump charts has none to list or read.
+    Simfile(std::string_view bytes, SimfileKind kind);
+
+    const std::vector<ChartSummary>& PumpCharts() const { return summaries_; }
+    size_t OtherCharts() const { return others_; }
+    // The song's title, from the song tags (UTF-8, may be empty).
+    std::string Title() const;
+
+    // Pump chart `number` (1-based; 0 takes the first).
+    ImportResult Read(int number) const;
+
+    struct Chart {
+        std::map<std::string, std::string> tags;  // the chart's own tags
+        size_t notesLine = 1;                     // the file line the notes text starts on
+    };
+
+private:
+    SimfileKind kind_;
+    std::map<std::string, std::string> song_;
+    std::vector<Chart> pump_;
+    std::vector<ChartSummary> summaries_;
+    size_t others_ = 0;
+};
+
+}  // namespace stepwright::exchange
