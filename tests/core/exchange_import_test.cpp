@@ -81,9 +81,10 @@ TEST(ExchangeImport, SscNegativeOffsetAndTempoOffTheRowGrid) {
     const ImportResult read = ImportChartFile(kFixtures + "offsets-and-kinds.ssc");
     ASSERT_TRUE(read.ok) << read.error;
     // Beat 0 at -0.1 s; 150.5 BPM to beat 3, then 133.33 (533.32 rows a
-    // minute at four rows a beat, not whole: mended).
+    // minute at four rows a beat, not whole: mended); beat 8 warps to 9, on
+    // one row.
     const long double first = 60000 / 150.5L, then = 60000 / 133.33L;
-    ExpectRows(read.chart, 41,
+    ExpectRows(read.chart, 38,
                {{0, L"10000", -100},
                 {4, L"01000", -100 + first},
                 {9, L"01000", -100 + 2.25L * first},
@@ -96,9 +97,9 @@ TEST(ExchangeImport, SscNegativeOffsetAndTempoOffTheRowGrid) {
                 {26, L"00400", -100 + 3 * first + 3.5L * then},
                 {27, L"00400", -100 + 3 * first + 3.75L * then},
                 {28, L"00400", -100 + 3 * first + 4 * then},
-                {40, L"00001", -100 + 3 * first + 7 * then}});
+                {37, L"00001", -100 + 3 * first + 6 * then}});
     EXPECT_EQ(read.chart.Song.STARTTIME, -10);
-    for (const char* said : {"1 mines are left out", "1 rolls become holds", "1 lifts become taps", "warps are left out",
+    for (const char* said : {"1 mines are left out", "1 rolls become holds", "1 lifts become taps", "faster than a chart of ours holds",
                              "speed changes are left out", "within half a millisecond"})
         EXPECT_TRUE(Says(read.warnings, said)) << said;
 }

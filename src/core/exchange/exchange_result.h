@@ -28,7 +28,7 @@ struct ExportResult {
 // chart of a million rows takes far less in either format.
 inline constexpr size_t kMaxExchangeFileBytes = 64u << 20;
 // Times and pauses beyond a day, and tempos whose rows would come more often
-// than every 60 microseconds, are refused as not a chart.
+// than every 60 nanoseconds, are refused as not a chart.
 inline constexpr long double kMaxMilliseconds = 86'400'000.0L;
 inline constexpr long double kMaxRowsPerMinute = 1'000'000'000.0L;
 

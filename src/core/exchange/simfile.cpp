@@ -10,9 +10,9 @@
 namespace stepwright::exchange {
 namespace {
 
-std::string TrimmedTag(const std::map<std::string, std::string>& tags, const char* name) {
-    const auto found = tags.find(name);
-    return found == tags.end() ? std::string() : std::string(Trimmed(found->second));
+std::string TrimmedTag(const Simfile::Tags& tags, const char* name) {
+    const auto found = tags.values.find(name);
+    return found == tags.values.end() ? std::string() : std::string(Trimmed(found->second));
 }
 
 // Taps and hold heads, without reading the chart: what a chooser shows.
@@ -44,17 +44,17 @@ Simfile::Simfile(std::string_view bytes, SimfileKind kind) : kind_(kind) {
         if (kind == SimfileKind::Sm) {
             // #NOTES:steps type:description:difficulty:meter:radar values:notes;
             if (tag.name != "NOTES") {
-                song_[tag.name] = value;
+                song_.Set(tag.name, value, tag.line);
                 continue;
             }
             Chart chart;
             const char* const fields[] = {"STEPSTYPE", "DESCRIPTION", "DIFFICULTY", "METER", "RADARVALUES"};
             size_t line = tag.line;
             for (size_t i = 0; i < std::size(fields) && i < tag.values.size(); ++i) {
-                chart.tags[fields[i]] = tag.values[i];
+                chart.tags.Set(fields[i], tag.values[i], line);
                 line += LinesIn(tag.values[i]);
             }
-            chart.tags["NOTES"] = tag.values.size() > 5 ? tag.values[5] : std::string();
+            chart.tags.Set("NOTES", tag.values.size() > 5 ? tag.values[5] : std::string(), line);
             chart.notesLine = line;
             charts.push_back(std::move(chart));
             continue;
@@ -65,11 +65,11 @@ Simfile::Simfile(std::string_view bytes, SimfileKind kind) : kind_(kind) {
             continue;
         }
         if (!inChart) {
-            song_[tag.name] = value;
+            song_.Set(tag.name, value, tag.line);
             continue;
         }
-        charts.back().tags[tag.name] = value;
-        if (tag.name == "NOTES" || tag.name == "NOTES2") charts.back().notesLine = tag.line;
+        charts.back().tags.Set(tag.name, value, tag.line);
+        if (tag.name == "NOTES") charts.back().notesLine = tag.line;
     }
     for (Chart& chart : charts) {
         const std::string stepsType = TrimmedTag(chart.tags, "STEPSTYPE");
@@ -84,8 +84,8 @@ Simfile::Simfile(std::string_view bytes, SimfileKind kind) : kind_(kind) {
         summary.meter = TrimmedTag(chart.tags, "METER");
         for (const char* name : {"DESCRIPTION", "CHARTNAME", "CREDIT"})
             if (summary.description.empty()) summary.description = TrimmedTag(chart.tags, name);
-        const auto notes = chart.tags.find("NOTES");
-        if (notes != chart.tags.end()) summary.notes = CountNotes(notes->second);
+        const auto notes = chart.tags.values.find("NOTES");
+        if (notes != chart.tags.values.end()) summary.notes = CountNotes(notes->second);
         summaries_.push_back(std::move(summary));
         pump_.push_back(std::move(chart));
     }

@@ -38,14 +38,23 @@ public:
     // Pump chart `number` (1-based; 0 takes the first).
     ImportResult Read(int number) const;
 
+    // Tag values by upper-case name, with the file line each starts on.
+    struct Tags {
+        std::map<std::string, std::string> values;
+        std::map<std::string, size_t> lines;
+        void Set(const std::string& name, std::string value, size_t line) {
+            values[name] = std::move(value);
+            lines[name] = line;
+        }
+    };
     struct Chart {
-        std::map<std::string, std::string> tags;  // the chart's own tags
-        size_t notesLine = 1;                     // the file line the notes text starts on
+        Tags tags;             // the chart's own tags
+        size_t notesLine = 1;  // the file line the notes text starts on
     };
 
 private:
     SimfileKind kind_;
-    std::map<std::string, std::string> song_;
+    Tags song_;
     std::vector<Chart> pump_;
     std::vector<ChartSummary> summaries_;
     size_t others_ = 0;

@@ -1,175 +1,62 @@
-// Reading an .ssc file: the chosen pump chart is laid on rows of ours, one
-// region per stretch of constant tempo and tick count, with the fewest rows
-// a beat that put every note, hold end, stop and delay on a row.
+// Reading one pump chart of a simfile: its notes are laid on rows of ours,
+// one region per stretch of constant tempo and tick count, with the fewest
+// rows a beat that put every note, hold end, stop and delay on a row. Warps
+// and stretches too fast for a row of ours take only the rows they need.
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <limits>
 #include <numeric>
 #include <set>
 
 #include "core/codepage.h"
 #include "core/exchange/decimal_text.h"
-#include "core/exchange/msd_text.h"
 #include "core/exchange/simfile_chart.h"
+#include "core/exchange/simfile_notes.h"
 #include "core/exchange/ssc_timing.h"
 #include "core/exchange/timed_rows.h"
 
 namespace stepwright::exchange {
 namespace {
 
-constexpr int64_t kMaxMeasures = 250'000;  // a million rows at one row a beat
-constexpr int64_t kMaxPosition = kMaxMeasures * 192;
-
 const char* const kTimingTags[] = {"OFFSET", "BPMS",   "STOPS",  "DELAYS", "WARPS", "TIMESIGNATURES",
-                                   "TICKCOUNTS", "COMBOS", "SPEEDS", "SCROLLS", "FAKES", "LABELS"};
+                                   "TICKCOUNTS", "COMBOS", "SPEEDS", "SCROLLS", "FAKES", "LABELS", "FREEZES"};
 
 bool IsTimingTag(const std::string& name) {
     return std::any_of(std::begin(kTimingTags), std::end(kTimingTags), [&](const char* t) { return name == t; });
 }
 
-
 // A chart's timing tags replace the song's only when one of them holds an
 // entry; its own #OFFSET alone does not (StepMania then plays the song's
 // timing with the song's offset).
-bool HasOwnTiming(const std::map<std::string, std::string>& tags) {
-    return std::any_of(tags.begin(), tags.end(), [](const auto& tag) {
+bool HasOwnTiming(const Simfile::Tags& tags) {
+    return std::any_of(tags.values.begin(), tags.values.end(), [](const auto& tag) {
         return IsTimingTag(tag.first) && tag.first != "OFFSET" && !Trimmed(tag.second).empty();
     });
 }
 
-struct NoteEvent {
-    int64_t position;
-    int column;
-    char code;
+constexpr long double kInstant = std::numeric_limits<long double>::infinity();
+
+// Stretches of the chart [from, to) in 48ths, merged where they overlap.
+struct Span {
+    int64_t from, to;
 };
 
-class SscReader {
-public:
-    SscReader(const std::map<std::string, std::string>& song, const Simfile::Chart& chart, SimfileKind kind)
-        : song_(song), chart_(chart), kind_(kind), ownTiming_(HasOwnTiming(chart.tags)) {}
-    ImportResult Read();
-
-private:
-    bool Refuse(std::string why) {
-        result_.error = std::move(why);
-        return false;
+std::vector<Span> MergedSpans(std::vector<Span> spans) {
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+    std::vector<Span> merged;
+    for (const Span& span : spans) {
+        if (span.to <= span.from) continue;
+        if (!merged.empty() && span.from <= merged.back().to) merged.back().to = std::max(merged.back().to, span.to);
+        else merged.push_back(span);
     }
-    void Warn(std::string warning) { result_.warnings.push_back(std::move(warning)); }
-    std::string Tag(const std::string& name) const;
-    bool ReadNotes(const std::string& text, int columns, std::vector<NoteEvent>& notes);
-    bool ReadTiming(std::vector<TimingEntry>& bpms, std::vector<TimingEntry>& stops,
-                    std::vector<TimingEntry>& delays, std::vector<TimingEntry>& ticks);
-    bool Build(const std::vector<NoteEvent>& notes, int columns);
-
-    ImportResult result_;
-    const std::map<std::string, std::string>& song_;
-    const Simfile::Chart& chart_;
-    SimfileKind kind_;
-    bool ownTiming_;
-};
-
-std::string SscReader::Tag(const std::string& name) const {
-    const auto own = chart_.tags.find(name);
-    const auto song = song_.find(name);
-    const std::string fromSong = song == song_.end() ? std::string() : song->second;
-    if (!IsTimingTag(name)) return own != chart_.tags.end() ? own->second : fromSong;
-    if (!ownTiming_) return fromSong;
-    if (own != chart_.tags.end()) return own->second;
-    return name == "OFFSET" ? fromSong : std::string();
+    return merged;
 }
 
-bool SscReader::ReadNotes(const std::string& text, int columns, std::vector<NoteEvent>& notes) {
-    std::vector<std::string_view> measures;
-    std::string_view rest = text;
-    for (size_t comma; (comma = rest.find(',')) != std::string_view::npos; rest = rest.substr(comma + 1))
-        measures.push_back(rest.substr(0, comma));
-    measures.push_back(rest);
-    if (static_cast<int64_t>(measures.size()) > kMaxMeasures)
-        return Refuse("the chart has " + std::to_string(measures.size()) + " measures; at most " +
-                      std::to_string(kMaxMeasures) + " are read");
-    std::map<char, size_t> dropped;
-    for (size_t m = 0; m < measures.size(); ++m) {
-        std::vector<std::string_view> lines;
-        std::string_view body = measures[m];
-        while (!body.empty()) {
-            const size_t end = body.find('\n');
-            const std::string_view line = Trimmed(body.substr(0, end));
-            if (!line.empty()) lines.push_back(line);
-            body = end == std::string_view::npos ? std::string_view() : body.substr(end + 1);
-        }
-        if (lines.empty() && m + 1 == measures.size()) break;  // nothing after the last comma
-        for (size_t l = 0; l < lines.size(); ++l) {
-            if (static_cast<int>(lines[l].size()) != columns)
-                return Refuse("measure " + std::to_string(m + 1) + " has a line of " + std::to_string(lines[l].size()) +
-                              " columns; the chart needs " + std::to_string(columns));
-            // Line l of N lies at beat 4 (m + l / N), on StepMania's 48ths.
-            const int64_t n = static_cast<int64_t>(lines.size());
-            const int64_t position = static_cast<int64_t>(m) * 192 + (2 * 192 * static_cast<int64_t>(l) + n) / (2 * n);
-            for (int c = 0; c < columns; ++c) {
-                const char code = lines[l][static_cast<size_t>(c)];
-                if (code == '0') continue;
-                if (code == '1' || code == '2' || code == '3' || code == '4' || code == 'L')
-                    notes.push_back({position, c, code});
-                else
-                    ++dropped[code];
-            }
-        }
-    }
-    for (const auto& [code, count] : dropped) {
-        const std::string what = code == 'M' ? "mines" : code == 'F' ? "fake notes" : code == 'K' ? "keysound notes"
-                                                                                               : "notes of unknown kind '" + std::string(1, code) + "'";
-        Warn(std::to_string(count) + " " + what + " are left out");
-    }
-    return true;
-}
-
-bool SscReader::ReadTiming(std::vector<TimingEntry>& bpms, std::vector<TimingEntry>& stops,
-                           std::vector<TimingEntry>& delays, std::vector<TimingEntry>& ticks) {
-    std::string error;
-    if (!ParseTimingList("BPMS", Tag("BPMS"), 1, kMaxPosition, bpms, &error) ||
-        !ParseTimingList("STOPS", Tag("STOPS"), 1, kMaxPosition, stops, &error) ||
-        !ParseTimingList("DELAYS", Tag("DELAYS"), 1, kMaxPosition, delays, &error) ||
-        !ParseTimingList("TICKCOUNTS", Tag("TICKCOUNTS"), 1, kMaxPosition, ticks, &error))
-        return Refuse(error);
-    if (bpms.empty()) return Refuse("the chart has no tempo (#BPMS)");
-    for (const TimingEntry& bpm : bpms)
-        // Up to 48 rows a beat.
-        if (!(bpm.values[0] > 0) || bpm.values[0] * 48 > kMaxRowsPerMinute)
-            return Refuse("a tempo of " + ValueText(bpm.values[0]) +
-                          " is not between 0 and " + std::to_string(static_cast<int64_t>(kMaxRowsPerMinute / 48)) +
-                          " (negative tempos as warps are not read)");
-    for (auto* pauses : {&stops, &delays})
-        for (const TimingEntry& pause : *pauses)
-            if (pause.values[0] < 0 || pause.values[0] * 1000 > kMaxMilliseconds)
-                return Refuse("a stop or delay of " + ValueText(pause.values[0]) +
-                              " s is not between 0 and a day (negative stops as warps are not read)");
-    for (const TimingEntry& tick : ticks)
-        if (tick.values[0] < 0 || tick.values[0] > 48 || tick.values[0] != static_cast<int64_t>(tick.values[0]))
-            return Refuse("a tick count of " + ValueText(tick.values[0]) +
-                          " is not a whole number from 0 to 48");
-
-    struct Dropped {
-        const char* tag;
-        std::vector<long double> defaults;
-        const char* what;
-    };
-    const Dropped droppedLists[] = {
-        {"WARPS", {}, "warps are left out: notes after a warp come later than in the source"},
-        {"FAKES", {}, "fake segments are left out: their notes become real notes"},
-        {"SPEEDS", {1}, "speed changes are left out (they change scrolling only)"},
-        {"SCROLLS", {1}, "scroll changes are left out (they change scrolling only)"},
-        {"TIMESIGNATURES", {4, 4}, "time signatures are left out (they change measure lines only)"},
-        {"COMBOS", {1}, "combo multipliers are left out"},
-    };
-    for (const Dropped& list : droppedLists) {
-        std::vector<TimingEntry> entries;
-        const std::string text = Tag(list.tag);
-        const bool parsed = ParseTimingList(list.tag, text, 1, kMaxPosition, entries, nullptr);
-        if (!parsed || !OnlyDefaults(entries, list.defaults) || (list.defaults.empty() && !entries.empty()))
-            Warn(list.what);
-    }
-    return true;
+bool Inside(const std::vector<Span>& spans, int64_t position) {
+    const auto after = std::upper_bound(spans.begin(), spans.end(), position,
+                                        [](int64_t p, const Span& span) { return p < span.from; });
+    return after != spans.begin() && position < std::prev(after)->to;
 }
 
 // The value of the last entry at or before a position (binary search: a
@@ -180,15 +67,202 @@ long double ValueAt(const std::vector<TimingEntry>& entries, int64_t position, l
     return after == entries.begin() ? before : std::prev(after)->values[0];
 }
 
-bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
+bool HasEntryAt(const std::vector<TimingEntry>& entries, int64_t position) {
+    const auto found = std::lower_bound(entries.begin(), entries.end(), position,
+                                        [](const TimingEntry& entry, int64_t p) { return entry.position < p; });
+    return found != entries.end() && found->position == position;
+}
+
+std::string BeatText(int64_t position) { return DecimalText(position, 48, 3); }
+
+struct Timing {
     std::vector<TimingEntry> bpms, stops, delays, ticks;
-    if (!ReadTiming(bpms, stops, delays, ticks)) return false;
+    std::vector<Span> warps, fakes;
+};
+
+struct Hold {
+    int64_t from, to;
+    int column;
+};
+
+// Rows for the needed positions, in regions between changes of tempo, tick
+// count and warps. A region takes rows on an even grid, or, inside a warp or
+// where that grid's rows would come faster than a row of ours can, only the
+// rows its notes and pauses need, each as long as the stretch to the next.
+// False when that takes more rows than a chart holds.
+bool LayRows(std::vector<int64_t> needed, const std::vector<int64_t>& changes, const Timing& timing,
+             TimedChart& timed, std::vector<int64_t>& positions) {
+    timed.rows.clear();
+    positions.clear();
+    needed.insert(needed.end(), changes.begin(), changes.end());
+    std::sort(needed.begin(), needed.end());
+    needed.erase(std::unique(needed.begin(), needed.end()), needed.end());
+    const int64_t last = needed.back();
+    size_t next = 0;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const int64_t from = changes[i];
+        const bool final = i + 1 == changes.size();
+        const int64_t to = final ? last + 1 : changes[i + 1];
+        const size_t first = next;
+        int64_t step = 48;
+        while (next < needed.size() && needed[next] < to) step = std::gcd(step, needed[next++] - from);
+        if (!final) step = std::gcd(step, to - from);
+        const auto tickCount = static_cast<int64_t>(ValueAt(timing.ticks, from, 4));
+        if (tickCount >= 1 && 48 % tickCount == 0) step = std::gcd(step, 48 / tickCount);
+        const int32_t tick = static_cast<int32_t>(48 / step);
+        // Before the first tempo entry its tempo holds, as in StepMania.
+        const long double bpm = ValueAt(timing.bpms, from, timing.bpms.front().values[0]);
+        const bool warp = Inside(timing.warps, from);
+        if (!warp && bpm * tick <= kMaxRowsPerMinute) {
+            if (static_cast<int64_t>(timed.rows.size()) + (to - from + step - 1) / step > kMaxRows) return false;
+            for (int64_t q = from; q < to; q += step) {
+                positions.push_back(q);
+                timed.rows.push_back({StepRow(), tick, bpm * tick, 0});
+            }
+            continue;
+        }
+        for (size_t k = first; k < next; ++k) {
+            const int64_t gap = (k + 1 < next ? needed[k + 1] : to) - needed[k];
+            positions.push_back(needed[k]);
+            timed.rows.push_back({StepRow(), tick, warp ? kInstant : bpm * 48 / static_cast<long double>(gap), 0});
+        }
+    }
+    return static_cast<int64_t>(timed.rows.size()) <= kMaxRows;
+}
+
+class SscReader {
+public:
+    SscReader(const Simfile::Tags& song, const Simfile::Chart& chart, SimfileKind kind)
+        : song_(song), chart_(chart), kind_(kind), ownTiming_(HasOwnTiming(chart.tags)) {}
+    ImportResult Read();
+
+private:
+    struct TagRef {
+        std::string value;
+        size_t line = 0;
+    };
+    bool Refuse(std::string why) {
+        result_.error = std::move(why);
+        return false;
+    }
+    void Warn(std::string warning) { result_.warnings.push_back(std::move(warning)); }
+    TagRef TagOf(const std::string& name) const;
+    std::string Tag(const std::string& name) const { return TagOf(name).value; }
+    bool ReadList(const char* name, std::vector<TimingEntry>& entries, size_t* negativeBeats = nullptr);
+    bool ReadSpans(const char* name, std::vector<Span>& spans);
+    bool ReadTiming(Timing& timing);
+    bool Build(const std::vector<NoteEvent>& notes, int columns);
+
+    ImportResult result_;
+    const Simfile::Tags& song_;
+    const Simfile::Chart& chart_;
+    SimfileKind kind_;
+    bool ownTiming_;
+};
+
+SscReader::TagRef SscReader::TagOf(const std::string& name) const {
+    const auto from = [&](const Simfile::Tags& tags) -> TagRef {
+        const auto found = tags.values.find(name);
+        if (found == tags.values.end()) return {};
+        return {found->second, tags.lines.at(name)};
+    };
+    const bool own = chart_.tags.values.count(name) > 0;
+    if (!IsTimingTag(name)) return own ? from(chart_.tags) : from(song_);
+    if (!ownTiming_) return from(song_);
+    if (own) return from(chart_.tags);
+    return name == "OFFSET" ? from(song_) : TagRef();
+}
+
+bool SscReader::ReadList(const char* name, std::vector<TimingEntry>& entries, size_t* negativeBeats) {
+    TagRef tag = TagOf(name);
+    // Older .sm files call stops freezes.
+    if (kind_ == SimfileKind::Sm && std::string(name) == "STOPS" && Trimmed(tag.value).empty()) tag = TagOf("FREEZES");
+    std::string error;
+    if (!ParseTimingList(name, tag.value, 1, kMaxPosition, entries, &error, negativeBeats))
+        return Refuse("line " + std::to_string(tag.line) + ": " + error);
+    return true;
+}
+
+bool SscReader::ReadSpans(const char* name, std::vector<Span>& spans) {
+    std::vector<TimingEntry> entries;
+    if (!ReadList(name, entries)) return false;
+    for (const TimingEntry& entry : entries) {
+        const long double length = std::round(entry.values[0] * 48);
+        if (length < 0)
+            return Refuse("line " + std::to_string(TagOf(name).line) + ": #" + name + " at beat " +
+                          BeatText(entry.position) + " has a negative length");
+        spans.push_back({entry.position, entry.position + static_cast<int64_t>(std::min<long double>(length, kMaxPosition))});
+    }
+    spans = MergedSpans(std::move(spans));
+    return true;
+}
+
+bool SscReader::ReadTiming(Timing& timing) {
+    size_t negativeTicks = 0;
+    if (!ReadList("BPMS", timing.bpms) || !ReadList("STOPS", timing.stops) || !ReadList("DELAYS", timing.delays) ||
+        !ReadList("TICKCOUNTS", timing.ticks, &negativeTicks) || !ReadSpans("WARPS", timing.warps) ||
+        !ReadSpans("FAKES", timing.fakes))
+        return false;
+    if (negativeTicks) Warn(std::to_string(negativeTicks) + " tick counts at negative beats are left out");
+    if (timing.bpms.empty()) {
+        timing.bpms.push_back({0, {60}});
+        Warn("the chart has no tempo (#BPMS): 60 BPM is used, as the game does");
+    }
+    for (const TimingEntry& bpm : timing.bpms)
+        if (!(bpm.values[0] > 0))
+            return Refuse("line " + std::to_string(TagOf("BPMS").line) + ": the tempo " + ValueText(bpm.values[0]) +
+                          " at beat " + BeatText(bpm.position) + " is not above 0 (negative tempos as warps are not read)");
+    for (const char* name : {"STOPS", "DELAYS"})
+        for (const TimingEntry& pause : std::string(name) == "STOPS" ? timing.stops : timing.delays)
+            if (pause.values[0] < 0 || pause.values[0] * 1000 > kMaxMilliseconds)
+                return Refuse("line " + std::to_string(TagOf(name).line) + ": a pause of " + ValueText(pause.values[0]) +
+                              " s at beat " + BeatText(pause.position) +
+                              " is not between 0 and a day (negative pauses as warps are not read)");
+    for (const TimingEntry& tick : timing.ticks)
+        if (tick.values[0] < 0 || tick.values[0] > 48 || tick.values[0] != static_cast<int64_t>(tick.values[0]))
+            return Refuse("line " + std::to_string(TagOf("TICKCOUNTS").line) + ": a tick count of " +
+                          ValueText(tick.values[0]) + " is not a whole number from 0 to 48");
+
+    struct Dropped {
+        const char* tag;
+        std::vector<long double> defaults;
+        const char* what;
+    };
+    const Dropped droppedLists[] = {
+        {"SPEEDS", {1}, "speed changes are left out (they change scrolling only)"},
+        {"SCROLLS", {1}, "scroll changes are left out (they change scrolling only)"},
+        {"TIMESIGNATURES", {4, 4}, "time signatures are left out (they change measure lines only)"},
+        {"COMBOS", {1}, "combo multipliers are left out"},
+    };
+    for (const Dropped& list : droppedLists) {
+        std::vector<TimingEntry> entries;
+        const bool parsed = ParseTimingList(list.tag, Tag(list.tag), 1, kMaxPosition, entries, nullptr);
+        if (!parsed || !OnlyDefaults(entries, list.defaults)) Warn(list.what);
+    }
+    return true;
+}
+
+bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
+    Timing timing;
+    if (!ReadTiming(timing)) return false;
+    const auto& [bpms, stops, delays, ticks, warps, fakes] = timing;
+
+    // The game skips notes inside a warp (unless a pause stands on their row)
+    // and does not judge those inside a fake segment.
+    size_t warped = 0, faked = 0;
+    const auto played = [&](int64_t position) {
+        if (Inside(warps, position) && !HasEntryAt(stops, position) && !HasEntryAt(delays, position)) {
+            ++warped;
+            return false;
+        }
+        if (Inside(fakes, position)) {
+            ++faked;
+            return false;
+        }
+        return true;
+    };
 
     // Holds: a '2' or '4' up to the next '3' of its column.
-    struct Hold {
-        int64_t from, to;
-        int column;
-    };
     std::vector<Hold> holds;
     std::vector<NoteEvent> taps;
     std::vector<int64_t> open(static_cast<size_t>(columns), -1);
@@ -199,7 +273,7 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
         int64_t& head = open[static_cast<size_t>(note.column)];
         if (note.code == '3') {
             if (head < 0) ++headless;
-            else holds.push_back({head, note.position, note.column});
+            else if (played(head)) holds.push_back({head, note.position, note.column});
             head = -1;
             continue;
         }
@@ -208,7 +282,7 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
         if (note.code == '2' || note.code == '4') {
             head = note.position;
             if (note.code == '4') ++rolls;
-        } else {
+        } else if (played(note.position)) {
             if (note.code == 'L') ++lifts;
             taps.push_back(note);
         }
@@ -218,6 +292,8 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     if (lifts) Warn(std::to_string(lifts) + " lifts become taps");
     if (tailless) Warn(std::to_string(tailless) + " hold heads without a tail are left out");
     if (headless) Warn(std::to_string(headless) + " hold tails without a head are left out");
+    if (warped) Warn(std::to_string(warped) + " notes inside warps are left out: the game skips them");
+    if (faked) Warn(std::to_string(faked) + " notes inside fake segments are left out: the game does not judge them");
 
     std::vector<int64_t> needed{0};
     for (const NoteEvent& tap : taps) needed.push_back(tap.position);
@@ -225,62 +301,54 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     std::vector<int64_t> changes{0};
     for (const auto* list : {&bpms, &ticks})
         for (const TimingEntry& entry : *list) changes.push_back(entry.position);
+    for (const Span& warp : warps) changes.insert(changes.end(), {warp.from, warp.to});
     for (const auto* list : {&stops, &delays})
         for (const TimingEntry& entry : *list) needed.push_back(entry.position);
-    needed.insert(needed.end(), changes.begin(), changes.end());
-    std::sort(needed.begin(), needed.end());
-    needed.erase(std::unique(needed.begin(), needed.end()), needed.end());
     std::sort(changes.begin(), changes.end());
     changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
-    const int64_t last = needed.back();
 
-    // Regions between tempo and tick count changes, each with its rows a beat.
     TimedChart timed;
     std::vector<int64_t> positions;
-    size_t next = 0;
-    int64_t rowCount = 0;
-    struct Region {
-        int64_t from, to, step;
-    };
-    std::vector<Region> regions;
-    for (size_t i = 0; i < changes.size(); ++i) {
-        const int64_t from = changes[i];
-        const bool final = i + 1 == changes.size();
-        const int64_t to = final ? last + 1 : changes[i + 1];
-        int64_t step = 48;
-        while (next < needed.size() && needed[next] < to) step = std::gcd(step, needed[next++] - from);
-        if (!final) step = std::gcd(step, to - from);
-        const auto tick = static_cast<int64_t>(ValueAt(ticks, from, 4));
-        if (tick >= 1 && 48 % tick == 0) step = std::gcd(step, 48 / tick);
-        rowCount += (to - from + step - 1) / step;
-        if (rowCount > kMaxRows) return Refuse("the chart would need more than " + std::to_string(kMaxRows) + " rows");
-        regions.push_back({from, to, step});
-    }
-    for (const Region& region : regions) {
-        const int32_t tick = static_cast<int32_t>(48 / region.step);
-        // Before the first tempo entry its tempo holds, as in StepMania.
-        const long double perMinute = ValueAt(bpms, region.from, bpms.front().values[0]) * tick;
-        for (int64_t q = region.from; q < region.to; q += region.step) {
-            positions.push_back(q);
-            timed.rows.push_back({StepRow(), tick, perMinute, 0});
-        }
-    }
+    if (!LayRows(needed, changes, timing, timed, positions))
+        return Refuse("the chart would need more than " + std::to_string(kMaxRows) + " rows");
     const auto rowOf = [&](int64_t position) {
         return static_cast<size_t>(std::lower_bound(positions.begin(), positions.end(), position) - positions.begin());
     };
+    // A hold that starts on the row after another of its panel ends would
+    // join it: an empty row between them keeps them two long notes.
+    std::vector<Hold> byPanel = holds;
+    std::sort(byPanel.begin(), byPanel.end(),
+              [](const Hold& a, const Hold& b) { return a.column != b.column ? a.column < b.column : a.from < b.from; });
+    std::vector<int64_t> between;
+    for (size_t i = 1; i < byPanel.size(); ++i) {
+        const Hold &before = byPanel[i - 1], &after = byPanel[i];
+        if (after.column == before.column && after.from - before.to >= 2 && rowOf(after.from) == rowOf(before.to) + 1)
+            between.push_back(before.to + (after.from - before.to) / 2);
+    }
+    if (!between.empty()) {
+        needed.insert(needed.end(), between.begin(), between.end());
+        if (!LayRows(needed, changes, timing, timed, positions))
+            return Refuse("the chart would need more than " + std::to_string(kMaxRows) + " rows");
+    }
     for (const NoteEvent& tap : taps) timed.rows[rowOf(tap.position)].notes[static_cast<size_t>(tap.column)] = L'1';
-    size_t touching = 0;
+    std::vector<size_t> touching;
     for (const Hold& hold : holds) {
         const size_t first = rowOf(hold.from), column = static_cast<size_t>(hold.column);
-        if (first > 0 && timed.rows[first - 1].notes[column] == L'4') ++touching;
+        if (first > 0 && timed.rows[first - 1].notes[column] == L'4') touching.push_back(first);
         for (size_t r = first; r <= rowOf(hold.to); ++r) timed.rows[r].notes[column] = L'4';
     }
-    if (touching)
-        Warn(std::to_string(touching) + " holds start on the row after another hold of their panel ends: each such "
-             "pair becomes one long note");
+    if (!touching.empty()) {
+        std::string rows;
+        for (size_t k = 0; k < touching.size() && k < 10; ++k) rows += (k ? ", " : "") + std::to_string(touching[k]);
+        Warn(std::to_string(touching.size()) + " holds start a 192nd of a measure after another hold of their "
+             "panel ends, too close for a row between them: each such pair becomes one long note (at rows " +
+             rows + (touching.size() > 10 ? ", ..." : "") + ")");
+    }
 
-    const auto offset = ParseDecimal(Tag("OFFSET").empty() ? "0" : Tag("OFFSET"));
-    if (!offset || std::fabs(*offset * 1000) > kMaxMilliseconds) return Refuse("#OFFSET is not a number of seconds within a day");
+    const TagRef offsetTag = TagOf("OFFSET");
+    const auto offset = ParseDecimal(Trimmed(offsetTag.value).empty() ? "0" : offsetTag.value);
+    if (!offset || std::fabs(*offset * 1000) > kMaxMilliseconds)
+        return Refuse("line " + std::to_string(offsetTag.line) + ": #OFFSET is not a number of seconds within a day");
     timed.startMs = -*offset * 1000;
     for (const TimingEntry& stop : stops) timed.rows[rowOf(stop.position)].pauseMs += stop.values[0] * 1000;
     for (const TimingEntry& delay : delays) {
@@ -299,10 +367,15 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
 }
 
 ImportResult SscReader::Read() {
-    const auto field = [&](const char* name) { return std::string(Trimmed(Tag(name))); };
-    const int columns = field("STEPSTYPE") == "pump-double" ? 10 : 5;
-    std::vector<NoteEvent> notes;
-    if (!ReadNotes(Tag("NOTES"), columns, notes) || !Build(notes, columns)) {
+    const std::string stepsType(Trimmed(Tag("STEPSTYPE")));
+    const int columns = stepsType == "pump-double" ? 10 : 5;
+    SimfileNotes notes = ReadSimfileNotes(Tag("NOTES"), columns, chart_.notesLine);
+    if (!notes.error.empty()) {
+        result_.error = notes.error;
+        return result_;
+    }
+    result_.warnings = std::move(notes.warnings);
+    if (!Build(notes.events, columns)) {
         result_.warnings.clear();
         return result_;
     }
@@ -310,10 +383,10 @@ ImportResult SscReader::Read() {
     const std::set<std::string> carried = {"VERSION", "TITLE", "MUSIC", "OFFSET", "BPMS", "STOPS", "DELAYS",
                                            "TICKCOUNTS", "LABELS", "WARPS", "FAKES", "SPEEDS", "SCROLLS",
                                            "TIMESIGNATURES", "COMBOS", "NOTEDATA", "STEPSTYPE", "METER", "NOTES",
-                                           "RADARVALUES"};
+                                           "RADARVALUES", "FREEZES"};
     std::set<std::string> names;
-    for (const std::map<std::string, std::string>* source : {static_cast<const std::map<std::string, std::string>*>(&song_), &chart_.tags})
-        for (const auto& [name, value] : *source)
+    for (const Simfile::Tags* source : {&song_, &chart_.tags})
+        for (const auto& [name, value] : source->values)
             if (!carried.count(name) && !Trimmed(value).empty()) names.insert(name);
     for (const std::string& name : names) left += (left.empty() ? "" : ", ") + name;
     if (!left.empty()) Warn("tags with no place in a chart of ours are left out: " + left);
@@ -323,8 +396,7 @@ ImportResult SscReader::Read() {
 
 }  // namespace
 
-ImportResult ReadSimfileChart(const std::map<std::string, std::string>& song, const Simfile::Chart& chart,
-                              SimfileKind kind) {
+ImportResult ReadSimfileChart(const Simfile::Tags& song, const Simfile::Chart& chart, SimfileKind kind) {
     return SscReader(song, chart, kind).Read();
 }
 

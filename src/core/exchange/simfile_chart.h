@@ -8,7 +8,7 @@
 
 namespace stepwright::exchange {
 
-ImportResult ReadSimfileChart(const std::map<std::string, std::string>& song, const Simfile::Chart& chart,
+ImportResult ReadSimfileChart(const Simfile::Tags& song, const Simfile::Chart& chart,
                               SimfileKind kind);
 
 }  // namespace stepwright::exchange

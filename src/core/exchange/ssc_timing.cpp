@@ -8,7 +8,7 @@
 namespace stepwright::exchange {
 
 bool ParseTimingList(std::string_view tag, std::string_view text, size_t valueCount, int64_t maxPosition,
-                     std::vector<TimingEntry>& entries, std::string* error) {
+                     std::vector<TimingEntry>& entries, std::string* error, size_t* negativeBeats) {
     entries.clear();
     const auto refuse = [&](std::string_view entry, const std::string& why) {
         if (error) *error = "#" + std::string(tag) + ": \"" + std::string(Trimmed(entry).substr(0, 40)) + "\" " + why;
@@ -29,6 +29,10 @@ bool ParseTimingList(std::string_view tag, std::string_view text, size_t valueCo
         const auto beat = ParseDecimal(parts[0]);
         if (!beat) return refuse(entry, "has no beat number");
         const long double position = std::round(*beat * 48);
+        if (position < 0 && negativeBeats) {
+            ++*negativeBeats;
+            continue;
+        }
         if (position < 0 || position > static_cast<long double>(maxPosition))
             return refuse(entry, "lies outside the chart's beats");
         TimingEntry parsed{static_cast<int64_t>(position), {}};

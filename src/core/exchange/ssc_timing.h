@@ -16,9 +16,10 @@ struct TimingEntry {
 
 // Entries sorted by position (a later entry at the same position replaces an
 // earlier one). Refuses, with a reason in *error, an entry that is not beat
-// followed by valueCount numbers, or a beat below 0 or past maxPosition.
+// followed by valueCount numbers, or a beat past maxPosition, or below 0
+// unless negativeBeats is given: such entries are then left out and counted.
 bool ParseTimingList(std::string_view tag, std::string_view text, size_t valueCount, int64_t maxPosition,
-                     std::vector<TimingEntry>& entries, std::string* error);
+                     std::vector<TimingEntry>& entries, std::string* error, size_t* negativeBeats = nullptr);
 
 // Whether a list holds anything but entries at beat 0 with these values
 // (the defaults StepMania writes for a tag that is not in use).

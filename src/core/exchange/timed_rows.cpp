@@ -6,11 +6,14 @@
 #include <optional>
 
 #include "core/exchange/decimal_text.h"
+#include "core/exchange/exchange_result.h"
 
 namespace stepwright::exchange {
 namespace {
 
 constexpr long double kMinute = 60000.0L;
+// How late a row may come before the next ones are shortened to catch up.
+constexpr long double kMostLate = 0.25L;
 
 std::optional<int64_t> NearWhole(long double value, long double tolerance) {
     const long double nearest = std::round(value);
@@ -21,6 +24,9 @@ std::optional<int64_t> NearWhole(long double value, long double tolerance) {
 // The writers round tempos to far more digits than a millionth of a row a
 // minute, so a product that close to a whole number is that number.
 int64_t ProductFor(long double rowsPerMinute) {
+    // Faster rows take the fastest a chart of ours holds; the rows after
+    // them make up the time (Builder::Add).
+    if (!(rowsPerMinute < kMaxRowsPerMinute)) return static_cast<int64_t>(kMaxRowsPerMinute);
     const long double tolerance = 1e-6L * std::max(1.0L, rowsPerMinute);
     if (const auto whole = NearWhole(rowsPerMinute, tolerance)) return std::max<int64_t>(1, *whole);
     return std::max<int64_t>(1, static_cast<int64_t>(std::min(std::ceil(rowsPerMinute), 9e18L)));
@@ -44,6 +50,33 @@ public:
              std::optional<long double> next) {
         const int32_t index = chart_.RowCount();
         chart_.StepRows.push_back(notes);
+        std::vector<std::wstring> pause;
+        long double paused = 0;
+        if (exactPause > 0) {
+            const auto ms = NearWhole(exactPause, 1e-4L);
+            const auto beats = NearWhole(exactPause * static_cast<long double>(product) / kMinute, 1e-6L);
+            if (ms && *ms > 0 && *ms <= INT32_MAX) {
+                pause.push_back(Command(L'D', std::to_string(*ms)));
+                paused = static_cast<long double>(*ms);
+            } else if (beats && *beats > 0 && *beats <= INT32_MAX) {
+                pause.push_back(Command(L'E', std::to_string(*beats)));
+                paused = static_cast<long double>(*beats) * kMinute / static_cast<long double>(product);
+            } else if (!next) {
+                Delay(pause, std::round(exactPause));
+            }
+        }
+        const long double target = next ? *next - time_ : 0;
+        if (next && kMinute / static_cast<long double>(product) + paused - target > kMostLate) {
+            // Rows before took longer than the source gives them (rows faster
+            // than a chart holds, warps): this row gives the time back, from
+            // its pause first and then from its own length.
+            pause.clear();
+            paused = 0;
+            if (kMinute / static_cast<long double>(product) > target) {
+                const long double wanted = target > 0 ? std::ceil(kMinute / target) : kMaxRowsPerMinute;
+                product = static_cast<int64_t>(std::min(wanted, kMaxRowsPerMinute));
+            }
+        }
         std::vector<std::wstring> lines;
         if (index == 0) {
             chart_.Song.TICKCOUNT = tick;
@@ -55,23 +88,10 @@ public:
         }
         tick_ = tick;
         product_ = product;
+        lines.insert(lines.end(), pause.begin(), pause.end());
         const long double interval = kMinute / static_cast<long double>(product);
-        long double paused = 0;
-        if (exactPause > 0) {
-            const auto ms = NearWhole(exactPause, 1e-4L);
-            const auto beats = NearWhole(exactPause * static_cast<long double>(product) / kMinute, 1e-6L);
-            if (ms && *ms > 0 && *ms <= INT32_MAX) {
-                lines.push_back(Command(L'D', std::to_string(*ms)));
-                paused = static_cast<long double>(*ms);
-            } else if (beats && *beats > 0 && *beats <= INT32_MAX) {
-                lines.push_back(Command(L'E', std::to_string(*beats)));
-                paused = static_cast<long double>(*beats) * interval;
-            } else if (!next) {
-                Delay(lines, std::round(exactPause));
-            }
-        }
         if (next) {
-            const long double mend = std::round(*next - time_ - interval - paused);
+            const long double mend = std::round(target - interval - paused);
             if (mend >= 1) {
                 Delay(lines, mend);
                 paused += mend;
@@ -81,6 +101,9 @@ public:
         }
         if (!lines.empty()) chart_.RowCommands[index] = std::move(lines);
     }
+
+    // When the next row is reached.
+    long double Time() const { return time_; }
 
     int64_t Mended() const { return mended_; }
     int32_t FirstMended() const { return firstMended_; }
@@ -139,12 +162,28 @@ ChartData BuildTimedChart(const TimedChart& timed, SongInfo song, std::vector<st
         warnings.push_back("the first row's time, " + DecimalText(static_cast<Int128>(std::llround(start * 1000)), 1000, 3) +
                            " ms, is not a whole number of hundredths of a second: an empty row goes before it");
     }
+    size_t tooFast = 0, lateNotes = 0;
+    long double latest = 0;
     for (size_t k = 0; k < timed.rows.size(); ++k) {
         const TimedRow& row = timed.rows[k];
+        if (HasNotes(row.notes) && builder.Time() - times[k] > 0.5L) {
+            ++lateNotes;
+            latest = std::max(latest, builder.Time() - times[k]);
+        }
+        tooFast += !(row.rowsPerMinute < kMaxRowsPerMinute);
         std::optional<long double> next;
         if (k + 1 < timed.rows.size()) next = times[k + 1];
         builder.Add(row.notes, row.tick, ProductFor(row.rowsPerMinute), row.pauseMs, next);
     }
+    if (tooFast > 0)
+        warnings.push_back(std::to_string(tooFast) +
+                           " rows come faster than a chart of ours holds (warps, or tempos beyond " +
+                           std::to_string(static_cast<int64_t>(kMaxRowsPerMinute)) +
+                           " rows a minute): they take the fastest tempo it holds, and the rows after them "
+                           "give the time back");
+    if (lateNotes > 0)
+        warnings.push_back(std::to_string(lateNotes) + " rows with notes inside such fast stretches come up to " +
+                           DecimalText(static_cast<Int128>(std::llround(latest * 1000)), 1000, 3) + " ms late");
     if (builder.Mended() > 0)
         warnings.push_back("tempos or pauses that are not whole rows a minute or whole milliseconds: " +
                            std::to_string(builder.Mended()) + " rows (the first is row " +
