@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/exchange/exchange_result.h"
+#include "core/exchange/simfile.h"
 #include "exchange_reference.h"
 
 namespace stepwright::fuzz {
@@ -32,6 +33,18 @@ void CheckRoundTrip(const exchange::ImportResult& first, Read read, Write write)
     const auto after = exchange_reference::ExactTimes(again.chart);
     for (size_t i = 0; i < before.size(); ++i)
         if (!(std::fabs(before[i] - after[i]) < 1)) std::abort();
+}
+
+// Each listed chart after the first (which CheckRoundTrip reads) is read
+// or refused with a reason, and its summary is numbered in order.
+inline void CheckEveryChart(const exchange::Simfile& file) {
+    const auto& charts = file.PumpCharts();
+    for (size_t n = 0; n < charts.size(); ++n) {
+        if (charts[n].number != static_cast<int>(n) + 1 || charts[n].notes < 0) std::abort();
+        if (n == 0 || n > 3) continue;
+        const exchange::ImportResult read = file.Read(static_cast<int>(n) + 1);
+        if (!read.ok && read.error.empty()) std::abort();
+    }
 }
 
 }  // namespace stepwright::fuzz

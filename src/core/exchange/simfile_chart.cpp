@@ -245,7 +245,9 @@ bool SscReader::ReadTiming(Timing& timing) {
 bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     Timing timing;
     if (!ReadTiming(timing)) return false;
-    const auto& [bpms, stops, delays, ticks, warps, fakes] = timing;
+    const std::vector<TimingEntry>&bpms = timing.bpms, &stops = timing.stops, &delays = timing.delays,
+                                  &ticks = timing.ticks;
+    const std::vector<Span>&warps = timing.warps, &fakes = timing.fakes;
 
     // The game skips notes inside a warp (unless a pause stands on their row)
     // and does not judge those inside a fake segment.
