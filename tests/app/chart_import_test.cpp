@@ -128,7 +128,10 @@ private slots:
         // unpicked chart is not mentioned.
         QCOMPARE(seen.caption, QStringLiteral("Stepwright"));
         QVERIFY(seen.text.startsWith(QStringLiteral("dawn.ssc 파일에서 옮기지 못한 것:")));
-        QVERIFY2(seen.text.contains(QStringLiteral("Dawn - Challenge 23\n- 1 mines are left out")), qPrintable(seen.text));
+        const qsizetype challenge = seen.text.indexOf(QStringLiteral("\nDawn - Challenge 23\n- "));
+        QVERIFY2(challenge > 0, qPrintable(seen.text));
+        QVERIFY(seen.text.indexOf(QStringLiteral("\n- 1 mines are left out"), challenge) > challenge);
+        QVERIFY(seen.text.contains(QStringLiteral("\nDawn - Easy 4\n- ")));
         QVERIFY(!seen.text.contains(QStringLiteral("Dawn - Hard 17")));
     }
 
@@ -160,9 +163,13 @@ private slots:
         app.MainFrame()->UpdateCommandStates();
         QVERIFY(import->isEnabled());
         ModalAnswers answers;
+        MessageSeen seen;
         answers.Expect(TypeFileName(path));
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         import->trigger();
-        QCOMPARE(answers.Answered(), 1);
+        QCOMPARE(answers.Answered(), 2);
+        // A file of one chart opens without the chooser, as before.
+        QVERIFY(seen.text.startsWith(QStringLiteral("dusk.sm 파일에서 옮기지 못한 것:")));
         const QList<CChildFrame*> frames = OpenFrames(app);
         QCOMPARE(frames.size(), 1);
         QCOMPARE(frames[0]->GetDocument()->Chart().Song.TITLE, std::wstring(L"Dusk"));
@@ -185,7 +192,8 @@ private slots:
         Drop(app, {QUrl::fromLocalFile(song), QUrl::fromLocalFile(chart)});
         QTRY_COMPARE(answers.Answered(), 2);
         QCOMPARE(Titles(OpenFrames(app)), (QStringList{"제목없음1", "plain.ptn", "Dawn - Hard 17"}));
-        QVERIFY(seen.text.contains(QStringLiteral("Dawn - Hard 17\n- 1 mines are left out")));
+        QVERIFY2(seen.text.contains(QStringLiteral("\nDawn - Hard 17\n- ")), qPrintable(seen.text));
+        QVERIFY(seen.text.contains(QStringLiteral("- 1 mines are left out")));
     }
 
     void exportOffersTheOpenChartsOfTheSongAsOnePack() {
@@ -200,8 +208,9 @@ private slots:
         ModalAnswers imported;
         imported.Expect(TypeFileName(path));
         imported.Expect(ClickCharts({1}));
+        imported.Expect(PressButton(QStringLiteral("확인")));  // the difficulties have no place in a chart of ours
         FindMenuItem(app, QStringLiteral("가져오기..."))->trigger();
-        QCOMPARE(imported.Answered(), 2);
+        QCOMPARE(imported.Answered(), 3);
         QCOMPARE(OpenFrames(app).size(), 3);
 
         ModalAnswers answers;
