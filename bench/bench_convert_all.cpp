@@ -132,7 +132,7 @@ int main() {
     for (const auto& entry : std::filesystem::directory_iterator(folder / "all")) written += entry.is_regular_file();
     const double share = all.seconds / kCharts;
     std::printf("convert --all (fresh process, median of 3): %.2f s, peak %.1f MB, %zu charts written, %.3f s a chart\n",
-                all.seconds, all.peakKb / 1024.0, written, share);
+                all.seconds, static_cast<double>(all.peakKb) / 1024, written, share);
     if (written != kCharts) return 1;
 
     // The same work in this process, chart by chart: the file parsed once,
@@ -165,7 +165,7 @@ int main() {
         const double ratio = inAll / alone.seconds;
         within = within && ratio <= 2;
         std::printf("chart %2d alone: %.3f s, peak %.1f MB; in --all %.3f s; ratio %.2f (target <= 2)\n", number,
-                    alone.seconds, alone.peakKb / 1024.0, inAll, ratio);
+                    alone.seconds, static_cast<double>(alone.peakKb) / 1024, inAll, ratio);
     }
     std::printf("%s\n", within ? "every chart measured within 2x" : "A CHART TAKES MORE THAN 2x IN --all");
     std::filesystem::remove_all(folder);

@@ -166,9 +166,10 @@ void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& 
     }
     const QString stem = doc.GetPathName().isEmpty() ? doc.GetTitle() : QFileInfo(doc.GetPathName()).completeBaseName();
     const QString folder = doc.GetPathName().isEmpty() ? QDir::currentPath() : QFileInfo(doc.GetPathName()).absolutePath();
-    const QString path =
-        AskSaveFileNameByFilter(owner, QStringLiteral("내보내기"), QDir(folder).filePath(QString(stem).replace(QLatin1Char('/'), QLatin1Char('_'))),
-                                pack ? QStringList{kSscFilter} : QStringList{kSscFilter, kUcsFilter});
+    // An imported chart's title names its song, which may hold a slash.
+    const QString proposed = QDir(folder).filePath(QString(stem).replace(QLatin1Char('/'), QLatin1Char('_')));
+    const QString path = AskSaveFileNameByFilter(owner, QStringLiteral("내보내기"), proposed,
+                                                 pack ? QStringList{kSscFilter} : QStringList{kSscFilter, kUcsFilter});
     if (path.isEmpty()) return;
     exchange::ExportFileResult written;
     if (pack) {
