@@ -3,14 +3,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/chart_chooser_dlg.h"
 #include "app/document_template.h"
 #include "app/stepwright_doc.h"
 #include "app/user_prompts.h"
+#include "core/codepage.h"
+#include "core/exchange/chart_listing.h"
+#include "core/exchange/chart_names.h"
 #include "core/exchange/exchange_files.h"
 
 namespace stepwright {
@@ -21,38 +27,161 @@ std::filesystem::path NativePath(const QString& path) {
 }
 
 const QString kSscFilter = QStringLiteral("StepMania 파일 (*.ssc)");
+const QString kSmFilter = QStringLiteral("StepMania 이전 형식 파일 (*.sm)");
 const QString kUcsFilter = QStringLiteral("UCS 파일 (*.ucs)");
+
+QString Lines(const std::vector<std::string>& warnings) {
+    QStringList lines;
+    for (const std::string& warning : warnings) lines << QStringLiteral("- ") + QString::fromStdString(warning);
+    return lines.join(QLatin1Char('\n'));
+}
 
 // All of them in one box, so that a long list does not become a row of boxes.
 void ShowWarnings(QWidget* owner, const QString& heading, const std::vector<std::string>& warnings) {
     if (warnings.empty()) return;
-    QStringList lines;
-    for (const std::string& warning : warnings) lines << QStringLiteral("- ") + QString::fromStdString(warning);
-    ShowMessage(owner, heading + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')), QMessageBox::Information);
+    ShowMessage(owner, heading + QStringLiteral("\n\n") + Lines(warnings), QMessageBox::Information);
+}
+
+QString LeftOutHeading(const QString& path) {
+    return QStringLiteral("%1 파일에서 옮기지 못한 것:").arg(QFileInfo(path).fileName());
+}
+
+void RefuseImport(QWidget* owner, const std::string& why) {
+    ShowMessage(owner, QStringLiteral("가져올 수 없습니다.\n%1").arg(QString::fromStdString(why)));
+}
+
+void ImportOne(DocumentTemplate& documents, QWidget* owner, const QString& path) {
+    exchange::ImportResult read = exchange::ImportChartFile(NativePath(path));
+    if (!read.ok) return RefuseImport(owner, read.error);
+    documents.OpenImported(std::move(read.chart));
+    ShowWarnings(owner, LeftOutHeading(path), read.warnings);
+}
+
+// The file is parsed once, whatever number of its charts is picked. Each
+// picked chart is named after the song and its difficulty; what could not
+// travel is said in one box, chart by chart.
+void ImportSimfile(DocumentTemplate& documents, QWidget* owner, const QString& path) {
+    std::string error;
+    const std::optional<exchange::Simfile> file = exchange::ReadSimfileFile(NativePath(path), &error);
+    if (!file) return RefuseImport(owner, error);
+    const std::vector<exchange::ChartSummary>& charts = file->PumpCharts();
+    if (charts.size() < 2) {
+        exchange::ImportResult read = file->Read(0);
+        if (!read.ok) return RefuseImport(owner, path.toStdString() + ": " + read.error);
+        documents.OpenImported(std::move(read.chart));
+        ShowWarnings(owner, LeftOutHeading(path), read.warnings);
+        return;
+    }
+    ChartChooserDlg chooser(QFileInfo(path).fileName(), charts, owner);
+    if (chooser.exec() != QDialog::Accepted) return;
+    const std::string title = file->Title().empty() ? QFileInfo(path).completeBaseName().toStdString() : file->Title();
+    const std::vector<std::string> captions = exchange::ChartCaptions(title, charts);
+    QStringList groups;
+    int opened = 0;
+    for (int number : chooser.PickedCharts()) {
+        const QString caption = QString::fromStdString(captions[static_cast<size_t>(number - 1)]);
+        exchange::ImportResult read = file->Read(number);
+        if (!read.ok) {
+            groups << caption + QStringLiteral("\n- 가져올 수 없습니다: ") + QString::fromStdString(read.error);
+            continue;
+        }
+        documents.OpenImported(std::move(read.chart), caption);
+        ++opened;
+        if (!read.warnings.empty()) groups << caption + QLatin1Char('\n') + Lines(read.warnings);
+    }
+    if (groups.isEmpty()) return;
+    if (opened == 0) {
+        ShowMessage(owner, QStringLiteral("가져올 수 없습니다.\n\n") + groups.join(QStringLiteral("\n\n")));
+        return;
+    }
+    ShowMessage(owner, LeftOutHeading(path) + QStringLiteral("\n\n") + groups.join(QStringLiteral("\n\n")),
+                QMessageBox::Information);
+}
+
+enum class PackAnswer { Pack, One, Cancel };
+
+PackAnswer AskForPack(QWidget* owner, const QString& song, qsizetype charts) {
+    QMessageBox box(QMessageBox::Question, AppTitle(),
+                    QStringLiteral("같은 곡(%1)의 차트가 %2개 열려 있습니다.\n"
+                                   "열린 차트를 모두 한 .ssc 파일로 내보내시겠습니까?")
+                        .arg(song)
+                        .arg(charts),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("취소"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return PackAnswer::Pack;
+    case QMessageBox::No: return PackAnswer::One;
+    default: return PackAnswer::Cancel;
+    }
+}
+
+// The writer names charts by their place in the pack; the user knows them
+// by their window titles.
+std::vector<std::string> ByTitle(std::vector<std::string> warnings, const QList<const CStepwrightDoc*>& docs) {
+    static const QRegularExpression kChartPrefix(QStringLiteral("^chart (\\d+): "));
+    for (std::string& warning : warnings) {
+        const QString text = QString::fromStdString(warning);
+        const QRegularExpressionMatch match = kChartPrefix.match(text);
+        const qsizetype index = match.hasMatch() ? match.captured(1).toLongLong() - 1 : -1;
+        if (index < 0 || index >= docs.size()) continue;
+        warning = (docs[index]->GetTitle() + QStringLiteral(": ") + text.mid(match.capturedLength())).toStdString();
+    }
+    return warnings;
 }
 
 }  // namespace
 
-void ImportChart(DocumentTemplate& documents, QWidget* owner) {
-    const QString path = AskOpenFileName(
-        owner, QString(), QStringLiteral("StepMania 및 UCS 파일 (*.ssc *.ucs);;") + kSscFilter + QStringLiteral(";;") + kUcsFilter);
-    if (path.isEmpty()) return;
-    exchange::ImportResult read = exchange::ImportChartFile(NativePath(path));
-    if (!read.ok) {
-        ShowMessage(owner, QStringLiteral("가져올 수 없습니다.\n%1").arg(QString::fromStdString(read.error)));
-        return;
-    }
-    documents.OpenImported(std::move(read.chart));
-    ShowWarnings(owner, QStringLiteral("%1 파일에서 옮기지 못한 것:").arg(QFileInfo(path).fileName()), read.warnings);
+bool IsImportable(const QString& path) {
+    const auto format = exchange::FormatOfPath(NativePath(path));
+    return format && *format != exchange::ChartFormat::Ptn;
 }
 
-void ExportChart(const CStepwrightDoc& doc, QWidget* owner) {
+void ImportChart(DocumentTemplate& documents, QWidget* owner) {
+    const QString path = AskOpenFileName(owner, QString(),
+                                         QStringLiteral("StepMania 및 UCS 파일 (*.ssc *.sm *.ucs);;") + kSscFilter +
+                                             QStringLiteral(";;") + kSmFilter + QStringLiteral(";;") + kUcsFilter);
+    if (path.isEmpty()) return;
+    ImportChartsOf(documents, owner, path);
+}
+
+void ImportChartsOf(DocumentTemplate& documents, QWidget* owner, const QString& path) {
+    const auto format = exchange::FormatOfPath(NativePath(path));
+    if (format == exchange::ChartFormat::Ssc || format == exchange::ChartFormat::Sm)
+        ImportSimfile(documents, owner, path);
+    else
+        ImportOne(documents, owner, path);
+}
+
+void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& sameSong, QWidget* owner) {
+    bool pack = false;
+    if (!sameSong.isEmpty()) {
+        const PackAnswer answer =
+            AskForPack(owner, QString::fromStdWString(doc.Chart().Song.SONGFILE), sameSong.size() + 1);
+        if (answer == PackAnswer::Cancel) return;
+        pack = answer == PackAnswer::Pack;
+    }
     const QString stem = doc.GetPathName().isEmpty() ? doc.GetTitle() : QFileInfo(doc.GetPathName()).completeBaseName();
     const QString folder = doc.GetPathName().isEmpty() ? QDir::currentPath() : QFileInfo(doc.GetPathName()).absolutePath();
-    const QString path = AskSaveFileNameByFilter(owner, QStringLiteral("내보내기"), QDir(folder).filePath(stem),
-                                                 {kSscFilter, kUcsFilter});
+    // An imported chart's title names its song, which may hold a slash.
+    const QString proposed = QDir(folder).filePath(QString(stem).replace(QLatin1Char('/'), QLatin1Char('_')));
+    const QString path = AskSaveFileNameByFilter(owner, QStringLiteral("내보내기"), proposed,
+                                                 pack ? QStringList{kSscFilter} : QStringList{kSscFilter, kUcsFilter});
     if (path.isEmpty()) return;
-    const exchange::ExportFileResult written = exchange::ExportChartFile(doc.Chart(), NativePath(path));
+    exchange::ExportFileResult written;
+    if (pack) {
+        QList<const CStepwrightDoc*> docs{&doc};
+        docs.append(sameSong);
+        std::vector<const ChartData*> charts;
+        for (const CStepwrightDoc* each : docs) charts.push_back(&each->Chart());
+        written = exchange::ExportSongPackFile(charts, NativePath(path));
+        written.warnings = ByTitle(std::move(written.warnings), docs);
+    } else {
+        written = exchange::ExportChartFile(doc.Chart(), NativePath(path));
+    }
     if (!written.ok) {
         ShowMessage(owner, QStringLiteral("내보내지 못했습니다.\n%1").arg(QString::fromStdString(written.error)));
         return;

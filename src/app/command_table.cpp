@@ -17,7 +17,7 @@ const std::array kCommands = {
     CommandInfo{cmd::FileSaveAs, "다른 이름으로 저장(&A)...",
                 "활성 문서를 새 이름으로 저장합니다.\n다른 이름으로 저장"},
     CommandInfo{cmd::FileImport, "가져오기...",
-                "StepMania(.ssc) 또는 UCS(.ucs) 파일을 새 문서로 엽니다.\n가져오기"},
+                "StepMania(.ssc, .sm) 또는 UCS(.ucs) 파일의 차트를 새 문서로 엽니다.\n가져오기"},
     CommandInfo{cmd::FileExport, "내보내기...",
                 "활성 문서를 StepMania(.ssc) 또는 UCS(.ucs) 파일로 내보냅니다.\n내보내기"},
     CommandInfo{cmd::FilePrintSetup, "인쇄 설정(&R)...", "프린터 및 인쇄 옵션을 변경합니다.\n인쇄 설정"},
@@ -113,7 +113,7 @@ const std::vector<Accelerator>& Accelerators() {
 const std::vector<PopupLayout>& MainMenuLayout() {
     static const std::vector<PopupLayout> layout = {
         {"파일(&F)",
-         {cmd::FileNew, cmd::FileOpen, kSeparator, cmd::FilePrintSetup, kSeparator, cmd::FileMruFirst,
+         {cmd::FileNew, cmd::FileOpen, cmd::FileImport, kSeparator, cmd::FilePrintSetup, kSeparator, cmd::FileMruFirst,
           kSeparator, cmd::FileClose, cmd::AppExit}},
         {"보기(&V)", {cmd::ViewToolbar, cmd::ViewStatusBar}},
         {"도움말(&H)", {cmd::AppAbout}},

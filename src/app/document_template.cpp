@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/chart_exchange.h"
 #include "app/child_frame.h"
+#include "app/command_ids.h"
 #include "app/freed_memory.h"
 #include "app/recent_file_list.h"
 #include "app/song_info_bar.h"
@@ -21,7 +23,11 @@ DocumentTemplate::DocumentTemplate(QMdiArea* area, QWidget* messageOwner, Recent
 
 CChildFrame* DocumentTemplate::CreateFrame() {
     auto* frame = new CChildFrame(std::make_unique<CStepwrightDoc>(), m_messageOwner);
-    connect(frame->GetDocument(), &CStepwrightDoc::pathUsed, m_recentFiles, &RecentFileList::Add);
+    CStepwrightDoc* doc = frame->GetDocument();
+    connect(doc, &CStepwrightDoc::pathUsed, m_recentFiles, &RecentFileList::Add);
+    // Exporting may write the other open charts of the song as well, which
+    // only this template knows of.
+    doc->Commands().On(cmd::FileExport, [this, doc] { ExportChart(*doc, OtherChartsOfSong(*doc), doc->MessageOwner()); });
     // A closed chart leaves its rows, undo history and song behind.
     connect(frame, &QObject::destroyed, [] { ReturnFreedMemorySoon(); });
     return frame;
@@ -68,9 +74,19 @@ CChildFrame* DocumentTemplate::OpenRecovered(ChartData chart, const QString& ori
     return frame;
 }
 
-CChildFrame* DocumentTemplate::OpenImported(ChartData chart) {
+CChildFrame* DocumentTemplate::OpenImported(ChartData chart, const QString& title) {
     const bool doubles = chart.Song.PLAYER != L"SINGLE";
-    CChildFrame* frame = OpenRecovered(std::move(chart), QString());
+    CChildFrame* frame = nullptr;
+    if (title.isEmpty()) {
+        frame = OpenRecovered(std::move(chart), QString());
+    } else {
+        frame = CreateFrame();
+        CStepwrightDoc* doc = frame->GetDocument();
+        doc->ResetChart(std::move(chart), true);
+        doc->SetTitle(title);
+        doc->SetModifiedFlag(true);
+        ShowFrame(frame);
+    }
     frame->GetView()->SetDouble(doubles);
     return frame;
 }
@@ -113,6 +129,17 @@ CChildFrame* DocumentTemplate::FindFrame(const QString& path) const {
     for (CChildFrame* frame : Frames())
         if (frame->GetDocument()->GetPathName() == wanted) return frame;
     return nullptr;
+}
+
+QList<const CStepwrightDoc*> DocumentTemplate::OtherChartsOfSong(const CStepwrightDoc& doc) const {
+    QList<const CStepwrightDoc*> others;
+    const std::wstring& song = doc.Chart().Song.SONGFILE;
+    if (song.empty()) return others;
+    for (CChildFrame* frame : Frames()) {
+        const CStepwrightDoc* other = frame->GetDocument();
+        if (other != &doc && other->Chart().Song.SONGFILE == song) others.append(other);
+    }
+    return others;
 }
 
 bool DocumentTemplate::SaveAllModified() {

@@ -31,10 +31,15 @@ public:
     CChildFrame* OpenRecovered(ChartData chart, const QString& originalPath);
     // A chart read from another format: a new untitled chart, modified (no
     // chart file holds it yet), shown in the mode its player field gives.
-    CChildFrame* OpenImported(ChartData chart);
+    // With a title (a chart picked from a file of several) it goes by that
+    // title instead of the next untitled name; it still has no path.
+    CChildFrame* OpenImported(ChartData chart, const QString& title = QString());
 
     QList<CChildFrame*> Frames() const;
     CChildFrame* FindFrame(const QString& path) const;
+    // The other open charts whose song file field names the same song as
+    // doc's (none when doc names no song), in window order.
+    QList<const CStepwrightDoc*> OtherChartsOfSong(const CStepwrightDoc& doc) const;
     // Asks about each modified chart in turn; false as soon as one is cancelled.
     bool SaveAllModified();
     // Closes every chart without asking again.

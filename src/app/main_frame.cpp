@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <vector>
 
@@ -330,8 +331,21 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
     activateWindow();
-    for (const QUrl& url : urls)
-        if (url.isLocalFile()) m_documents->OpenDocumentFile(url.toLocalFile());
+    QStringList imports;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        if (IsImportable(path))
+            imports << path;
+        else
+            m_documents->OpenDocumentFile(path);
+    }
+    // An import may ask which charts to take: asked after the drop has ended,
+    // so that the program the files came from is not kept waiting.
+    if (!imports.isEmpty())
+        QTimer::singleShot(0, this, [this, imports] {
+            for (const QString& path : imports) ImportChartsOf(*m_documents, this, path);
+        });
 }
 
 }  // namespace stepwright

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/chart_exchange.h"
 #include "app/command_ids.h"
 #include "app/commands/song_field_command.h"
 #include "app/song_info_controls.h"
@@ -29,7 +28,6 @@ QString ChartFileSuffix() { return QStringLiteral("ptn"); }
 CStepwrightDoc::CStepwrightDoc() {
     m_commands.On(cmd::FileSave, [this] { DoFileSave(); });
     m_commands.On(cmd::FileSaveAs, [this] { DoSaveAs(); });
-    m_commands.On(cmd::FileExport, [this] { ExportChart(*this, MessageOwner()); });
     m_commands.On(cmd::FileClose, [this] {
         if (m_pFrame) m_pFrame->close();
     });
@@ -170,7 +168,9 @@ bool CStepwrightDoc::DoFileSave() {
 bool CStepwrightDoc::DoSaveAs() {
     QString proposed = m_strPathName;
     if (proposed.isEmpty())
-        proposed = QDir::current().absoluteFilePath(m_strTitle + QLatin1Char('.') + ChartFileSuffix());
+        // An imported chart's title names its song, which may hold a slash.
+        proposed = QDir::current().absoluteFilePath(QString(m_strTitle).replace(QLatin1Char('/'), QLatin1Char('_')) +
+                                                    QLatin1Char('.') + ChartFileSuffix());
     QString path = AskSaveFileName(MessageOwner(), proposed, ChartFileFilter(), ChartFileSuffix());
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + ChartFileSuffix();

@@ -17,8 +17,11 @@ int Layout(const Options& options);
 int Resave(const Options& options);
 int Rotate(const Options& options);
 int Respace(const Options& options);
-// A chart from .ptn, .ssc or .ucs to any of them (convert_command.cpp).
+// A chart from .ptn, .ssc, .sm or .ucs to any of them but .sm, every chart of
+// a simfile, or several charts as a song pack (convert_command.cpp).
 int Convert(const Options& options);
+// The pump charts of an .ssc, .sm or .ucs file (charts_command.cpp).
+int Charts(const Options& options);
 // These run in a program of its own (stepwright-cli-export), so that the
 // other commands start without loading Qt.
 int Export(const Options& options);

@@ -33,8 +33,15 @@ const char* const kUsage =
     "                            keep the rows with notes and put N empty rows between them\n"
     "  convert IN OUT [--chart N]\n"
     "                            convert between .ptn, .ssc (StepMania, pump-single and pump-double)\n"
-    "                            and .ucs, the formats from the extensions; what cannot travel is\n"
-    "                            listed on stderr; --chart N reads the N-th pump chart of an .ssc file\n"
+    "                            and .ucs, the formats from the extensions (.sm is read too); what\n"
+    "                            cannot travel is listed on stderr; --chart N reads the N-th pump\n"
+    "                            chart of an .ssc or .sm file\n"
+    "  convert IN.ssc OUTDIR --all\n"
+    "                            write every pump chart of an .ssc or .sm file as a .ptn in OUTDIR,\n"
+    "                            named after title, steps type, difficulty and meter\n"
+    "  convert A B... OUT.ssc    write the charts as one song pack (song tags from the first)\n"
+    "  charts FILE [--json]      list the pump charts of an .ssc, .sm or .ucs file: number, steps\n"
+    "                            type, difficulty, meter, notes and description, tab-separated\n"
     "  export FILE OUT.png [--speed S] [--height H] [--single|--double]\n"
     "                            write the picture of the whole chart (defaults: speed 3, height 768)\n"
     "  thumbnail FILE OUT.png SIZE [--single|--double]\n"
@@ -89,7 +96,8 @@ int main(int argc, char** argv) {
         {"resave", {{}, {}, Resave}},
         {"rotate", {{"--player", "--kind", "--rows"}, {}, Rotate}},
         {"respace", {{"--interval", "--rows"}, {"--single", "--double"}, Respace}},
-        {"convert", {{"--chart"}, {}, Convert}},
+        {"convert", {{"--chart"}, {"--all"}, Convert}},
+        {"charts", {{}, {"--json"}, Charts}},
     };
     std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help") {

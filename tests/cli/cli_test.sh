@@ -164,6 +164,65 @@ expect_stderr "convert says what is broken" "line 4: the Split is not"
 expect "convert: unknown extension" 2 "" -- "$cli" convert "$long" "$work/long.txt"
 expect "convert: --chart of a .ucs" 2 "" -- "$cli" convert "$work/long.ucs" "$work/x.ptn" --chart 1
 
+# A simfile of several charts: listed, converted all at once, and charts
+# written back as one song pack. Two charts would share a name; one pump
+# chart is broken, one chart is for another game.
+night=$work/night.ssc
+printf '%s\n' '#TITLE:AC/DC Night;' '#MUSIC:night.ogg;' '#BPMS:0=150;' \
+    '#NOTEDATA:;' '#STEPSTYPE:pump-single;' '#DIFFICULTY:Hard;' '#METER:17;' '#NOTES:' 10000 01000 00100 00010 ';' \
+    '#NOTEDATA:;' '#STEPSTYPE:dance-single;' '#DIFFICULTY:Easy;' '#METER:3;' '#NOTES:' 1000 ';' \
+    '#NOTEDATA:;' '#STEPSTYPE:pump-double;' '#DIFFICULTY:Crazy;' '#METER:21;' '#DESCRIPTION:Mina;' '#BPMS:0=180;' \
+    '#NOTES:' 1000000001 0000M00000 0000100000 0000000000 ';' \
+    '#NOTEDATA:;' '#STEPSTYPE:pump-single;' '#DIFFICULTY:Easy;' '#METER:5;' '#NOTES:' 100 ';' \
+    '#NOTEDATA:;' '#STEPSTYPE:pump-single;' '#DIFFICULTY:Hard;' '#METER:17;' '#NOTES:' 00001 00000 00001 00000 ';' >"$night"
+tab=$(printf '\t')
+expect "charts lists the pump charts" 0 "1${tab}pump-single${tab}Hard${tab}17${tab}4${tab}
+2${tab}pump-double${tab}Crazy${tab}21${tab}3${tab}Mina
+3${tab}pump-single${tab}Easy${tab}5${tab}1${tab}
+4${tab}pump-single${tab}Hard${tab}17${tab}2${tab}" -- "$cli" charts "$night"
+expect "charts --json" 0 '{"title": "AC/DC Night", "charts": [{"number": 1, "stepsType": "pump-single", "difficulty": "Hard", "meter": 17, "description": null, "notes": 4},
+{"number": 2, "stepsType": "pump-double", "difficulty": "Crazy", "meter": 21, "description": "Mina", "notes": 3},
+{"number": 3, "stepsType": "pump-single", "difficulty": "Easy", "meter": 5, "description": null, "notes": 1},
+{"number": 4, "stepsType": "pump-single", "difficulty": "Hard", "meter": 17, "description": null, "notes": 2}]}' -- "$cli" charts "$night" --json
+printf '#TITLE:Night;\n#BPMS:0=150;\n#NOTES:pump-double:Night D9:Normal:9:0,0,0,0,0:\n1000000001\n0000000000\n;\n' >"$work/night.sm"
+expect "charts of an .sm file" 0 "1${tab}pump-double${tab}Normal${tab}9${tab}2${tab}Night D9" -- "$cli" charts "$work/night.sm"
+expect "charts of a .ucs file" 0 "1${tab}pump-single${tab}${tab}${tab}7${tab}" -- "$cli" charts "$exchange/blocks.ucs"
+expect "charts --json of a .ucs file" 0 '{"title": "blocks", "charts": [{"number": 1, "stepsType": "pump-single", "difficulty": null, "meter": null, "description": null, "notes": 7}]}' -- "$cli" charts "$exchange/blocks.ucs" --json
+expect "charts of a .ptn file" 2 "" -- "$cli" charts "$six"
+expect "charts of a missing file" 1 "" -- "$cli" charts "$work/missing.ssc"
+
+expect "convert --all writes every chart that reads" 0 "$work/all/AC_DC Night - pump-single Hard 17.ptn
+$work/all/AC_DC Night - pump-double Crazy 21.ptn
+$work/all/AC_DC Night - pump-single Hard 17 (2).ptn" -- "$cli" convert "$night" "$work/all" --all
+expect_stderr "convert --all names the chart it could not read" "night.ssc: chart 3 (pump-single Easy 5): measure 1 has a line of 3 columns"
+expect_stderr "convert --all names the chart of each warning" "night.ssc: chart 2 (pump-double Crazy 21): 1 mines are left out"
+for n in 1 2; do
+    "$cli" convert "$night" --chart $n "$work/alone-$n.ptn" 2>/dev/null
+done
+expect "--all writes what --chart 1 writes" 0 "" -- cmp "$work/all/AC_DC Night - pump-single Hard 17.ptn" "$work/alone-1.ptn"
+expect "--all writes what --chart 2 writes" 0 "" -- cmp "$work/all/AC_DC Night - pump-double Crazy 21.ptn" "$work/alone-2.ptn"
+expect "convert .sm --all" 0 "$work/all-sm/Night - pump-double Normal 9.ptn" -- "$cli" convert "$work/night.sm" "$work/all-sm" --all
+printf '#TITLE:None;\n#BPMS:0=150;\n#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#NOTES:\n1000\n;\n' >"$work/none.ssc"
+expect "convert --all without pump charts" 1 "" -- "$cli" convert "$work/none.ssc" "$work/all-none" --all
+expect "convert --all with --chart" 2 "" -- "$cli" convert "$night" "$work/all" --all --chart 1
+expect "convert --all of a .ptn" 2 "" -- "$cli" convert "$six" "$work/all" --all
+
+# The pack: each chart read from it keeps the note times of its own .ssc.
+single=$work/all/"AC_DC Night - pump-single Hard 17.ptn"
+double=$work/all/"AC_DC Night - pump-double Crazy 21.ptn"
+expect "convert A B OUT.ssc writes a pack" 0 "" -- "$cli" convert "$single" "$double" "$long" "$work/pack.ssc"
+expect_stderr "the pack names what it leaves out of a later chart" "chart 3: its TITLE is left out"
+expect "the pack lists its charts" 0 "1${tab}pump-single${tab}Edit${tab}17${tab}4${tab}S17
+2${tab}pump-double${tab}Edit${tab}21${tab}3${tab}D21" -- bash -c "\"$cli\" charts \"$work/pack.ssc\" | head -n 2"
+i=0
+for chart in "$single" "$double" "$long"; do
+    i=$((i + 1))
+    "$cli" convert "$chart" "$work/own-$i.ssc" 2>/dev/null && "$cli" convert "$work/own-$i.ssc" "$work/own-$i.ptn" 2>/dev/null
+    "$cli" convert "$work/pack.ssc" --chart $i "$work/packed-$i.ptn" 2>/dev/null
+    expect "pack chart $i times as its own .ssc" 0 "$("$cli" times "$work/own-$i.ptn")" -- "$cli" times "$work/packed-$i.ptn"
+done
+expect "a pack is written as .ssc only" 2 "" -- "$cli" convert "$single" "$double" "$work/pack.ucs"
+
 # The picture: its PNG header gives the layout's width and the height plus the caption.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
 layout_width=$("$cli" layout "$korean" --height 768 --speed 3 | head -n 1 | cut -d' ' -f2)

@@ -2,7 +2,9 @@
 
 #include "core/codepage.h"
 #include "core/file_io.h"
+#include "core/exchange/simfile.h"
 #include "core/exchange/ssc_format.h"
+#include "core/exchange/ssc_pack.h"
 #include "core/exchange/ucs_format.h"
 
 namespace stepwright::exchange {
@@ -85,6 +87,36 @@ ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::
     if (!back.ok) {
         result.error = path.string() + ": the format cannot hold this chart: " + back.error;
         return result;
+    }
+    result.error = WriteFileAtomically(path, text.bytes);
+    result.ok = result.error.empty();
+    return result;
+}
+
+ExportFileResult ExportSongPackFile(const std::vector<const ChartData*>& charts, const std::filesystem::path& path) {
+    ExportFileResult result;
+    if (FormatOfPath(path) != ChartFormat::Ssc) {
+        result.error = path.string() + ": a song pack is written as .ssc";
+        return result;
+    }
+    ExportResult text = WriteSscPack(charts);
+    result.warnings = std::move(text.warnings);
+    if (!text.error.empty()) {
+        result.error = path.string() + ": the format cannot hold this chart: " + text.error;
+        return result;
+    }
+    const Simfile back(text.bytes, SimfileKind::Ssc);
+    if (back.PumpCharts().size() != charts.size()) {
+        result.error = path.string() + ": the pack does not read back as " + std::to_string(charts.size()) + " charts";
+        return result;
+    }
+    for (const ChartSummary& chart : back.PumpCharts()) {
+        const ImportResult read = back.Read(chart.number);
+        if (!read.ok) {
+            result.error = path.string() + ": the format cannot hold chart " + std::to_string(chart.number) + ": " +
+                           read.error;
+            return result;
+        }
     }
     result.error = WriteFileAtomically(path, text.bytes);
     result.ok = result.error.empty();

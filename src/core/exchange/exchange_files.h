@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/chart_data.h"
 #include "core/exchange/exchange_result.h"
@@ -27,5 +28,8 @@ struct ExportFileResult {
 };
 // Writes atomically in the format the name gives (.sm is not written).
 ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::path& path);
+// Writes the charts as one song pack (.ssc, see ssc_pack.h) atomically, after
+// making sure that every chart of it reads back.
+ExportFileResult ExportSongPackFile(const std::vector<const ChartData*>& charts, const std::filesystem::path& path);
 
 }  // namespace stepwright::exchange

@@ -8,6 +8,7 @@
 #include "core/codepage.h"
 #include "core/exchange/chart_timeline.h"
 #include "core/exchange/decimal_text.h"
+#include "core/exchange/ssc_chart_text.h"
 #include "core/exchange/ssc_format.h"
 #include "core/numbers.h"
 #include "core/tempo_product.h"
@@ -63,8 +64,8 @@ int64_t MeasureLines(const std::vector<int64_t>& offsets) {
 
 }  // namespace
 
-ExportResult WriteSsc(const ChartData& chart) {
-    ExportResult result;
+SscChartText SscTextOf(const ChartData& chart) {
+    SscChartText result;
     const ChartTimeline timeline = ReadTimeline(chart);
     if (auto beyond = BeyondExchangeLimits(timeline)) {
         result.error = *beyond;
@@ -120,22 +121,22 @@ ExportResult WriteSsc(const ChartData& chart) {
                                   " rows are faster than .ssc holds at their tick count: they are written with a "
                                   "finer one and a tempo that keeps their times");
 
-    std::string out = "#VERSION:0.83;\n";
-    out += "#TITLE:" + Escaped(chart.Song.TITLE) + ";\n";
-    out += "#MUSIC:" + Escaped(chart.Song.SONGFILE) + ";\n";
+    result.title = chart.Song.TITLE;
+    result.songFile = chart.Song.SONGFILE;
+    result.songTags = "#TITLE:" + Escaped(chart.Song.TITLE) + ";\n";
+    result.songTags += "#MUSIC:" + Escaped(chart.Song.SONGFILE) + ";\n";
+    std::string& timing = result.timingTags;
     // Beat 0 is at -offset seconds.
-    out += "#OFFSET:" + DecimalText(-Int128{chart.Song.STARTTIME}, 100, 2) + ";\n";
-    out += "#BPMS:" + bpms + ";\n";
-    out += "#STOPS:" + stops + ";\n";
-    out += "#DELAYS:;\n";
-    out += "#TICKCOUNTS:" + ticks + ";\n";
-    out += "#TIMESIGNATURES:0=4=4;\n";
-    out += "\n#NOTEDATA:;\n";
-    out += std::string("#STEPSTYPE:") + (notes.columns == 10 ? "pump-double" : "pump-single") + ";\n";
-    out += "#DESCRIPTION:Stepwright;\n#DIFFICULTY:Edit;\n";
-    if (chart.Song.DIFFICULTY >= 0) out += "#METER:" + std::to_string(chart.Song.DIFFICULTY) + ";\n";
-    out += "#NOTES:\n";
+    timing += "#OFFSET:" + DecimalText(-Int128{chart.Song.STARTTIME}, 100, 2) + ";\n";
+    timing += "#BPMS:" + bpms + ";\n";
+    timing += "#STOPS:" + stops + ";\n";
+    timing += "#DELAYS:;\n";
+    timing += "#TICKCOUNTS:" + ticks + ";\n";
+    timing += "#TIMESIGNATURES:0=4=4;\n";
+    result.doubles = notes.columns == 10;
+    result.meter = chart.Song.DIFFICULTY;
     // Measures of 192 internal rows; rows of ours fall on multiples of 48 / t'.
+    std::string& out = result.notes;
     const int64_t end = positions.empty() ? 1 : positions.back() + 1;
     size_t r = 0;
     const std::string empty(static_cast<size_t>(notes.columns), '0');
@@ -156,8 +157,28 @@ ExportResult WriteSsc(const ChartData& chart) {
         if (measure > 0) out += ",\n";
         for (const std::string& line : text) out += line + "\n";
     }
-    out += ";\n";
-    result.bytes = std::move(out);
+    return result;
+}
+
+std::string SscNoteData(const SscChartText& text, std::string_view description, std::string_view ownTiming) {
+    std::string out = "#NOTEDATA:;\n";
+    out += std::string("#STEPSTYPE:") + (text.doubles ? "pump-double" : "pump-single") + ";\n";
+    out += "#DESCRIPTION:" + std::string(description) + ";\n#DIFFICULTY:Edit;\n";
+    if (text.meter >= 0) out += "#METER:" + std::to_string(text.meter) + ";\n";
+    out += ownTiming;
+    out += "#NOTES:\n" + text.notes + ";\n";
+    return out;
+}
+
+ExportResult WriteSsc(const ChartData& chart) {
+    ExportResult result;
+    SscChartText text = SscTextOf(chart);
+    result.warnings = std::move(text.warnings);
+    if (!text.error.empty()) {
+        result.error = std::move(text.error);
+        return result;
+    }
+    result.bytes = "#VERSION:0.83;\n" + text.songTags + text.timingTags + "\n" + SscNoteData(text, "Stepwright", "");
     return result;
 }
 

@@ -1,0 +1,48 @@
+#include "core/exchange/chart_listing.h"
+
+#include "core/codepage.h"
+#include "core/exchange/chart_timeline.h"
+#include "core/exchange/exchange_files.h"
+#include "core/file_io.h"
+
+namespace stepwright::exchange {
+
+std::optional<Simfile> ReadSimfileFile(const std::filesystem::path& path, std::string* error) {
+    const auto format = FormatOfPath(path);
+    if (format != ChartFormat::Ssc && format != ChartFormat::Sm) {
+        *error = path.string() + ": not an .ssc or .sm file";
+        return std::nullopt;
+    }
+    const auto bytes = ReadWholeFile(path, kMaxExchangeFileBytes, error);
+    if (!bytes) return std::nullopt;
+    return Simfile(*bytes, format == ChartFormat::Ssc ? SimfileKind::Ssc : SimfileKind::Sm);
+}
+
+ChartListing ListChartFile(const std::filesystem::path& path) {
+    ChartListing listing;
+    if (FormatOfPath(path) == ChartFormat::Ucs) {
+        ImportResult read = ImportChartFile(path);
+        if (!read.ok) {
+            listing.error = read.error;
+            return listing;
+        }
+        ChartSummary summary;
+        summary.number = 1;
+        const ChartNotes notes = ReadNotes(read.chart);
+        summary.stepsType = notes.columns == 10 ? "pump-double" : "pump-single";
+        for (const auto& row : notes.rows)
+            for (Note note : row) summary.notes += note == Note::Tap || note == Note::HoldHead;
+        listing.title = ToUtf8(read.chart.Song.TITLE);
+        listing.charts.push_back(std::move(summary));
+        listing.ok = true;
+        return listing;
+    }
+    const std::optional<Simfile> file = ReadSimfileFile(path, &listing.error);
+    if (!file) return listing;
+    listing.title = file->Title();
+    listing.charts = file->PumpCharts();
+    listing.ok = true;
+    return listing;
+}
+
+}  // namespace stepwright::exchange

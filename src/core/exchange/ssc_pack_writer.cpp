@@ -1,0 +1,60 @@
+#include <map>
+
+#include "core/exchange/ssc_chart_text.h"
+#include "core/exchange/ssc_pack.h"
+
+namespace stepwright::exchange {
+namespace {
+
+// StepMania tells apart charts of one steps type and difficulty by their
+// descriptions, so each gets one of its own: the mode and meter, as pump
+// charts are commonly named ("S17", "D21"), numbered when they repeat.
+std::vector<std::string> Descriptions(const std::vector<SscChartText>& texts) {
+    std::vector<std::string> names;
+    std::map<std::string, int> seen;
+    for (const SscChartText& text : texts) {
+        std::string name = std::string(text.doubles ? "D" : "S") + (text.meter >= 0 ? std::to_string(text.meter) : "");
+        const int count = ++seen[name];
+        if (count > 1) name += " (" + std::to_string(count) + ")";
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+}  // namespace
+
+ExportResult WriteSscPack(const std::vector<const ChartData*>& charts) {
+    ExportResult result;
+    if (charts.empty()) {
+        result.error = "a song pack needs at least one chart";
+        return result;
+    }
+    std::vector<SscChartText> texts;
+    for (size_t i = 0; i < charts.size(); ++i) {
+        SscChartText text = SscTextOf(*charts[i]);
+        const std::string which = "chart " + std::to_string(i + 1) + ": ";
+        if (!text.error.empty()) {
+            result.error = which + text.error;
+            return result;
+        }
+        for (const std::string& warning : text.warnings) result.warnings.push_back(which + warning);
+        if (i > 0 && text.title != texts.front().title)
+            result.warnings.push_back(which + "its TITLE is left out: the pack takes the first chart's");
+        if (i > 0 && text.songFile != texts.front().songFile)
+            result.warnings.push_back(which + "its SONGFILE is left out: the pack takes the first chart's");
+        texts.push_back(std::move(text));
+    }
+    const std::vector<std::string> descriptions = Descriptions(texts);
+    const SscChartText& first = texts.front();
+    std::string out = "#VERSION:0.83;\n" + first.songTags + first.timingTags;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        // A chart's own timing tags replace the song's as a whole, so a chart
+        // that differs in any of them carries all of them.
+        const bool ownTiming = texts[i].timingTags != first.timingTags;
+        out += "\n" + SscNoteData(texts[i], descriptions[i], ownTiming ? texts[i].timingTags : std::string());
+    }
+    result.bytes = std::move(out);
+    return result;
+}
+
+}  // namespace stepwright::exchange

@@ -1,0 +1,251 @@
+// Importing a simfile of several charts: the chooser, a window per picked
+// chart named after the song and difficulty, import with no chart open and
+// by dropping files; exporting the open charts of a song as one pack.
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/chart_chooser_dlg.h"
+#include "app/child_frame.h"
+#include "app/main_frame.h"
+#include "app/stepwright_app.h"
+#include "app/stepwright_doc.h"
+#include "app/stepwright_view.h"
+#include "app_test_support.h"
+#include "core/exchange/simfile.h"
+
+using namespace stepwright;
+
+namespace {
+
+// Three pump charts and one of another game, which the chooser leaves out.
+const QByteArray kSongFile =
+    "#TITLE:Dawn;\n#MUSIC:dawn.ogg;\n#OFFSET:0;\n#BPMS:0=120;\n"
+    "#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#DIFFICULTY:Hard;\n#METER:17;\n"
+    "#NOTES:\n10000\nM0000\n00100\n00001\n;\n"
+    "#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#DIFFICULTY:Easy;\n#METER:2;\n#NOTES:\n1000\n;\n"
+    "#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#DIFFICULTY:Easy;\n#METER:4;\n#NOTES:\n10000\n00000\n00000\n00000\n;\n"
+    "#NOTEDATA:;\n#STEPSTYPE:pump-double;\n#DIFFICULTY:Challenge;\n#METER:23;\n#DESCRIPTION:Mina;\n"
+    "#NOTES:\n1000000001\n0M00000000\n0000000000\n0000000000\n;\n";
+
+QString WriteText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return {};
+    return path;
+}
+
+// Clicks the lines given (0-based) in the chooser, as a user does, then 확인.
+std::function<void(QWidget*)> ClickCharts(QList<int> lines, QStringList* shown = nullptr) {
+    return [lines, shown](QWidget* modal) {
+        auto* chooser = qobject_cast<ChartChooserDlg*>(modal);
+        QVERIFY2(chooser, "expected the chart chooser");
+        QTreeWidget* list = chooser->ChartList();
+        if (shown) {
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                QStringList cells;
+                for (int c = 0; c < list->columnCount(); ++c) cells << list->topLevelItem(i)->text(c);
+                *shown << cells.join(QLatin1Char('|'));
+            }
+        }
+        for (int line : lines) {
+            const QRect rect = list->visualItemRect(list->topLevelItem(line));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        }
+        for (QPushButton* button : chooser->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("확인")) QTest::mouseClick(button, Qt::LeftButton);
+    };
+}
+
+std::function<void(QWidget*)> PressChooserButton(const QString& text) {
+    return [text](QWidget* modal) {
+        QVERIFY2(qobject_cast<ChartChooserDlg*>(modal), "expected the chart chooser");
+        for (QPushButton* button : modal->findChildren<QPushButton*>())
+            if (button->text() == text) QTest::mouseClick(button, Qt::LeftButton);
+    };
+}
+
+QStringList Titles(const QList<CChildFrame*>& frames) {
+    QStringList titles;
+    for (CChildFrame* frame : frames) titles << frame->GetDocument()->GetTitle();
+    return titles;
+}
+
+void Drop(CStepwrightApp& app, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint centre = app.MainFrame()->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(app.MainFrame(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(app.MainFrame(), &drop);
+}
+
+}  // namespace
+
+class ChartImportTest : public SettingsIsolatedTest {
+    Q_OBJECT
+private slots:
+    void init() { ClearSettings(); }
+
+    void twoPickedChartsOpenInWindowsNamedAfterSongAndDifficulty() {
+        QTemporaryDir dir;
+        const QString path = WriteText(dir.filePath(QStringLiteral("dawn.ssc")), kSongFile);
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        ModalAnswers answers;
+        QStringList shown;
+        MessageSeen seen;
+        answers.Expect(TypeFileName(path));
+        // The first line starts picked: clicking it unpicks it.
+        answers.Expect(ClickCharts({0, 1, 2}, &shown));
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        FindMenuItem(app, QStringLiteral("가져오기..."))->trigger();
+        QCOMPARE(answers.Answered(), 3);
+        QCOMPARE(shown, (QStringList{"pump-single|Hard|17||3", "pump-single|Easy|4||1",
+                                     "pump-double|Challenge|23|Mina|2"}));
+
+        const QList<CChildFrame*> frames = OpenFrames(app);
+        QCOMPARE(Titles(frames), (QStringList{"제목없음1", "Dawn - Easy 4", "Dawn - Challenge 23"}));
+        QCOMPARE(frames[2]->windowTitle(), QStringLiteral("Dawn - Challenge 23[*]"));
+        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - Dawn - Challenge 23"));
+        for (CChildFrame* frame : frames.mid(1)) {
+            QVERIFY(frame->GetDocument()->GetPathName().isEmpty());
+            QVERIFY(frame->GetDocument()->IsModified());
+        }
+        QCOMPARE(frames[1]->GetDocument()->Chart().StepRows[0].str().substr(0, 5), std::wstring(L"10000"));
+        QVERIFY(!frames[1]->GetView()->m_bDouble);
+        QCOMPARE(frames[2]->GetDocument()->Chart().StepRows[0].str().substr(0, 10), std::wstring(L"1000000001"));
+        QVERIFY(frames[2]->GetView()->m_bDouble);
+        // One box for the import, what each chart lost under its name; the
+        // unpicked chart is not mentioned.
+        QCOMPARE(seen.caption, QStringLiteral("Stepwright"));
+        QVERIFY(seen.text.startsWith(QStringLiteral("dawn.ssc 파일에서 옮기지 못한 것:")));
+        const qsizetype challenge = seen.text.indexOf(QStringLiteral("\nDawn - Challenge 23\n- "));
+        QVERIFY2(challenge > 0, qPrintable(seen.text));
+        QVERIFY(seen.text.indexOf(QStringLiteral("\n- 1 mines are left out"), challenge) > challenge);
+        QVERIFY(seen.text.contains(QStringLiteral("\nDawn - Easy 4\n- ")));
+        QVERIFY(!seen.text.contains(QStringLiteral("Dawn - Hard 17")));
+    }
+
+    void cancellingTheChooserOpensNothing() {
+        QTemporaryDir dir;
+        const QString path = WriteText(dir.filePath(QStringLiteral("dawn.ssc")), kSongFile);
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        ModalAnswers answers;
+        answers.Expect(TypeFileName(path));
+        answers.Expect(PressChooserButton(QStringLiteral("취소")));
+        FindMenuItem(app, QStringLiteral("가져오기..."))->trigger();
+        QCOMPARE(answers.Answered(), 2);
+        QCOMPARE(Titles(OpenFrames(app)), QStringList{"제목없음1"});
+    }
+
+    void importWorksWithNoChartOpen() {
+        QTemporaryDir dir;
+        const QString path = WriteText(dir.filePath(QStringLiteral("dusk.sm")),
+                                       "#TITLE:Dusk;\n#BPMS:0=120;\n"
+                                       "#NOTES:pump-double:Dusk D9:Normal:9:0,0,0,0,0:\n0000100001\n0000000000\n;\n");
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        OpenFrames(app).first()->close();
+        FlushDeletes();
+        QVERIFY(OpenFrames(app).isEmpty());
+        QAction* import = FindMenuItem(app, QStringLiteral("가져오기..."));
+        QVERIFY2(import, "the menu of no chart offers 가져오기...");
+        app.MainFrame()->UpdateCommandStates();
+        QVERIFY(import->isEnabled());
+        ModalAnswers answers;
+        MessageSeen seen;
+        answers.Expect(TypeFileName(path));
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        import->trigger();
+        QCOMPARE(answers.Answered(), 2);
+        // A file of one chart opens without the chooser, as before.
+        QVERIFY(seen.text.startsWith(QStringLiteral("dusk.sm 파일에서 옮기지 못한 것:")));
+        const QList<CChildFrame*> frames = OpenFrames(app);
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(frames[0]->GetDocument()->Chart().Song.TITLE, std::wstring(L"Dusk"));
+        QCOMPARE(frames[0]->GetDocument()->Chart().StepRows[0].str().substr(0, 10), std::wstring(L"0000100001"));
+        QVERIFY(frames[0]->GetView()->m_bDouble);
+    }
+
+    void droppedSimfilesImportAndChartsOpen() {
+        QTemporaryDir dir;
+        const QString song = WriteText(dir.filePath(QStringLiteral("dawn.ssc")), kSongFile);
+        const QString chart =
+            WriteChart(dir.filePath(QStringLiteral("plain.ptn")), ChartLines({"#TITLE:plain;", "#BPM:120;"}));
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        ModalAnswers answers;
+        MessageSeen seen;
+        // The chooser as it comes: the first chart only, whose mine is left out.
+        answers.Expect(PressChooserButton(QStringLiteral("확인")));
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        Drop(app, {QUrl::fromLocalFile(song), QUrl::fromLocalFile(chart)});
+        QTRY_COMPARE(answers.Answered(), 2);
+        QCOMPARE(Titles(OpenFrames(app)), (QStringList{"제목없음1", "plain.ptn", "Dawn - Hard 17"}));
+        QVERIFY2(seen.text.contains(QStringLiteral("\nDawn - Hard 17\n- ")), qPrintable(seen.text));
+        QVERIFY(seen.text.contains(QStringLiteral("- 1 mines are left out")));
+    }
+
+    void exportOffersTheOpenChartsOfTheSongAsOnePack() {
+        QTemporaryDir dir;
+        const QString path = WriteText(
+            dir.filePath(QStringLiteral("pair.ssc")),
+            "#TITLE:Pair;\n#MUSIC:pair.ogg;\n#BPMS:0=120;\n"
+            "#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#DIFFICULTY:Hard;\n#METER:12;\n#NOTES:\n10000\n00100\n;\n"
+            "#NOTEDATA:;\n#STEPSTYPE:pump-double;\n#DIFFICULTY:Hard;\n#METER:20;\n#NOTES:\n1000000001\n0000000000\n;\n");
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        ModalAnswers imported;
+        imported.Expect(TypeFileName(path));
+        imported.Expect(ClickCharts({1}));
+        imported.Expect(PressButton(QStringLiteral("확인")));  // the difficulties have no place in a chart of ours
+        FindMenuItem(app, QStringLiteral("가져오기..."))->trigger();
+        QCOMPARE(imported.Answered(), 3);
+        QCOMPARE(OpenFrames(app).size(), 3);
+
+        ModalAnswers answers;
+        MessageSeen question;
+        answers.Expect(PressButton(QStringLiteral("예(&Y)"), &question));
+        answers.Expect(TypeFileName(dir.filePath(QStringLiteral("pack"))));
+        FindMenuItem(app, QStringLiteral("내보내기..."))->trigger();
+        QCOMPARE(answers.Answered(), 2);
+        QVERIFY2(question.text.contains(QStringLiteral("pair.ogg")), qPrintable(question.text));
+        QFile pack(dir.filePath(QStringLiteral("pack.ssc")));
+        QVERIFY(pack.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pack.readAll();
+        const exchange::Simfile file(std::string_view(bytes.constData(), size_t(bytes.size())),
+                                     exchange::SimfileKind::Ssc);
+        QCOMPARE(file.Title(), std::string("Pair"));
+        QCOMPARE(file.PumpCharts().size(), size_t(2));
+        // The active chart first: the last one opened, the double.
+        QCOMPARE(file.PumpCharts()[0].stepsType, std::string("pump-double"));
+        QCOMPARE(file.PumpCharts()[1].stepsType, std::string("pump-single"));
+
+        // Declining writes the active chart alone, as before.
+        ModalAnswers alone;
+        alone.Expect(PressButton(QStringLiteral("아니요(&N)")));
+        alone.Expect(TypeFileName(dir.filePath(QStringLiteral("alone"))));
+        FindMenuItem(app, QStringLiteral("내보내기..."))->trigger();
+        QCOMPARE(alone.Answered(), 2);
+        QFile single(dir.filePath(QStringLiteral("alone.ssc")));
+        QVERIFY(single.open(QIODevice::ReadOnly));
+        const QByteArray one = single.readAll();
+        QCOMPARE(exchange::Simfile(std::string_view(one.constData(), size_t(one.size())), exchange::SimfileKind::Ssc)
+                     .PumpCharts()
+                     .size(),
+                 size_t(1));
+    }
+};
+
+QTEST_MAIN(ChartImportTest)
+#include "chart_import_test.moc"
