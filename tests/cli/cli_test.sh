@@ -194,7 +194,7 @@ expect "charts of a missing file" 1 "" -- "$cli" charts "$work/missing.ssc"
 expect "convert --all writes every chart that reads" 0 "$work/all/AC_DC Night - pump-single Hard 17.ptn
 $work/all/AC_DC Night - pump-double Crazy 21.ptn
 $work/all/AC_DC Night - pump-single Hard 17 (2).ptn" -- "$cli" convert "$night" "$work/all" --all
-expect_stderr "convert --all names the chart it could not read" "night.ssc: chart 3 (pump-single Easy 5): measure 1 has a line of 3 columns"
+expect_stderr "convert --all names the chart it could not read" "night.ssc: chart 3 (pump-single Easy 5): line 38: measure 1 has a line of 3 columns"
 expect_stderr "convert --all names the chart of each warning" "night.ssc: chart 2 (pump-double Crazy 21): 1 mines are left out"
 for n in 1 2; do
     "$cli" convert "$night" --chart $n "$work/alone-$n.ptn" 2>/dev/null

@@ -382,7 +382,9 @@ ImportResult SscReader::Read() {
         return result_;
     }
     std::string left;
-    const std::set<std::string> carried = {"VERSION", "TITLE", "MUSIC", "OFFSET", "BPMS", "STOPS", "DELAYS",
+    // What names the chart (its window is titled after it) is not counted
+    // as left out: a chart of ours has no place for it by design.
+    const std::set<std::string> carried = {"DIFFICULTY", "DESCRIPTION", "CHARTNAME", "CHARTSTYLE", "CREDIT","VERSION", "TITLE", "MUSIC", "OFFSET", "BPMS", "STOPS", "DELAYS",
                                            "TICKCOUNTS", "LABELS", "WARPS", "FAKES", "SPEEDS", "SCROLLS",
                                            "TIMESIGNATURES", "COMBOS", "NOTEDATA", "STEPSTYPE", "METER", "NOTES",
                                            "RADARVALUES", "FREEZES"};
