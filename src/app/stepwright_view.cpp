@@ -1,6 +1,8 @@
 #include "app/stepwright_view.h"
 
 #include <QtMath>
+#include <QAction>
+#include <QKeyEvent>
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -252,10 +254,32 @@ void CStepwrightView::resizeEvent(QResizeEvent* event) {
     UpdateScrollSizes();
 }
 
+namespace {
+
+// A window shortcut reaches the view as a plain key press when its window was
+// not the active one as the key came (a message box just closed with Enter
+// hands activation back a moment later); the key still does what it says.
+bool RunWindowShortcut(QWidget& widget, const QKeyEvent& event) {
+    const QKeySequence pressed(event.keyCombination());
+    for (QAction* action : widget.window()->actions()) {
+        if (action->isEnabled() && action->shortcut() == pressed) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 // Keys held with Alt are the system's (menus), never the chart's.
 void CStepwrightView::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers().testFlag(Qt::AltModifier)) {
         event->ignore();
+        return;
+    }
+    if (RunWindowShortcut(*this, *event)) {
+        event->accept();
         return;
     }
     m_keys.OnKeyDown(*event);
