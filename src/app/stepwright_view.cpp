@@ -1,7 +1,6 @@
 #include "app/stepwright_view.h"
 
 #include <QtMath>
-#include <QAction>
 #include <QKeyEvent>
 
 #include <QContextMenuEvent>
@@ -23,6 +22,7 @@
 #include "app/song_info_controls.h"
 #include "app/stepwright_doc.h"
 #include "app/waveform_setting.h"
+#include "app/window_shortcuts.h"
 #include "core/row_layout.h"
 #include "render/render_chart.h"
 #include "sound/sound_stream.h"
@@ -253,24 +253,6 @@ void CStepwrightView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollSizes();
 }
-
-namespace {
-
-// A window shortcut reaches the view as a plain key press when its window was
-// not the active one as the key came (a message box just closed with Enter
-// hands activation back a moment later); the key still does what it says.
-bool RunWindowShortcut(QWidget& widget, const QKeyEvent& event) {
-    const QKeySequence pressed(event.keyCombination());
-    for (QAction* action : widget.window()->actions()) {
-        if (action->isEnabled() && action->shortcut() == pressed) {
-            action->trigger();
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 // Keys held with Alt are the system's (menus), never the chart's.
 void CStepwrightView::keyPressEvent(QKeyEvent* event) {

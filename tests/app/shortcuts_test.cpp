@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,9 +20,11 @@
 #include "app/keyboard_shortcuts.h"
 #include "app/keyboard_shortcuts_dlg.h"
 #include "app/main_frame.h"
+#include "app/song_info_bar.h"
 #include "app/stepwright_app.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
+#include "app/user_prompts.h"
 #include "app_test_support.h"
 
 using namespace stepwright;
@@ -123,33 +126,44 @@ private slots:
         QVERIFY(!app.MainFrame()->isVisible());
     }
 
-    // Enter closes the paste refusal; the next Ctrl+S saves the chart instead
-    // of toggling its centre panel.
+    // Enter closes a message box; the next Ctrl+S saves the chart, in the
+    // chart view (instead of toggling its centre panel) as in a bar field.
+    void ctrlSSavesAfterAMessageBoxClosedWithEnter_data() {
+        QTest::addColumn<bool>("inField");
+        QTest::newRow("chart view") << false;
+        QTest::newRow("title field") << true;
+    }
     void ctrlSSavesAfterAMessageBoxClosedWithEnter() {
+        QFETCH(bool, inField);
         const QString path = WriteChart(files_.filePath("save.ptn"), ChartLines({"#TITLE:저장;"}));
         CStepwrightApp app;
         QVERIFY(Start(app, {path}));
-        CStepwrightView* view = OpenFrames(app).first()->GetView();
+        CChildFrame* frame = OpenFrames(app).first();
+        CStepwrightView* view = frame->GetView();
         QTest::keyClick(view, Qt::Key_Z);
         const ChartData edited = view->GetDocument()->Chart();
+        QWidget* focus = inField ? static_cast<QWidget*>(frame->GetSongInfoBar()->Edit(1001)) : view;
+        focus->setFocus();
 
-        QGuiApplication::clipboard()->setText(QStringLiteral("no rows here"));
         ModalAnswers answers;
-        MessageSeen seen;
-        answers.Expect([&seen](QWidget* modal) {
-            seen.text = qobject_cast<QMessageBox*>(modal)->text();
-            QTest::keyClick(modal, Qt::Key_Return);
-        });
-        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        answers.Expect([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        if (inField) {
+            ShowMessage(frame, QStringLiteral("확인해 주세요."));
+        } else {
+            // The paste refusal, as a user meets a message box in the chart.
+            QGuiApplication::clipboard()->setText(QStringLiteral("no rows here"));
+            QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        }
         QCOMPARE(answers.Answered(), 1);
-        QCOMPARE(seen.text, QStringLiteral("붙여넣을 수 없습니다."));
-
-        QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(view->GetDocument()->Chart(), edited);
+
+        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!view->GetDocument()->IsModified());
+        QCOMPARE(view->GetDocument()->Chart(), edited);
         ChartData saved;
         QVERIFY(saved.LoadChart(path.toStdString()));
         QCOMPARE(saved.StepRows, edited.StepRows);
+        QCOMPARE(saved.Song.TITLE, std::wstring(L"저장"));
     }
 
     void unsavedMarkInTitleAndWindowMenu_data() {
