@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "app/command_ids.h"
 #include "app/commands/row_edit_commands.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"

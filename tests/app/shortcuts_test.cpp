@@ -21,6 +21,7 @@
 #include "app/keyboard_shortcuts_dlg.h"
 #include "app/main_frame.h"
 #include "app/song_info_bar.h"
+#include "app/song_info_controls.h"
 #include "app/stepwright_app.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
@@ -142,7 +143,7 @@ private slots:
         CStepwrightView* view = frame->GetView();
         QTest::keyClick(view, Qt::Key_Z);
         const ChartData edited = view->GetDocument()->Chart();
-        QWidget* focus = inField ? static_cast<QWidget*>(frame->GetSongInfoBar()->Edit(1001)) : view;
+        QWidget* focus = inField ? static_cast<QWidget*>(frame->GetSongInfoBar()->Edit(songbar::Title)) : view;
         focus->setFocus();
 
         ModalAnswers answers;
