@@ -16,6 +16,7 @@
 #include "app/main_frame.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
+#include "core/assist_ticks.h"
 #include "core/exchange/exchange_files.h"
 #include "core/row_positions.h"
 #include "soak_files.h"
@@ -148,10 +149,11 @@ void SoakChecks::CheckPositionPane() {
         const int32_t row = static_cast<int32_t>(std::min<uint32_t>(view.m_nCursorRow, chart.RowCount() - 1));
         // The beat from a table of its own, the time from the timing model.
         RowPositionTable fresh;
-        RowPlace place = fresh.At(chart, row);
+        const BeatCount beat = fresh.At(chart, row).beat;
         chart.BuildRowTimes();
-        place.timeMs = chart.TimeOfRow(row);
-        expected = QString::fromStdWString(PositionText(row, place, std::llabs(int64_t{row} - view.m_nAnchorRow) + 1));
+        const auto heard = static_cast<int64_t>(RowSoundTime(chart, row).value_or(0));
+        expected = QString::fromStdWString(
+            PositionText(row, beat, heard, std::llabs(int64_t{row} - view.m_nAnchorRow) + 1));
     }
     if (pane->text() != expected)
         FailSoak("the position pane shows \"" + pane->text().toStdString() + "\", the timing gives \"" +

@@ -14,6 +14,7 @@
 #include "app/song_info_controls.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
+#include "app/window_shortcuts.h"
 
 namespace stepwright {
 
@@ -102,7 +103,9 @@ void CChildFrame::CloseWithoutAsking() {
 // A click, Tab or a closing popup still puts the focus in a field.
 //
 // Ctrl+Z and Ctrl+Y undo and redo the chart's edits even in a field: a
-// field must not undo its own text behind the chart's back. The player box reacts
+// field must not undo its own text behind the chart's back. A window shortcut
+// that reaches a field as a plain key (window_shortcuts.h) still runs. The
+// player box reacts
 // to the wheel only when it has the focus, so a stray scroll over the bar
 // never switches the mode.
 bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -112,6 +115,7 @@ bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
         if (keys == QKeyCombination(Qt::CTRL | Qt::Key_Z)) return m_pDocument->Commands().Run(cmd::EditUndo);
         if (keys == QKeyCombination(Qt::CTRL | Qt::Key_Y)) return m_pDocument->Commands().Run(cmd::EditRedo);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) return true;
+        if (RunWindowShortcut(*this, *key)) return true;
     }
     if (event->type() == QEvent::Wheel) {
         if (auto* combo = qobject_cast<QComboBox*>(watched); combo && !combo->hasFocus()) return true;

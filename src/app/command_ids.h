@@ -69,5 +69,6 @@ inline constexpr int WindowTile = 57651;
 inline constexpr int NextPane = 57680;
 inline constexpr int PrevPane = 57681;
 inline constexpr int AppAbout = 57664;
+inline constexpr int HelpKeyboardShortcuts = 57666;
 
 }  // namespace stepwright::cmd

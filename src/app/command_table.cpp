@@ -27,7 +27,7 @@ const std::array kCommands = {
     CommandInfo{cmd::FileMruFirst + 1, "", "현재 문서를 엽니다."},
     CommandInfo{cmd::FileMruFirst + 2, "", "현재 문서를 엽니다."},
     CommandInfo{cmd::FileMruFirst + 3, "", "현재 문서를 엽니다."},
-    CommandInfo{cmd::AppExit, "끝내기(&X)", "문서를 저장할지를 묻고 응용 프로그램을 끝냅니다.\n끝내기"},
+    CommandInfo{cmd::AppExit, "끝내기(&X)\tCtrl+Q", "문서를 저장할지를 묻고 응용 프로그램을 끝냅니다.\n끝내기"},
     CommandInfo{cmd::InsertRows, "현재위치에 빈스텝추가\tInsert", nullptr},
     CommandInfo{cmd::AppendRows, "끝에 빈스텝추가\tCtrl+Insert", nullptr},
     CommandInfo{cmd::DeleteRows, "현재 스텝 삭제\tDelete", nullptr},
@@ -70,6 +70,8 @@ const std::array kCommands = {
     CommandInfo{cmd::PrevPane, "", nullptr},
     CommandInfo{cmd::AppAbout, "Stepwright 정보(&A)...",
                 "프로그램 정보, 버전 번호, 저작권을 표시합니다.\n정보"},
+    CommandInfo{cmd::HelpKeyboardShortcuts, "키보드 단축키",
+                "노트를 놓는 키와 모든 단축키를 보여 줍니다.\n키보드 단축키"},
 };
 
 QString PromptPart(int id, int part) {
@@ -105,6 +107,7 @@ const std::vector<Accelerator>& Accelerators() {
         {cmd::FileNew, Qt::CTRL | Qt::Key_N},   {cmd::FileOpen, Qt::CTRL | Qt::Key_O},
         {cmd::FileSave, Qt::CTRL | Qt::Key_S},  {cmd::FilePrint, Qt::CTRL | Qt::Key_P},
         {cmd::EditUndo, Qt::CTRL | Qt::Key_Z},  {cmd::EditRedo, Qt::CTRL | Qt::Key_Y},
+        {cmd::AppExit, Qt::CTRL | Qt::Key_Q},
         {cmd::NextPane, QKeyCombination(Qt::Key_F6)}, {cmd::PrevPane, Qt::SHIFT | Qt::Key_F6},
     };
     return table;
@@ -116,7 +119,7 @@ const std::vector<PopupLayout>& MainMenuLayout() {
          {cmd::FileNew, cmd::FileOpen, cmd::FileImport, kSeparator, cmd::FilePrintSetup, kSeparator, cmd::FileMruFirst,
           kSeparator, cmd::FileClose, cmd::AppExit}},
         {"보기(&V)", {cmd::ViewToolbar, cmd::ViewStatusBar}},
-        {"도움말(&H)", {cmd::AppAbout}},
+        {"도움말(&H)", {cmd::HelpKeyboardShortcuts, cmd::AppAbout}},
     };
     return layout;
 }
@@ -138,7 +141,7 @@ const std::vector<PopupLayout>& DocumentMenuLayout() {
          {cmd::PlayFromCursor, cmd::Play, cmd::Stop, cmd::ExportPicture, cmd::FindTempo, kSeparator,
           cmd::FollowPlayingRow, cmd::AssistTick}},
         {"창(&W)", {cmd::WindowCascade, cmd::WindowTile}},
-        {"도움말(&H)", {cmd::AppAbout}},
+        {"도움말(&H)", {cmd::HelpKeyboardShortcuts, cmd::AppAbout}},
     };
     return layout;
 }

@@ -63,6 +63,9 @@ CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* application
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (window) connect(window, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle,
                             Qt::UniqueConnection);
+        if (auto* frame = qobject_cast<CChildFrame*>(window))
+            connect(frame->GetDocument(), &CStepwrightDoc::modifiedChanged, this, &CMainFrame::UpdateTitle,
+                    Qt::UniqueConnection);
         ShowMenuOfState();
         UpdateTitle();
         UpdateCommandStates();
@@ -262,12 +265,19 @@ void CMainFrame::ShowMenuOfState() {
     for (QMenu* menu : document ? m_documentMenu : m_mainMenu) menuBar()->addMenu(menu);
 }
 
+// "[*]" shows as "*" while the active chart has unsaved changes; a maximised
+// chart window sets this window's modified state as well and needs it there.
 QString CMainFrame::Title() const {
     CChildFrame* child = ActiveChild();
-    return child ? AppTitle() + QStringLiteral(" - ") + child->GetDocument()->GetTitle() : AppTitle();
+    return child ? AppTitle() + QStringLiteral(" - ") + child->GetDocument()->GetTitle() + QStringLiteral("[*]")
+                 : AppTitle();
 }
 
-void CMainFrame::UpdateTitle() { setWindowTitle(Title()); }
+void CMainFrame::UpdateTitle() {
+    setWindowTitle(Title());
+    CChildFrame* child = ActiveChild();
+    setWindowModified(child && child->GetDocument()->IsModified());
+}
 
 // A maximised chart window adds " - [NAME]" to this window's title; the
 // title already names the chart, so it is put back.
@@ -305,6 +315,7 @@ void CMainFrame::UpdateWindowMenu() {
     for (qsizetype i = 0; i < frames.size(); ++i) {
         CChildFrame* frame = frames[i];
         QString title = frame->GetDocument()->GetTitle();
+        if (frame->GetDocument()->IsModified()) title += QLatin1Char('*');
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* entry = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
         entry->setProperty("windowEntry", true);

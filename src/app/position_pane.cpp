@@ -33,7 +33,7 @@ void PositionPane::Refresh() {
     }
     const auto row = static_cast<int32_t>(std::min<uint32_t>(m_view->m_nCursorRow, doc->Chart().RowCount() - 1));
     const int64_t selected = std::llabs(int64_t{row} - m_view->m_nAnchorRow) + 1;
-    setText(QString::fromStdWString(PositionText(row, doc->PlaceOfRow(row), selected)));
+    setText(QString::fromStdWString(PositionText(row, doc->PlaceOfRow(row).beat, doc->SoundTimeOfRow(row), selected)));
 }
 
 }  // namespace stepwright

@@ -1,6 +1,6 @@
 #pragma once
 // The status bar's pane of where the cursor is in the active chart: its row,
-// beat and time, and how many rows the selection holds. It follows the view
+// beat and the time its note is heard, and how many rows the selection holds. It follows the view
 // it is given and every cursor move and edit that view reports; the beat and
 // time come from the document's table, so a move costs the same on any chart.
 

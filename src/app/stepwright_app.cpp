@@ -6,6 +6,7 @@
 #include "app/about_dlg.h"
 #include "app/command_ids.h"
 #include "app/document_template.h"
+#include "app/keyboard_shortcuts_dlg.h"
 #include "app/main_frame.h"
 #include "app/recent_file_list.h"
 #include "app/recovery/autosaver.h"
@@ -18,6 +19,7 @@ namespace stepwright {
 
 CStepwrightApp::CStepwrightApp() : m_recentFiles(std::make_unique<RecentFileList>(cmd::RecentFileCount)) {
     m_commands.On(cmd::AppAbout, [this] { OnAppAbout(); });
+    m_commands.On(cmd::HelpKeyboardShortcuts, [this] { OnKeyboardShortcuts(); });
 }
 
 CStepwrightApp::~CStepwrightApp() {
@@ -106,6 +108,20 @@ bool CStepwrightApp::EndSession(bool mayAsk) {
 }
 
 bool CStepwrightApp::SaveAllModified() { return m_mainFrame && m_mainFrame->Documents().SaveAllModified(); }
+
+// One window, raised again when asked for again; it does not block the
+// chart, so the keys can be tried while it is open.
+void CStepwrightApp::OnKeyboardShortcuts() {
+    if (!m_shortcuts) {
+        m_shortcuts = new KeyboardShortcutsDlg(m_mainFrame.get());
+        m_shortcuts->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_shortcuts->show();
+    m_shortcuts->raise();
+    m_shortcuts->activateWindow();
+}
+
+KeyboardShortcutsDlg* CStepwrightApp::ShortcutsWindow() const { return m_shortcuts.data(); }
 
 void CStepwrightApp::OnAppAbout() {
     CAboutDlg dialog(m_mainFrame.get());

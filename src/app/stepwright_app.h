@@ -1,8 +1,9 @@
 #pragma once
 // The application: settings and the recent-file list, the main window, the
-// chart named on the command line, and the about box.
+// chart named on the command line, the about box and the list of keys.
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
@@ -11,6 +12,7 @@
 namespace stepwright {
 
 class Autosaver;
+class KeyboardShortcutsDlg;
 class CMainFrame;
 class RecentFileList;
 struct RecoveryCopy;
@@ -44,6 +46,9 @@ public:
     CommandHandlers& Commands() { return m_commands; }
 
     void OnAppAbout();
+    void OnKeyboardShortcuts();
+    // The open 키보드 단축키 window, or null.
+    KeyboardShortcutsDlg* ShortcutsWindow() const;
 
     // The organisation name under which the settings are kept.
     static QString SettingsOrganization();
@@ -57,6 +62,7 @@ private:
     std::unique_ptr<Autosaver> m_autosaver;
     std::unique_ptr<CMainFrame> m_mainFrame;
     CommandHandlers m_commands;
+    QPointer<KeyboardShortcutsDlg> m_shortcuts;
 };
 
 }  // namespace stepwright

@@ -1,6 +1,7 @@
 #include "app/stepwright_view.h"
 
 #include <QtMath>
+#include <QKeyEvent>
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include "app/song_info_controls.h"
 #include "app/stepwright_doc.h"
 #include "app/waveform_setting.h"
+#include "app/window_shortcuts.h"
 #include "core/row_layout.h"
 #include "render/render_chart.h"
 #include "sound/sound_stream.h"
@@ -256,6 +258,10 @@ void CStepwrightView::resizeEvent(QResizeEvent* event) {
 void CStepwrightView::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers().testFlag(Qt::AltModifier)) {
         event->ignore();
+        return;
+    }
+    if (RunWindowShortcut(*this, *event)) {
+        event->accept();
         return;
     }
     m_keys.OnKeyDown(*event);

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "app/command_ids.h"
 #include "app/commands/row_edit_commands.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
@@ -12,78 +11,16 @@
 namespace stepwright {
 namespace {
 
-using Action = ViewKeyDispatcher::Action;
+using Action = ViewKeyAction;
 
-enum class Ctrl { Either, Down, Up };
-
-struct KeyBinding {
-    int key;
-    bool keypad;  // only with the keypad flag; other keys match with or without it
-    Ctrl ctrl;
-    Action action;
-    int value;  // command number or panel
-};
-
-// The keypad's arrows and Home/End/Page keys (Num Lock off) count as the
-// main ones; the keypad's digits (Num Lock on) are the second pad.
-constexpr KeyBinding kKeyTable[] = {
-    {Qt::Key_Escape, false, Ctrl::Either, Action::Command, cmd::Stop},
-    {Qt::Key_Space, false, Ctrl::Either, Action::Command, cmd::TempoEditor},
-    {Qt::Key_PageUp, false, Ctrl::Either, Action::PreviousColumn, 0},
-    {Qt::Key_Left, false, Ctrl::Either, Action::PreviousColumn, 0},
-    {Qt::Key_PageDown, false, Ctrl::Either, Action::NextColumn, 0},
-    {Qt::Key_Right, false, Ctrl::Either, Action::NextColumn, 0},
-    {Qt::Key_End, false, Ctrl::Either, Action::LastRow, 0},
-    {Qt::Key_Home, false, Ctrl::Either, Action::FirstRow, 0},
-    {Qt::Key_Up, false, Ctrl::Either, Action::RowUp, 0},
-    {Qt::Key_Down, false, Ctrl::Either, Action::RowDown, 0},
-    {Qt::Key_Insert, false, Ctrl::Down, Action::Command, cmd::AppendRows},
-    {Qt::Key_Insert, false, Ctrl::Up, Action::Command, cmd::InsertRows},
-    {Qt::Key_Delete, false, Ctrl::Either, Action::Command, cmd::DeleteRows},
-    {Qt::Key_C, false, Ctrl::Down, Action::Command, cmd::EditCopy},
-    {Qt::Key_C, false, Ctrl::Up, Action::Note, 4},
-    {Qt::Key_E, false, Ctrl::Either, Action::Note, 3},
-    {Qt::Key_Q, false, Ctrl::Either, Action::Note, 1},
-    {Qt::Key_S, false, Ctrl::Either, Action::Note, 2},
-    {Qt::Key_Z, false, Ctrl::Either, Action::Note, 0},
-    {Qt::Key_I, false, Ctrl::Down, Action::Command, cmd::IntervalSetting},
-    {Qt::Key_T, false, Ctrl::Down, Action::Command, cmd::RotateSteps},
-    {Qt::Key_V, false, Ctrl::Down, Action::Command, cmd::EditPaste},
-    {Qt::Key_X, false, Ctrl::Down, Action::Command, cmd::EditCut},
-    {Qt::Key_1, true, Ctrl::Either, Action::KeypadNote, 0},
-    {Qt::Key_7, true, Ctrl::Either, Action::KeypadNote, 1},
-    {Qt::Key_5, true, Ctrl::Either, Action::KeypadNote, 2},
-    {Qt::Key_9, true, Ctrl::Either, Action::KeypadNote, 3},
-    {Qt::Key_3, true, Ctrl::Either, Action::KeypadNote, 4},
-    {Qt::Key_F4, false, Ctrl::Either, Action::Command, cmd::PlayFromCursor},
-    {Qt::Key_F5, false, Ctrl::Either, Action::Command, cmd::Play},
-};
-
-// Ctrl with 1 to 6 of the main keyboard; 6 gives eight times.
-constexpr int kSpeedCommands[] = {cmd::Speed1, cmd::Speed2, cmd::Speed3, cmd::Speed4, cmd::Speed5, cmd::Speed8};
-
-const KeyBinding* FindBinding(int key, bool keypad, bool ctrl) {
-    for (const KeyBinding& binding : kKeyTable) {
-        if (binding.key != key || (binding.keypad && !keypad)) continue;
-        if (binding.ctrl == Ctrl::Down && !ctrl) continue;
-        if (binding.ctrl == Ctrl::Up && ctrl) continue;
+const ViewKeyBinding* FindBinding(int key, bool keypad, bool ctrl) {
+    for (const ViewKeyBinding& binding : ViewKeyBindings()) {
+        if (binding.key != key) continue;
+        if ((binding.pad == KeyPad::Keypad && !keypad) || (binding.pad == KeyPad::Main && keypad)) continue;
+        if ((binding.ctrl == CtrlKey::Down && !ctrl) || (binding.ctrl == CtrlKey::Up && ctrl)) continue;
         return &binding;
     }
     return nullptr;
-}
-
-bool IsMovementKey(int key) {
-    switch (key) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down: return true;
-    default: return false;
-    }
 }
 
 }  // namespace
@@ -94,14 +31,14 @@ void ViewKeyDispatcher::OnKeyDown(const QKeyEvent& event) {
     const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
 
-    if (const KeyBinding* binding = FindBinding(key, keypad, ctrl)) Perform(binding->action, binding->value);
+    const ViewKeyBinding* binding = FindBinding(key, keypad, ctrl);
+    if (binding) Perform(binding->action, binding->value);
     // A movement key without Shift collapses the selection onto the cursor,
     // even when the cursor did not move.
-    if (IsMovementKey(key)) {
+    if (binding && IsMovement(binding->action)) {
         if (!shift) view_.m_nAnchorRow = static_cast<int32_t>(view_.m_nCursorRow);
         view_.ScrollRowIntoView(view_.m_nCursorRow);
     }
-    if (ctrl && !keypad && key >= Qt::Key_1 && key <= Qt::Key_6) view_.SendCommand(kSpeedCommands[key - Qt::Key_1]);
     view_.Redraw();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The chart view's keyboard: one key press moves the cursor row, extends or
 // collapses the selection, places a note on one panel, or sends one of the
-// commands the menus also offer. The bindings live here only. Keys are bound
-// by Qt key and the keypad flag, so the keypad's digits and the main
-// keyboard's digits stay apart.
+// commands the menus also offer. The bindings are the table of
+// view_key_table.h.
 
 #include <cstdint>
+
+#include "app/view_key_table.h"
 
 class QKeyEvent;
 
@@ -20,7 +21,7 @@ public:
     // Acts on every press, auto-repeats included.
     void OnKeyDown(const QKeyEvent& event);
 
-    enum class Action { Command, Note, KeypadNote, PreviousColumn, NextColumn, FirstRow, LastRow, RowUp, RowDown };
+    using Action = ViewKeyAction;
 
 private:
     void Perform(Action action, int value);

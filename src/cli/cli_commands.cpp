@@ -4,6 +4,7 @@
 #include <set>
 
 #include "cli/json_text.h"
+#include "core/assist_ticks.h"
 #include "core/chart_data.h"
 #include "core/row_layout.h"
 
@@ -114,6 +115,13 @@ int Times(const Options& options) {
     ChartData chart;
     if (!Load(options.Positional()[0], chart)) return 1;
     chart.BuildRowTimes();
+    if (options.Flag("--heard")) {
+        // One line a row: when its note sounds, as the assist tick and the
+        // editor's status bar give it.
+        for (int32_t row = 0; row < chart.RowCount(); ++row)
+            std::cout << static_cast<int64_t>(RowSoundTime(chart, row).value_or(0)) << "\n";
+        return 0;
+    }
     for (double time : chart.RowTimes) std::cout << static_cast<int64_t>(time) << "\n";
     return 0;
 }

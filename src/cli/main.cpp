@@ -22,7 +22,8 @@ const char* const kUsage =
     "commands:\n"
     "  check FILE...             say for each file whether it is a valid chart\n"
     "  dump FILE                 print the chart as read, as JSON (UTF-8)\n"
-    "  times FILE                print the time of every row in milliseconds\n"
+    "  times FILE [--heard]      print the timing table in milliseconds; with --heard, the time\n"
+    "                            each row's note is heard, one line a row\n"
     "  layout FILE --height H [--speed S] [--single|--double]\n"
     "                            print the drawing width and the x y position of every row\n"
     "  resave FILE OUT           read a chart and write it again\n"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, Command> commands = {
         {"check", {{}, {}, Check}},
         {"dump", {{}, {}, Dump}},
-        {"times", {{}, {}, Times}},
+        {"times", {{}, {"--heard"}, Times}},
         {"layout", {{"--height", "--speed"}, {"--single", "--double"}, Layout}},
         {"resave", {{}, {}, Resave}},
         {"rotate", {{"--player", "--kind", "--rows"}, {}, Rotate}},

@@ -138,8 +138,8 @@ std::wstring TimeText(int64_t milliseconds) {
     return text;
 }
 
-std::wstring PositionText(int32_t row, const RowPlace& place, int64_t selectedRows) {
-    std::wstring text = L"행 " + std::to_wstring(row) + L"  박 " + BeatText(place.beat) + L"  " + TimeText(place.timeMs);
+std::wstring PositionText(int32_t row, const BeatCount& beat, int64_t heardMs, int64_t selectedRows) {
+    std::wstring text = L"행 " + std::to_wstring(row) + L"  박 " + BeatText(beat) + L"  " + TimeText(heardMs);
     if (selectedRows > 1) text += L"  선택 " + std::to_wstring(selectedRows) + L"행";
     return text;
 }

@@ -33,7 +33,7 @@ const MenuText kDocumentMenu = {
     {"파일(&F)",
      {"새로 만들기(&N)\tCtrl+N", "열기(&O)...\tCtrl+O", "닫기(&C)", "저장(&S)\tCtrl+S",
       "다른 이름으로 저장(&A)...", "가져오기...", "내보내기...", "인쇄(&P)...\tCtrl+P", "인쇄 미리 보기(&V)", "인쇄 설정(&R)...",
-      "최근에 사용한 파일", "끝내기(&X)"}},
+      "최근에 사용한 파일", "끝내기(&X)\tCtrl+Q"}},
     {"편집(&E)",
      {"실행 취소(&U)\tCtrl+Z", "다시 실행(&R)\tCtrl+Y", "-", "현재위치에 빈스텝추가\tInsert", "끝에 빈스텝추가\tCtrl+Insert", "현재 스텝 삭제\tDelete",
       "스텝회전\tCtrl+T", "간격설정\tCtrl+I", "변속넣기\tSpace", "-", "-", "-", "잘라내기(&T)\tCtrl+X",
@@ -45,15 +45,15 @@ const MenuText kDocumentMenu = {
      {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC", "BPM 찾기...", "-", "재생 위치 따라가기",
       "어시스트 틱", "재생 속도"}},
     {"창(&W)", {"계단식 배열(&C)", "바둑판식 배열(&T)"}},
-    {"도움말(&H)", {"Stepwright 정보(&A)..."}},
+    {"도움말(&H)", {"키보드 단축키", "Stepwright 정보(&A)..."}},
 };
 
 const MenuText kMainMenu = {
     {"파일(&F)",
      {"새로 만들기(&N)\tCtrl+N", "열기(&O)...\tCtrl+O", "가져오기...", "-", "인쇄 설정(&R)...", "-", "최근에 사용한 파일", "-",
-      "닫기(&C)", "끝내기(&X)"}},
+      "닫기(&C)", "끝내기(&X)\tCtrl+Q"}},
     {"보기(&V)", {"도구 모음(&T)", "상태 표시줄(&S)"}},
-    {"도움말(&H)", {"Stepwright 정보(&A)..."}},
+    {"도움말(&H)", {"키보드 단축키", "Stepwright 정보(&A)..."}},
 };
 
 MenuText Shown(QMenuBar* bar) {
@@ -137,7 +137,7 @@ private slots:
             for (const QKeySequence& key : action->shortcuts()) keys << key.toString();
         keys.removeDuplicates();
         keys.sort();
-        QStringList expected{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Z", "Ctrl+Y", "F6", "Shift+F6"};
+        QStringList expected{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Q", "Ctrl+Z", "Ctrl+Y", "F6", "Shift+F6"};
         expected.sort();
         QCOMPARE(keys, expected);
     }

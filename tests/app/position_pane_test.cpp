@@ -14,6 +14,8 @@
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
 #include "app_test_support.h"
+#include "core/assist_ticks.h"
+#include "core/row_positions.h"
 
 using namespace stepwright;
 
@@ -47,16 +49,16 @@ private slots:
         auto* pane = app.MainFrame()->statusBar()->findChild<QLabel*>("positionPane");
         QVERIFY(pane);
         CStepwrightView* view = OpenFrames(app).first()->GetView();
-        QCOMPARE(pane->text(), QStringLiteral("행 0  박 0  0:00.000"));
+        QCOMPARE(pane->text(), QStringLiteral("행 0  박 0  0:00.500"));
 
         const std::pair<QKeyCombination, QString> steps[] = {
-            {Qt::Key_Down, "행 1  박 1/4  0:00.000"},
-            {Qt::Key_Down, "행 2  박 1/2  0:00.625"},
-            {Qt::Key_Down, "행 3  박 3/4  0:00.750"},
-            {Qt::Key_End, "행 11  박 4 1/2  0:03.300"},
-            {Qt::SHIFT | Qt::Key_Up, "행 10  박 4  0:02.800  선택 2행"},
-            {Qt::SHIFT | Qt::Key_Up, "행 9  박 3 1/2  0:02.300  선택 3행"},
-            {Qt::Key_Up, "행 8  박 3  0:02.050"},
+            {Qt::Key_Down, "행 1  박 1/4  0:00.625"},
+            {Qt::Key_Down, "행 2  박 1/2  0:00.750"},
+            {Qt::Key_Down, "행 3  박 3/4  0:00.875"},
+            {Qt::Key_End, "행 11  박 4 1/2  0:03.800"},
+            {Qt::SHIFT | Qt::Key_Up, "행 10  박 4  0:03.300  선택 2행"},
+            {Qt::SHIFT | Qt::Key_Up, "행 9  박 3 1/2  0:02.800  선택 3행"},
+            {Qt::Key_Up, "행 8  박 3  0:02.300"},
         };
         for (const auto& [keys, text] : steps) {
             QTest::keyClick(view, keys.key(), keys.keyboardModifiers());
@@ -66,7 +68,7 @@ private slots:
         // A click on row 6: rows 0-3 are 4 px apart at speed 1, later ones 8.
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(40, 4 * 4 + 2 * 8 + 2));
         QCOMPARE(view->m_nCursorRow, 6u);
-        QCOMPARE(pane->text(), QStringLiteral("행 6  박 2  0:01.250"));
+        QCOMPARE(pane->text(), QStringLiteral("행 6  박 2  0:01.500"));
 
         // Deleting row 1 moves every later row and its commands up one.
         QTest::keyClick(view, Qt::Key_Home);
@@ -74,12 +76,12 @@ private slots:
         QTest::keyClick(view, Qt::Key_Delete);
         QCOMPARE(view->GetDocument()->Chart().RowCount(), 11);
         QTest::keyClick(view, Qt::Key_End);
-        QCOMPARE(pane->text(), QStringLiteral("행 10  박 4 1/4  0:03.175"));
+        QCOMPARE(pane->text(), QStringLiteral("행 10  박 4 1/4  0:03.675"));
         // Undo puts the row back and the cursor where it stood.
         view->GetDocument()->Commands().Run(cmd::EditUndo);
-        QCOMPARE(pane->text(), QStringLiteral("행 1  박 1/4  0:00.000"));
+        QCOMPARE(pane->text(), QStringLiteral("행 1  박 1/4  0:00.625"));
         QTest::keyClick(view, Qt::Key_End);
-        QCOMPARE(pane->text(), QStringLiteral("행 11  박 4 1/2  0:03.300"));
+        QCOMPARE(pane->text(), QStringLiteral("행 11  박 4 1/2  0:03.800"));
     }
 
     void followsTheHeaderTempoAndTheActiveChart() {
@@ -90,10 +92,10 @@ private slots:
         CChildFrame* frame = OpenFrames(app).first();
         QTest::keyClick(frame->GetView(), Qt::Key_Down);
         QTest::keyClick(frame->GetView(), Qt::Key_Down);
-        QCOMPARE(pane->text(), QStringLiteral("행 2  박 1/2  0:00.625"));
-        // Tempo 240 halves the first interval: 500 + 62.5 ms.
+        QCOMPARE(pane->text(), QStringLiteral("행 2  박 1/2  0:00.750"));
+        // Tempo 240 halves the intervals: 500 + 2 x 62.5 ms.
         frame->GetDocument()->OnSongInfoEdited(1003, QStringLiteral("240"));
-        QCOMPARE(pane->text(), QStringLiteral("행 2  박 1/2  0:00.562"));
+        QCOMPARE(pane->text(), QStringLiteral("행 2  박 1/2  0:00.625"));
 
         // A new chart shows its own cursor row; closing it shows the first again.
         app.MainFrame()->RouteCommand(cmd::FileNew);
@@ -101,7 +103,36 @@ private slots:
         QCOMPARE(pane->text(), QStringLiteral("행 0  박 0  0:00.000"));
         app.MainFrame()->RouteCommand(cmd::FileClose);
         QCOMPARE(OpenFrames(app).size(), 1);
-        QCOMPARE(pane->text(), QStringLiteral("행 2  박 1/2  0:00.562"));
+        QCOMPARE(pane->text(), QStringLiteral("행 2  박 1/2  0:00.625"));
+    }
+
+    // The pane shows when a row's note is heard: the assist tick's time for
+    // that row, the start time on row 0. Tempo 140 at 4 rows a beat puts the
+    // rows 107 1/7 ms apart from 320 ms on.
+    void showsWhenTheAssistTickSounds() {
+        const QStringList lines = {"#TITLE:틱;", "#BPM:140;", "#STARTTIME:32;", "#PLAYER:SINGLE;", "#TICKCOUNT:4;",
+                                   "#STEP:", "1000000000000", "0010000000000", "0000000000000", "0000100000000",
+                                   "2222222222222"};
+        const QString path = WriteChart(files_.filePath("tick.ptn"), lines);
+        CStepwrightApp app;
+        QVERIFY(Start(app, {path}));
+        auto* pane = app.MainFrame()->statusBar()->findChild<QLabel*>("positionPane");
+        CStepwrightView* view = OpenFrames(app).first()->GetView();
+        ChartData chart = view->GetDocument()->Chart();
+        chart.BuildRowTimes();
+        const std::vector<double> ticks = AssistTickTimes(chart);
+        QCOMPARE(ticks.size(), size_t{3});
+
+        const std::pair<int, QString> rows[] = {{0, "0:00.320"}, {1, "0:00.427"}, {2, "0:00.534"}, {3, "0:00.641"}};
+        size_t tick = 0;
+        for (const auto& [row, time] : rows) {
+            if (row > 0) QTest::keyClick(view, Qt::Key_Down);
+            QVERIFY2(pane->text().endsWith(time), qPrintable(pane->text()));
+            if (chart.StepRows[size_t(row)].str() != kEmptyStepRow)
+                QCOMPARE(pane->text().section(QStringLiteral("  "), 2, 2),
+                         QString::fromStdWString(TimeText(static_cast<int64_t>(ticks[tick++]))));
+        }
+        QCOMPARE(tick, ticks.size());
     }
 
 private:

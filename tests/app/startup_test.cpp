@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "app/child_frame.h"
 #include "app/document_template.h"
@@ -142,12 +143,12 @@ private slots:
         CStepwrightApp app;
         QVERIFY(Start(app, {first}));
         OpenFrames(app).first()->showMaximized();
-        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - first.ptn"));
+        QCOMPARE(app.MainFrame()->windowHandle()->title(), QStringLiteral("Stepwright - first.ptn"));
         QVERIFY(app.MainFrame()->Documents().OpenDocumentFile(second));
         QVERIFY(OpenFrames(app).last()->isMaximized());
-        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - second.ptn"));
+        QCOMPARE(app.MainFrame()->windowHandle()->title(), QStringLiteral("Stepwright - second.ptn"));
         OpenFrames(app).last()->showNormal();
-        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - second.ptn"));
+        QCOMPARE(app.MainFrame()->windowHandle()->title(), QStringLiteral("Stepwright - second.ptn"));
     }
 
     void newChartWindowsOpenInsideTheWorkspace() {
@@ -168,7 +169,7 @@ private slots:
         QStringList titles;
         for (CChildFrame* frame : OpenFrames(app)) titles << frame->GetDocument()->GetTitle();
         QCOMPARE(titles, (QStringList{"제목없음1", "제목없음2", "제목없음3"}));
-        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - 제목없음3"));
+        QCOMPARE(app.MainFrame()->windowHandle()->title(), QStringLiteral("Stepwright - 제목없음3"));
     }
 
     void aDroppedChartOpens() {

@@ -134,8 +134,8 @@ private slots:
         QTest::newRow("E") << int(Qt::Key_E) << none << false << 3;
         QTest::newRow("C") << int(Qt::Key_C) << none << false << 4;
         QTest::newRow("letters write the first pad in doubles") << int(Qt::Key_C) << none << true << 4;
-        QTest::newRow("Ctrl+E") << int(Qt::Key_E) << Keys(Qt::ControlModifier) << false << 3;
         QTest::newRow("Shift+Z") << int(Qt::Key_Z) << Keys(Qt::ShiftModifier) << false << 0;
+        QTest::newRow("Shift+Q") << int(Qt::Key_Q) << Keys(Qt::ShiftModifier) << false << 1;
         const std::pair<Qt::Key, int> keypad[] = {
             {Qt::Key_1, 0}, {Qt::Key_7, 1}, {Qt::Key_5, 2}, {Qt::Key_9, 3}, {Qt::Key_3, 4}};
         for (auto [key, panel] : keypad) {
@@ -143,7 +143,7 @@ private slots:
             QTest::newRow(("keypad " + digit).constData()) << int(key) << Keys(kKeypad) << false << panel;
             QTest::newRow(("keypad " + digit + " in doubles").constData()) << int(key) << Keys(kKeypad) << true << panel + 5;
         }
-        QTest::newRow("Ctrl+keypad 1") << int(Qt::Key_1) << Keys(kKeypad | Qt::ControlModifier) << false << 0;
+        QTest::newRow("Shift+keypad 5 in doubles") << int(Qt::Key_5) << Keys(kKeypad | Qt::ShiftModifier) << true << 7;
     }
     void noteKeys() {
         QFETCH(int, key);
@@ -224,6 +224,14 @@ private slots:
         for (Qt::Key key : {Qt::Key_I, Qt::Key_T, Qt::Key_V, Qt::Key_X, Qt::Key_A, Qt::Key_1, Qt::Key_7})
             QTest::newRow(KeyName(key).constData()) << int(key) << none;
         QTest::newRow("Ctrl+7") << int(Qt::Key_7) << Keys(Qt::ControlModifier);
+        // Ctrl with a note key belongs to the window's shortcuts, never to the chart.
+        const Keys ctrl = Qt::ControlModifier;
+        for (Qt::Key key : {Qt::Key_Z, Qt::Key_Q, Qt::Key_S, Qt::Key_E})
+            QTest::newRow(("Ctrl+" + KeyName(key)).constData()) << int(key) << ctrl;
+        QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << Keys(ctrl | Qt::ShiftModifier);
+        for (Qt::Key key : {Qt::Key_1, Qt::Key_5, Qt::Key_9})
+            QTest::newRow(("Ctrl+keypad " + KeyName(key)).constData()) << int(key) << Keys(ctrl | kKeypad);
+        QTest::newRow("Alt+Q") << int(Qt::Key_Q) << Keys(Qt::AltModifier);
         QTest::newRow("Alt+Z") << int(Qt::Key_Z) << Keys(Qt::AltModifier);
         QTest::newRow("Alt+Down") << int(Qt::Key_Down) << Keys(Qt::AltModifier);
         QTest::newRow("Alt+F5") << int(Qt::Key_F5) << Keys(Qt::AltModifier);

@@ -65,6 +65,25 @@ expect "times of the worked example" 0 "0
 1800
 2100
 2200" -- "$cli" times "$six"
+expect "heard times of the worked example" 0 "1000
+1100
+1200
+1800
+2100
+2200" -- "$cli" times "$six" --heard
+# With a start time, row 0 is heard at it and row 1 one interval later;
+# the timing table keeps its two leading zeros.
+started=$work/started.ptn
+printf '#TITLE:start;\r\n#BPM:120;\r\n#STARTTIME:30;\r\n#TICKCOUNT:4;\r\n#PLAYER:SINGLE;\r\n#STEP:\r\n1000000000000\r\n0010000000000\r\n0000000000000\r\n0000100000000\r\n2222222222222' >"$started"
+expect "heard times with a start time" 0 "300
+425
+550
+675" -- "$cli" times "$started" --heard
+expect "timing table with a start time" 0 "0
+0
+425
+550
+675" -- "$cli" times "$started"
 
 expect "dump" 0 '{"header": {"TITLE": "봄날", "PLAYER": "DOUBLE", "BPM": "120", "STARTTIME": 0, "TICKCOUNT": 4, "INTROFILE": "", "SONGFILE": "song.ogg", "DISCFILE": "", "TITLEFILE": "", "DIFFICULTY": 7, "BPM2": "", "BPM3": "", "BUNKI": -1, "BUNKI2": -1, "STARTTIME2": -1, "STARTTIME3": -1},
 "rows": ["1000000001000",

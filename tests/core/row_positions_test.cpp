@@ -24,17 +24,17 @@ ChartData ChangingChart() {
 }
 
 std::wstring TextAt(RowPositionTable& table, const ChartData& chart, int32_t row, int64_t selected = 1) {
-    return PositionText(row, table.At(chart, row), selected);
+    return PositionText(row, table.At(chart, row).beat, table.SoundTimeOf(chart, row), selected);
 }
 
 TEST(RowPositions, BeatAndTimeThroughTempoTickAndPause) {
     const ChartData chart = ChangingChart();
     RowPositionTable table;
     const std::pair<int32_t, std::wstring> cases[] = {
-        {0, L"행 0  박 0  0:00.000"},      {1, L"행 1  박 1/4  0:00.000"},
-        {3, L"행 3  박 3/4  0:00.750"},    {5, L"행 5  박 1 1/2  0:01.000"},
-        {6, L"행 6  박 2  0:01.250"},      {8, L"행 8  박 3  0:02.050"},
-        {9, L"행 9  박 3 1/2  0:02.300"},  {11, L"행 11  박 4 1/2  0:03.300"},
+        {0, L"행 0  박 0  0:00.500"},      {1, L"행 1  박 1/4  0:00.625"},
+        {3, L"행 3  박 3/4  0:00.875"},    {5, L"행 5  박 1 1/2  0:01.250"},
+        {6, L"행 6  박 2  0:01.500"},      {8, L"행 8  박 3  0:02.300"},
+        {9, L"행 9  박 3 1/2  0:02.800"},  {11, L"행 11  박 4 1/2  0:03.800"},
     };
     // Asked out of order: later rows first, then earlier ones from the table.
     for (auto it = std::rbegin(cases); it != std::rend(cases); ++it)
@@ -44,13 +44,13 @@ TEST(RowPositions, BeatAndTimeThroughTempoTickAndPause) {
 TEST(RowPositions, TimesAreTheTimingModelsAndFollowAnEdit) {
     ChartData chart = ChangingChart();
     RowPositionTable table;
-    EXPECT_EQ(TextAt(table, chart, 11), L"행 11  박 4 1/2  0:03.300");
+    EXPECT_EQ(TextAt(table, chart, 11), L"행 11  박 4 1/2  0:03.800");
     // Eight rows a beat from row 2 until row 4's own tick line.
     chart.RowCommands[2] = {L"|T8|"};
     table.InvalidateFrom(2);
-    EXPECT_EQ(TextAt(table, chart, 3), L"행 3  박 5/8  0:00.750");
-    EXPECT_EQ(TextAt(table, chart, 4, 3), L"행 4  박 3/4  0:00.812  선택 3행");
-    EXPECT_EQ(TextAt(table, chart, 5), L"행 5  박 1 1/4  0:00.875");
+    EXPECT_EQ(TextAt(table, chart, 3), L"행 3  박 5/8  0:00.812");
+    EXPECT_EQ(TextAt(table, chart, 4, 3), L"행 4  박 3/4  0:00.875  선택 3행");
+    EXPECT_EQ(TextAt(table, chart, 5), L"행 5  박 1 1/4  0:01.125");
     chart.BuildRowTimes();
     for (int32_t row = 0; row < chart.RowCount(); ++row)
         EXPECT_EQ(table.At(chart, row).timeMs, chart.TimeOfRow(row)) << "row " << row;

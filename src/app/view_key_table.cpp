@@ -1,0 +1,75 @@
+#include "app/view_key_table.h"
+
+#include <Qt>
+
+#include "app/command_ids.h"
+
+namespace stepwright {
+namespace {
+
+using Action = ViewKeyAction;
+
+// The keypad's arrows and Home/End/Page keys (Num Lock off) count as the
+// main ones. Notes never take Ctrl: Ctrl with a letter belongs to the
+// window's shortcuts (Ctrl+Q quits, Ctrl+S saves), and a slipped Ctrl must
+// not edit the chart behind the user's back. Shift does not matter to a note,
+// so that a selection made with Shift held gets its long note at once.
+constexpr ViewKeyBinding kBindings[] = {
+    {Qt::Key_Escape, KeyPad::Either, CtrlKey::Either, Action::Command, cmd::Stop},
+    {Qt::Key_Space, KeyPad::Either, CtrlKey::Either, Action::Command, cmd::TempoEditor},
+    {Qt::Key_PageUp, KeyPad::Either, CtrlKey::Either, Action::PreviousColumn, 0},
+    {Qt::Key_Left, KeyPad::Either, CtrlKey::Either, Action::PreviousColumn, 0},
+    {Qt::Key_PageDown, KeyPad::Either, CtrlKey::Either, Action::NextColumn, 0},
+    {Qt::Key_Right, KeyPad::Either, CtrlKey::Either, Action::NextColumn, 0},
+    {Qt::Key_Home, KeyPad::Either, CtrlKey::Either, Action::FirstRow, 0},
+    {Qt::Key_End, KeyPad::Either, CtrlKey::Either, Action::LastRow, 0},
+    {Qt::Key_Up, KeyPad::Either, CtrlKey::Either, Action::RowUp, 0},
+    {Qt::Key_Down, KeyPad::Either, CtrlKey::Either, Action::RowDown, 0},
+    {Qt::Key_Insert, KeyPad::Either, CtrlKey::Up, Action::Command, cmd::InsertRows},
+    {Qt::Key_Insert, KeyPad::Either, CtrlKey::Down, Action::Command, cmd::AppendRows},
+    {Qt::Key_Delete, KeyPad::Either, CtrlKey::Either, Action::Command, cmd::DeleteRows},
+    {Qt::Key_C, KeyPad::Either, CtrlKey::Down, Action::Command, cmd::EditCopy},
+    {Qt::Key_X, KeyPad::Either, CtrlKey::Down, Action::Command, cmd::EditCut},
+    {Qt::Key_V, KeyPad::Either, CtrlKey::Down, Action::Command, cmd::EditPaste},
+    {Qt::Key_T, KeyPad::Either, CtrlKey::Down, Action::Command, cmd::RotateSteps},
+    {Qt::Key_I, KeyPad::Either, CtrlKey::Down, Action::Command, cmd::IntervalSetting},
+    {Qt::Key_Z, KeyPad::Either, CtrlKey::Up, Action::Note, 0},
+    {Qt::Key_Q, KeyPad::Either, CtrlKey::Up, Action::Note, 1},
+    {Qt::Key_S, KeyPad::Either, CtrlKey::Up, Action::Note, 2},
+    {Qt::Key_E, KeyPad::Either, CtrlKey::Up, Action::Note, 3},
+    {Qt::Key_C, KeyPad::Either, CtrlKey::Up, Action::Note, 4},
+    {Qt::Key_1, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 0},
+    {Qt::Key_7, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 1},
+    {Qt::Key_5, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 2},
+    {Qt::Key_9, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 3},
+    {Qt::Key_3, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 4},
+    {Qt::Key_F4, KeyPad::Either, CtrlKey::Either, Action::Command, cmd::PlayFromCursor},
+    {Qt::Key_F5, KeyPad::Either, CtrlKey::Either, Action::Command, cmd::Play},
+    // Ctrl+6 gives eight times: the menu has no sixth speed.
+    {Qt::Key_1, KeyPad::Main, CtrlKey::Down, Action::Command, cmd::Speed1},
+    {Qt::Key_2, KeyPad::Main, CtrlKey::Down, Action::Command, cmd::Speed2},
+    {Qt::Key_3, KeyPad::Main, CtrlKey::Down, Action::Command, cmd::Speed3},
+    {Qt::Key_4, KeyPad::Main, CtrlKey::Down, Action::Command, cmd::Speed4},
+    {Qt::Key_5, KeyPad::Main, CtrlKey::Down, Action::Command, cmd::Speed5},
+    {Qt::Key_6, KeyPad::Main, CtrlKey::Down, Action::Command, cmd::Speed8},
+};
+
+}  // namespace
+
+std::span<const ViewKeyBinding> ViewKeyBindings() { return kBindings; }
+
+bool IsMovement(ViewKeyAction action) {
+    switch (action) {
+    case Action::PreviousColumn:
+    case Action::NextColumn:
+    case Action::FirstRow:
+    case Action::LastRow:
+    case Action::RowUp:
+    case Action::RowDown: return true;
+    default: return false;
+    }
+}
+
+bool IsNote(ViewKeyAction action) { return action == Action::Note || action == Action::KeypadNote; }
+
+}  // namespace stepwright
