@@ -115,7 +115,7 @@ private slots:
         const QList<CChildFrame*> frames = OpenFrames(app);
         QCOMPARE(Titles(frames), (QStringList{"제목없음1", "Dawn - Easy 4", "Dawn - Challenge 23"}));
         QCOMPARE(frames[2]->windowTitle(), QStringLiteral("Dawn - Challenge 23[*]"));
-        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - Dawn - Challenge 23"));
+        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - Dawn - Challenge 23[*]"));
         for (CChildFrame* frame : frames.mid(1)) {
             QVERIFY(frame->GetDocument()->GetPathName().isEmpty());
             QVERIFY(frame->GetDocument()->IsModified());
@@ -125,13 +125,13 @@ private slots:
         QCOMPARE(frames[2]->GetDocument()->Chart().StepRows[0].str().substr(0, 10), std::wstring(L"1000000001"));
         QVERIFY(frames[2]->GetView()->m_bDouble);
         // One box for the import, what each chart lost under its name; the
-        // unpicked chart is not mentioned.
+        // unpicked chart, and a chart that lost nothing, are not mentioned.
         QCOMPARE(seen.caption, QStringLiteral("Stepwright"));
         QVERIFY(seen.text.startsWith(QStringLiteral("dawn.ssc 파일에서 옮기지 못한 것:")));
         const qsizetype challenge = seen.text.indexOf(QStringLiteral("\nDawn - Challenge 23\n- "));
         QVERIFY2(challenge > 0, qPrintable(seen.text));
         QVERIFY(seen.text.indexOf(QStringLiteral("\n- 1 mines are left out"), challenge) > challenge);
-        QVERIFY(seen.text.contains(QStringLiteral("\nDawn - Easy 4\n- ")));
+        QVERIFY(!seen.text.contains(QStringLiteral("Dawn - Easy 4")));
         QVERIFY(!seen.text.contains(QStringLiteral("Dawn - Hard 17")));
     }
 
@@ -152,7 +152,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = WriteText(dir.filePath(QStringLiteral("dusk.sm")),
                                        "#TITLE:Dusk;\n#BPMS:0=120;\n"
-                                       "#NOTES:pump-double:Dusk D9:Normal:9:0,0,0,0,0:\n0000100001\n0000000000\n;\n");
+                                       "#NOTES:pump-double:Dusk D9:Normal:9:0,0,0,0,0:\n0000100001\n00M0000000\n;\n");
         CStepwrightApp app;
         QVERIFY(Start(app));
         OpenFrames(app).first()->close();
@@ -208,9 +208,8 @@ private slots:
         ModalAnswers imported;
         imported.Expect(TypeFileName(path));
         imported.Expect(ClickCharts({1}));
-        imported.Expect(PressButton(QStringLiteral("확인")));  // the difficulties have no place in a chart of ours
         FindMenuItem(app, QStringLiteral("가져오기..."))->trigger();
-        QCOMPARE(imported.Answered(), 3);
+        QCOMPARE(imported.Answered(), 2);
         QCOMPARE(OpenFrames(app).size(), 3);
 
         ModalAnswers answers;
