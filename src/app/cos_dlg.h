@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <functional>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -17,6 +18,8 @@ class CosDlg : public QDialog {
 public:
     static constexpr int CommandField = 1020;
     static constexpr int ConfirmButton = 1019;
+    // The syntax example under the field.
+    static constexpr int SyntaxLabel = 1090;
 
     // initialText: the row's command lines, each followed by CR LF.
     // store receives the accepted text, lines joined by CR LF.
@@ -28,12 +31,14 @@ public:
 
     QPlainTextEdit* Field() const { return m_field; }
     QPushButton* Confirm() const { return m_confirm; }
+    QLabel* Syntax() const { return m_syntax; }
 
 private:
     void OnConfirm();
 
     std::function<void(const QString&)> m_store;
     QPlainTextEdit* m_field;
+    QLabel* m_syntax;
     QPushButton* m_confirm;
 };
 

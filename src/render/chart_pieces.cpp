@@ -1,5 +1,11 @@
 #include "render/chart_pieces.h"
 
+#include "core/row_command_labels.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -112,6 +118,31 @@ void ChartPieces::DrawNotes() {
     }
     // Rows closer than a tile overlap; the heads go on top of what follows.
     for (const auto& [target, source] : heads) painter_.drawImage(target, arrows, source);
+}
+
+void ChartPieces::DrawCommandLabels() {
+    const RowLayout& layout = scene_.Layout();
+    painter_.save();
+    QFont font = painter_.font();
+    font.setPixelSize(kTile - 6);
+    painter_.setFont(font);
+    const QFontMetrics metrics(font);
+    const int bandWidth = scene_.ColumnWidth() - kTile;
+    for (auto entry = chart_.RowCommands.lower_bound(rows_.first);
+         entry != chart_.RowCommands.end() && entry->first < rows_.last; ++entry) {
+        const QString label = metrics.elidedText(QString::fromStdWString(RowCommandsLabel(entry->second)),
+                                                 Qt::ElideRight, bandWidth - 2);
+        if (label.isEmpty()) continue;
+        const RowPosition at = layout[static_cast<size_t>(entry->first)];
+        const int width = metrics.horizontalAdvance(label) + 2;
+        // Right-aligned in the band, on a backing of the band's colour, so
+        // the label reads over arrows and stays inside its own column.
+        const QRect box(at.x + scene_.ColumnWidth() - width, at.y, width, kTile);
+        painter_.fillRect(box, kCommandColour);
+        painter_.setPen(kCommandLabelColour);
+        painter_.drawText(box, Qt::AlignCenter, label);
+    }
+    painter_.restore();
 }
 
 }  // namespace stepwright

@@ -25,6 +25,7 @@ inline const QColor kBeatColour{255, 200, 245};
 inline const QColor kMeasureColour{255, 0, 0};
 inline const QColor kCommandColour{151, 221, 255};
 inline const QColor kSelectionColour{255, 200, 245};
+inline const QColor kCommandLabelColour{0, 40, 150};
 
 class ChartPieces {
 public:
@@ -48,6 +49,9 @@ public:
     // Notes and long notes (head, body and tail tiles), heads drawn again
     // last so that they lie over the rows that follow them.
     void DrawNotes();
+    // Short labels of every row's commands ("B150 T8") at the right end of
+    // its band, over the notes so they stay readable.
+    void DrawCommandLabels();
 
 private:
     TileRole LongNoteRole(int32_t row, int panel) const;

@@ -34,6 +34,7 @@ bool RenderChart(QPainter& painter, const ChartData& chart, const ChartScene& sc
         if (options.drawSelection) pieces.DrawSelection(options.anchorRow, options.cursorRow);
         pieces.DrawCommandMarkers(options.cursorRow);
         pieces.DrawNotes();
+        if (options.commandLabels) pieces.DrawCommandLabels();
     }
     painter.restore();
     return true;

@@ -29,6 +29,10 @@ struct PaintOptions {
     // The song's envelope behind the panels, laid out from the same scene;
     // only the view sets it, so prints and exports never show it.
     const WaveformBands* waveform = nullptr;
+    // The values of each row's commands written in its band. A reading aid
+    // for editing, like the waveform: prints and exports keep the picture
+    // they always had, whose pixels must not depend on the fonts installed.
+    bool commandLabels = false;
 };
 
 struct RenderOptions {

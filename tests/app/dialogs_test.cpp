@@ -3,6 +3,7 @@
 // back nothing.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -294,6 +295,27 @@ private slots:
         QVERIFY(!dialog.Confirm()->autoDefault());
     }
 
+    void cosShowsTheCommandSyntaxUnderTheField() {
+        QString stored;
+        CosDlg dialog(QString(), [&](const QString& text) { stored = text; });
+        ShowActive(dialog);
+        QLabel* syntax = dialog.findChild<QLabel*>(QStringLiteral("control%1").arg(CosDlg::SyntaxLabel));
+        QVERIFY(syntax);
+        QCOMPARE(syntax, dialog.Syntax());
+        QVERIFY(syntax->isVisible());
+        QCOMPARE(syntax->text(), QStringLiteral("|B150| 템포, |T8| 틱, |D500| 지연(ms), |E2| 지연(박)"));
+        // Under the field and above the button.
+        QVERIFY(syntax->geometry().top() > dialog.Field()->geometry().bottom());
+        QVERIFY(syntax->geometry().bottom() < dialog.Confirm()->geometry().top());
+        // What the example shows is accepted as it is.
+        ModalAnswers refusal;
+        refusal.Expect(PressButton(QStringLiteral("확인")));
+        Type(dialog.Field(), QStringLiteral("|B150|\n|T8|\n|D500|\n|E2|"));
+        QTest::mouseClick(dialog.Confirm(), Qt::LeftButton);
+        QCOMPARE(refusal.Answered(), 0);
+        QCOMPARE(stored, QStringLiteral("|B150|\r\n|T8|\r\n|D500|\r\n|E2|"));
+    }
+
     void cosCaretGoesToTheEndEveryTimeTheFieldGainsTheFocus() {
         // A line far wider than the field: the caret at its end needs scrolling.
         const QString longLine = QStringLiteral("|D%1|").arg(QString(300, QLatin1Char('7')));
@@ -316,15 +338,19 @@ private slots:
 
     void cosRefusesTextThatIsNotRowCommands_data() {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("only line breaks") << "\n\n";
-        QTest::newRow("step row") << "1000000000000";
-        QTest::newRow("point first") << "|B.5|";
-        QTest::newRow("point last") << "|B5.|";
-        QTest::newRow("no semicolon") << "#BPM:120";
-        QTest::newRow("good then bad") << "|B120|\n|X1|";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("only line breaks") << "\n\n" << "명령이 한 줄도 없습니다.";
+        QTest::newRow("step row")
+            << "1000000000000" << "1번째 줄: 네 가지 막대 형식(|B|, |T|, |D|, |E|)이나 해시 형식(#BPM: 등)이 아닙니다.";
+        QTest::newRow("point first") << "|B.5|" << "1번째 줄: 소수점은 숫자와 숫자 사이에 하나만 올 수 있습니다.";
+        QTest::newRow("point last") << "\n|B5.|" << "2번째 줄: 소수점은 숫자와 숫자 사이에 하나만 올 수 있습니다.";
+        QTest::newRow("no semicolon") << "#BPM:120" << "1번째 줄: ;로 끝나야 합니다.";
+        QTest::newRow("good then bad") << "|B120|\n|X1|\n|Y|" << "2번째 줄: | 다음에는 B, T, D, E 가운데 하나가 와야 합니다.";
+        QTest::newRow("letter in value") << "|T8|\n|B120|\n\n|D5O|" << "4번째 줄: 값에 숫자가 아닌 글자가 있습니다.";
     }
     void cosRefusesTextThatIsNotRowCommands() {
         QFETCH(QString, typed);
+        QFETCH(QString, why);
         int stored = 0;
         CosDlg dialog(QString(), [&](const QString&) { ++stored; });
         ShowActive(dialog);
@@ -337,7 +363,7 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         QTest::mouseClick(dialog.Confirm(), Qt::LeftButton);
         QCOMPARE(answers.Answered(), 1);
-        QCOMPARE(seen.text, kRefused);
+        QCOMPARE(seen.text, kRefused + QLatin1Char('\n') + why);
         QCOMPARE(seen.caption, AppTitle());
         QCOMPARE(stored, 0);
         QVERIFY(dialog.isVisible());

@@ -27,6 +27,7 @@
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
 #include "app_test_support.h"
+#include "render/chart_scene.h"
 
 using namespace stepwright;
 
@@ -44,6 +45,20 @@ struct Snapshot {
     CursorRows cursor;
     bool modified;
 };
+
+// Pixels of the view's window inside area in the label's ink: dark and
+// blue, which neither the page, the beat lines, the bands nor an empty
+// row's arrows are.
+int LabelPixels(CStepwrightView& view, const QRect& area) {
+    const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), shown.height() - 1); ++y)
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), shown.width() - 1); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.blue() > c.red() + 60 && qGray(c.rgb()) < 150) ++count;
+        }
+    return count;
+}
 
 // A running editor with one chart open from a file.
 class Editor {
@@ -407,7 +422,8 @@ private slots:
         }));
         editor.Key(Qt::Key_Space);
         QCOMPARE(answers.Answered(), 2);
-        QCOMPARE(seen.text, kInputRefused);
+        // The typed line is the third: the row's two commands come first.
+        QCOMPARE(seen.text, kInputRefused + QStringLiteral("\n3번째 줄: 소수점은 숫자와 숫자 사이에 하나만 올 수 있습니다."));
         QCOMPARE(editor.Chart().RowCommands, (RowCommandMap{{2, {kTempo, kTick, L"#BPM:120.5;"}}}));
         ExpectUndoAndRedo(editor, before);
 
@@ -426,6 +442,39 @@ private slots:
         }));
         editor.Key(Qt::Key_Space);
         ExpectSame(editor, removed);
+    }
+
+    // The values typed into the editor are written in the row's band, at its
+    // right end, and go again with undo.
+    void tempoEditorValuesAreWrittenBesideTheRow() {
+        Editor editor(ChartFromPattern(std::wstring(32, L'.')));
+        editor.Place(4, 4);
+        const int32_t height = editor.View().viewport()->height();
+        const ChartScene scene(editor.Chart(), {editor.View().m_nSpeed, editor.View().m_bDouble,
+                                                static_cast<uint32_t>(height)});
+        QVERIFY(scene.IsDrawable());
+        const RowPosition at = scene.Layout()[4];
+        // The right half of row 4's band, where the label goes.
+        const QRect labelArea(at.x + scene.ColumnWidth() - 40, at.y, 40, kTileSize);
+        QCOMPARE(LabelPixels(editor.View(), labelArea), 0);
+
+        ModalAnswers answers;
+        answers.Expect(OnDialog<CosDlg>([](CosDlg& dialog) {
+            TypeText(dialog.Field(), QStringLiteral("|B150|"));
+            QTest::keyClick(dialog.Field(), Qt::Key_Return);
+            TypeText(dialog.Field(), QStringLiteral("#TICKCOUNT:8;"));
+            QTest::mouseClick(dialog.Confirm(), Qt::LeftButton);
+        }));
+        editor.Key(Qt::Key_Space);
+        QCOMPARE(answers.Answered(), 1);
+        QCOMPARE(editor.Chart().RowCommands, (RowCommandMap{{4, {L"|B150|", L"#TICKCOUNT:8;"}}}));
+        QVERIFY(LabelPixels(editor.View(), labelArea) > 10);
+        // Nowhere else in the column: the rows above have no commands.
+        QCOMPARE(LabelPixels(editor.View(), QRect(at.x, 0, scene.ColumnWidth(), at.y - kTileSize)), 0);
+
+        editor.Undo();
+        QCOMPARE(editor.Chart().RowCommands, RowCommandMap{});
+        QCOMPARE(LabelPixels(editor.View(), labelArea), 0);
     }
 
     // A tick change from the editor lays the view out again at once.

@@ -49,6 +49,7 @@ QImage ViewHarness::Expected() {
     paint.cursorRow = static_cast<int32_t>(view.m_nCursorRow);
     paint.anchorRow = view.m_nAnchorRow;
     paint.regionWidth = scene.ContentWidth();
+    paint.commandLabels = true;  // the view writes the commands' values
     QPainter painter(&whole);
     RenderChart(painter, Chart(), scene, paint);
     painter.end();
