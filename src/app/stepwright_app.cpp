@@ -47,8 +47,9 @@ bool CStepwrightApp::InitInstance(const QStringList& arguments) {
     connect(m_autosaver.get(), &Autosaver::writeFailed, m_mainFrame.get(),
             [this](const QString& message) { m_mainFrame->statusBar()->showMessage(message, 30'000); });
 
-    // Every chart named opens; a new chart when none is. The program ends
-    // only when none of those named could be opened (the user was told why).
+    // Every chart named opens; a new chart when none is. When none of those
+    // named could be opened (the user was told why) the window still opens,
+    // empty, so that the user can go on to another chart.
     QStringList paths;
     bool filesOnly = false;
     for (const QString& argument : arguments) {
@@ -60,9 +61,7 @@ bool CStepwrightApp::InitInstance(const QStringList& arguments) {
         paths << argument;
     }
     if (paths.isEmpty()) paths << QString();
-    bool opened = false;
-    for (const QString& path : paths) opened = m_mainFrame->Documents().OpenDocumentFile(path) != nullptr || opened;
-    if (!opened) return false;
+    for (const QString& path : paths) m_mainFrame->Documents().OpenDocumentFile(path);
     m_mainFrame->show();
     OfferRecovery();
     return true;

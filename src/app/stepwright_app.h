@@ -25,8 +25,8 @@ public:
     ~CStepwrightApp() override;
 
     // Start-up. `arguments` excludes the program name: none makes a new
-    // chart, a path opens that chart. False when the program must end
-    // (the chart could not be opened; the user has been told).
+    // chart, a path opens that chart. Returns whether the program goes on;
+    // a chart that cannot be opened is reported and leaves the window empty.
     bool InitInstance(const QStringList& arguments);
     // Asks about every modified chart; false when the user cancels.
     bool SaveAllModified();

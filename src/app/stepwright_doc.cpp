@@ -107,7 +107,12 @@ bool CStepwrightDoc::OnOpenDocument(const QString& path) {
     ChartEncoding readAs = ChartEncoding::Cp949;
     if (!m_chart.LoadChart(NativePath(path), &why, &readAs)) {
         // The line and what is wrong with it, as stepwright-cli says it.
-        ShowMessage(MessageOwner(), QStringLiteral("잘못된 PTN파일입니다."), QMessageBox::Warning, AppTitle(),
+        // The file named in the text itself: with several charts opened at
+        // once the user must see which one was refused without opening the
+        // details.
+        ShowMessage(MessageOwner(),
+                    QStringLiteral("잘못된 PTN파일입니다.\n%1").arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Warning, AppTitle(),
                     QStringLiteral("%1: not a valid chart: %2")
                         .arg(QDir::toNativeSeparators(path), QString::fromStdString(why)));
         return false;
@@ -118,8 +123,9 @@ bool CStepwrightDoc::OnOpenDocument(const QString& path) {
     emit chartReplaced(true);
     if (readAs == ChartEncoding::Utf8)
         ShowMessage(MessageOwner(),
-                    QStringLiteral("이 파일은 UTF-8로 저장되어 있어 UTF-8로 읽었습니다.\n"
-                                   "저장하면 한국어 코드 페이지(949)로 저장됩니다."),
+                    QStringLiteral("%1 파일은 UTF-8로 저장되어 있어 UTF-8로 읽었습니다.\n"
+                                   "저장하면 한국어 코드 페이지(949)로 저장됩니다.")
+                        .arg(QDir::toNativeSeparators(path)),
                     QMessageBox::Information);
     return true;
 }

@@ -68,7 +68,8 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         QVERIFY(!app.MainFrame()->Documents().OpenDocumentFile(path));
         QCOMPARE(answers.Answered(), 1);
-        QCOMPARE(seen.text, QStringLiteral("잘못된 PTN파일입니다."));
+        // The first line as it always was, then the file it is about.
+        QCOMPARE(seen.text, QStringLiteral("잘못된 PTN파일입니다.\n") + QDir::toNativeSeparators(path));
         // As stepwright-cli prints it.
         QCOMPARE(seen.details, QDir::toNativeSeparators(path) + ": not a valid chart: " + QString::fromStdString(why));
     }
@@ -83,7 +84,9 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("확인"), &notice));
         QVERIFY(Start(app, {path}));
         QCOMPARE(answers.Answered(), 1);
-        QVERIFY2(notice.text.contains("UTF-8") && notice.text.contains("949"), qPrintable(notice.text));
+        QCOMPARE(notice.text, QDir::toNativeSeparators(path) +
+                                  QStringLiteral(" 파일은 UTF-8로 저장되어 있어 UTF-8로 읽었습니다.\n"
+                                                 "저장하면 한국어 코드 페이지(949)로 저장됩니다."));
         CChildFrame* frame = OpenFrames(app).first();
         QCOMPARE(frame->GetSongInfoBar()->ControlText(songbar::Title), QStringLiteral("봄날 연습"));
         QCOMPARE(frame->GetDocument()->Chart().RowCount(), 2);

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -82,20 +83,42 @@ private slots:
         QCOMPARE(app.RecentFiles().Files(), QStringList{QFileInfo(path).absoluteFilePath()});
     }
 
-    void openInvalidChartOnCommandLineEndsStart() {
+    // The program goes on with an empty window, from which the user opens
+    // another chart with the usual keys.
+    void openInvalidChartOnCommandLineLeavesAnEmptyWindow() {
         QTemporaryDir dir;
         const QString path =
             WriteChart(dir.filePath(QStringLiteral("broken.ptn")), {"#TITLE:broken;", "#STEP:", "00000000000"});
+        const QString good = WriteChart(dir.filePath(QStringLiteral("good.ptn")), ChartLines({QStringLiteral("#TITLE:good;")}));
         CStepwrightApp app;
         ModalAnswers answers;
         MessageSeen seen;
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
-        QVERIFY(!app.InitInstance({path}));
+        QVERIFY(Start(app, {path}));
         QCOMPARE(answers.Answered(), 1);
-        QCOMPARE(seen.text, QStringLiteral("잘못된 PTN파일입니다."));
+        QCOMPARE(seen.text, QStringLiteral("잘못된 PTN파일입니다.\n") + QDir::toNativeSeparators(path));
         QCOMPARE(seen.caption, QStringLiteral("Stepwright"));
+        QVERIFY(seen.details.contains(QStringLiteral("not a valid chart")));
         QVERIFY(OpenFrames(app).isEmpty());
-        QVERIFY(!app.MainFrame()->isVisible());
+        QVERIFY(app.MainFrame()->isVisible());
+
+        answers.Expect(TypeFileName(good));
+        QTest::keyClick(app.MainFrame(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(answers.Answered(), 2);
+        QCOMPARE(OpenFrames(app).size(), 1);
+        QCOMPARE(OpenFrames(app).first()->GetDocument()->GetTitle(), QStringLiteral("good.ptn"));
+    }
+
+    // A chart that cannot be read at all leaves the window open too.
+    void missingChartOnCommandLineLeavesAnEmptyWindow() {
+        QTemporaryDir dir;
+        CStepwrightApp app;
+        ModalAnswers answers;
+        answers.Expect(PressButton(QStringLiteral("확인")));
+        QVERIFY(Start(app, {dir.filePath(QStringLiteral("nowhere.ptn"))}));
+        QCOMPARE(answers.Answered(), 1);
+        QVERIFY(OpenFrames(app).isEmpty());
+        QVERIFY(app.MainFrame()->isVisible());
     }
 
     // Every chart named opens (a file manager passes several); a broken one
@@ -130,7 +153,7 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         QTest::keyClick(app.MainFrame(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(answers.Answered(), 2);
-        QCOMPARE(seen.text, QStringLiteral("잘못된 PTN파일입니다."));
+        QCOMPARE(seen.text, QStringLiteral("잘못된 PTN파일입니다.\n") + QDir::toNativeSeparators(path));
         QCOMPARE(OpenFrames(app).size(), 1);
         QVERIFY(app.RecentFiles().Files().isEmpty());
     }
