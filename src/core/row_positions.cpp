@@ -22,6 +22,11 @@ int64_t TimeOfEntry(Int128 floor) {
                                                    std::numeric_limits<int>::max()));
 }
 
+int64_t WideEntry(Int128 floor) {
+    return static_cast<int64_t>(std::clamp<Int128>(floor, std::numeric_limits<int64_t>::min(),
+                                                   std::numeric_limits<int64_t>::max()));
+}
+
 }  // namespace
 
 void BeatCount::AddReciprocal(int64_t tick) {
@@ -100,7 +105,8 @@ RowPlace RowPositionTable::At(const ChartData& chart, int32_t row) {
         next_ = checkpoints_.back();
     }
     while (places_.size() <= static_cast<size_t>(row)) {
-        places_.push_back({next_.beat, TimeOfEntry(next_.time.Floor())});
+        const Int128 floor = next_.time.Floor();
+        places_.push_back({next_.beat, TimeOfEntry(floor), WideEntry(floor)});
         Step(chart, next_);
         if (next_.row % kCheckpointEvery == 0) checkpoints_.push_back(next_);
     }
@@ -109,7 +115,7 @@ RowPlace RowPositionTable::At(const ChartData& chart, int32_t row) {
 
 int64_t RowPositionTable::SoundTimeOf(const ChartData& chart, int32_t row) {
     if (row <= 0) return int64_t{chart.Song.STARTTIME} * 10;
-    return At(chart, row + 1).timeMs;
+    return At(chart, row + 1).wideMs;
 }
 
 std::wstring BeatText(const BeatCount& beat) {

@@ -32,6 +32,9 @@ struct BeatCount {
 struct RowPlace {
     BeatCount beat;
     int64_t timeMs = 0;  // TimeOfRow of a table that BuildRowTimes makes now
+    // The same entry before TimeOfRow narrows it to an int: what playback
+    // and the assist tick go by, also past 24 days.
+    int64_t wideMs = 0;
     bool operator==(const RowPlace&) const = default;
 };
 

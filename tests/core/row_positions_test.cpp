@@ -67,6 +67,14 @@ TEST(RowPositions, SoundTimesAreThePlaybackTimesOfEveryRow) {
         EXPECT_EQ(table.SoundTimeOf(chart, row), RowSoundTime(chart, row).value()) << "row " << row;
     EXPECT_EQ(table.SoundTimeOf(chart, 0), 500);
     EXPECT_EQ(table.SoundTimeOf(chart, 11), 3800);  // row 10 at 3,300 ms, then half a beat at 60 BPM
+
+    // Past the int range that TimeOfRow narrows to (found by the soak).
+    chart.Song.STARTTIME = 300'000'000;
+    chart.BuildRowTimes();
+    table = RowPositionTable();
+    for (int32_t row = 0; row < chart.RowCount(); ++row)
+        EXPECT_EQ(table.SoundTimeOf(chart, row), RowSoundTime(chart, row).value()) << "row " << row;
+    EXPECT_EQ(table.SoundTimeOf(chart, 0), 3'000'000'000);
 }
 
 TEST(RowPositions, TimeTextCases) {
