@@ -98,25 +98,12 @@ void ImportSimfile(DocumentTemplate& documents, QWidget* owner, const QString& p
                 QMessageBox::Information);
 }
 
-enum class PackAnswer { Pack, One, Cancel };
-
-PackAnswer AskForPack(QWidget* owner, const QString& song, qsizetype charts) {
-    QMessageBox box(QMessageBox::Question, AppTitle(),
-                    QStringLiteral("같은 곡(%1)의 차트가 %2개 열려 있습니다.\n"
-                                   "열린 차트를 모두 한 .ssc 파일로 내보내시겠습니까?")
-                        .arg(song)
-                        .arg(charts),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("취소"));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-    case QMessageBox::Yes: return PackAnswer::Pack;
-    case QMessageBox::No: return PackAnswer::One;
-    default: return PackAnswer::Cancel;
-    }
+SaveAnswer AskForPack(QWidget* owner, const QString& song, qsizetype charts) {
+    return AskYesNoCancel(owner, QMessageBox::Question,
+                          QStringLiteral("같은 곡(%1)의 차트가 %2개 열려 있습니다.\n"
+                                         "열린 차트를 모두 한 .ssc 파일로 내보내시겠습니까?")
+                              .arg(song)
+                              .arg(charts));
 }
 
 // The writer names charts by their place in the pack; the user knows them
@@ -159,10 +146,10 @@ void ImportChartsOf(DocumentTemplate& documents, QWidget* owner, const QString& 
 void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& sameSong, QWidget* owner) {
     bool pack = false;
     if (!sameSong.isEmpty()) {
-        const PackAnswer answer =
+        const SaveAnswer answer =
             AskForPack(owner, QString::fromStdWString(doc.Chart().Song.SONGFILE), sameSong.size() + 1);
-        if (answer == PackAnswer::Cancel) return;
-        pack = answer == PackAnswer::Pack;
+        if (answer == SaveAnswer::Cancel) return;
+        pack = answer == SaveAnswer::Yes;
     }
     const QString stem = doc.GetPathName().isEmpty() ? doc.GetTitle() : QFileInfo(doc.GetPathName()).completeBaseName();
     const QString folder = doc.GetPathName().isEmpty() ? QDir::currentPath() : QFileInfo(doc.GetPathName()).absolutePath();

@@ -45,9 +45,11 @@ void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, co
 }
 
 SaveAnswer AskToSave(QWidget* owner, const QString& documentName) {
-    QMessageBox box(QMessageBox::Warning, AppTitle(),
-                    QStringLiteral("%1의 변경 내용을 저장하시겠습니까?").arg(documentName),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
+    return AskYesNoCancel(owner, QMessageBox::Warning, QStringLiteral("%1의 변경 내용을 저장하시겠습니까?").arg(documentName));
+}
+
+SaveAnswer AskYesNoCancel(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, AppTitle(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("취소"));

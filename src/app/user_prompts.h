@@ -24,6 +24,8 @@ void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, co
 enum class SaveAnswer { Yes, No, Cancel };
 // Asks whether to save the changes of the named document before it closes.
 SaveAnswer AskToSave(QWidget* owner, const QString& documentName);
+// A question with 예, 아니요 and 취소 (Esc), 예 the default.
+SaveAnswer AskYesNoCancel(QWidget* owner, QMessageBox::Icon icon, const QString& text);
 
 // Empty when the user cancels.
 QString AskOpenFileName(QWidget* owner, const QString& folder, const QString& filter);

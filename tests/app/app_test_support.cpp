@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -165,6 +167,18 @@ QAction* FindMenuItem(CStepwrightApp& app, const QString& text) {
         for (QAction* item : popup->menu()->actions())
             if (item->text() == text) return item;
     return nullptr;
+}
+
+bool DropOnMainWindow(CStepwrightApp& app, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint centre = app.MainFrame()->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(app.MainFrame(), &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(app.MainFrame(), &drop);
+    return true;
 }
 
 }  // namespace stepwright

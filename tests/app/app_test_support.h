@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -87,5 +88,8 @@ QAction* FindMenuItem(CStepwrightApp& app, const QString& text);
 // Deletes what was closed, so that a test sees the windows that remain.
 void FlushDeletes();
 QList<CChildFrame*> OpenFrames(CStepwrightApp& app);
+// Drags the files onto the main window and drops them there; false when the
+// window refuses the drag.
+bool DropOnMainWindow(CStepwrightApp& app, const QList<QUrl>& urls);
 
 }  // namespace stepwright

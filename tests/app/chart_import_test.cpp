@@ -77,17 +77,6 @@ QStringList Titles(const QList<CChildFrame*>& frames) {
     return titles;
 }
 
-void Drop(CStepwrightApp& app, const QList<QUrl>& urls) {
-    QMimeData data;
-    data.setUrls(urls);
-    const QPoint centre = app.MainFrame()->rect().center();
-    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(app.MainFrame(), &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(app.MainFrame(), &drop);
-}
-
 }  // namespace
 
 class ChartImportTest : public SettingsIsolatedTest {
@@ -189,7 +178,7 @@ private slots:
         // The chooser as it comes: the first chart only, whose mine is left out.
         answers.Expect(PressChooserButton(QStringLiteral("확인")));
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
-        Drop(app, {QUrl::fromLocalFile(song), QUrl::fromLocalFile(chart)});
+        QVERIFY(DropOnMainWindow(app, {QUrl::fromLocalFile(song), QUrl::fromLocalFile(chart)}));
         QTRY_COMPARE(answers.Answered(), 2);
         QCOMPARE(Titles(OpenFrames(app)), (QStringList{"제목없음1", "plain.ptn", "Dawn - Hard 17"}));
         QVERIFY2(seen.text.contains(QStringLiteral("\nDawn - Hard 17\n- ")), qPrintable(seen.text));

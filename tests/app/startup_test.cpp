@@ -201,14 +201,7 @@ private slots:
                                         ChartLines({"#TITLE:drop;", "#BPM:120;", "#PLAYER:DOUBLE;"}));
         CStepwrightApp app;
         QVERIFY(Start(app));
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        const QPoint centre = app.MainFrame()->rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(app.MainFrame(), &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(app.MainFrame(), &drop);
+        QVERIFY(DropOnMainWindow(app, {QUrl::fromLocalFile(path)}));
         const QList<CChildFrame*> frames = OpenFrames(app);
         QCOMPARE(frames.size(), 2);
         QCOMPARE(frames.last()->windowTitle(), QStringLiteral("dropped.ptn[*]"));
