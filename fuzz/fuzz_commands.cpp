@@ -1,11 +1,13 @@
 // Row-command editor text: the validator agrees with the whole-text pattern on
-// short texts, and storing a valid text keeps exactly its command lines.
+// short texts, the fault finder names a fault exactly for what it refuses,
+// and storing a valid text keeps exactly its command lines.
 
 #include <boost/regex.hpp>
 #include <cstdlib>
 
 #include "core/chart_data.h"
 #include "core/chart_syntax.h"
+#include "core/command_text_faults.h"
 #include "fuzz_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -15,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool valid = stepwright::IsValidCommandText(text);
     std::optional<bool> reference = ReferenceMatch(text, pattern);
     if (reference && *reference != valid) std::abort();
+    if (!text.empty()) {
+        const auto fault = stepwright::FindCommandTextFault(text);
+        if (fault.has_value() == valid) std::abort();
+    }
     if (!valid) return 0;
     stepwright::ChartData chart;
     chart.SetRowCommands(0, text);
