@@ -10,18 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "analysis/onset_strength.h"
 #include "analysis/song_envelope.h"
 
 namespace stepwright {
 
 struct SongAnalysis {
     SongEnvelope envelope;
-    // Where notes of the song begin (ms), from the envelope; sorted. With
-    // each, how loud it is (its peak level in the 30 ms from its start).
-    std::vector<double> onsetsMs;
-    std::vector<float> onsetLevels;
-    // aubio's own beat tracker's tempo, the first estimate.
-    double roughBpm = 0;
+    // Where and how strongly notes begin, every 5 ms: the beat is found
+    // from this, each range of the song from its own frames.
+    OnsetStrength strength;
 };
 
 // Decodes and analyses the song. Nothing, with the reason, when the file
@@ -33,7 +31,10 @@ struct TempoFit {
     std::string why;          // when not found
     double bpm = 0;           // to a hundredth at best
     double firstBeatMs = 0;   // the first beat inside the range
-    double confidence = 0;    // share of the range's beats that have a note on them, 0..1
+    // 0..1: the share of the range's beats with a note on them, less when
+    // the song could as well be counted twice as fast or slow, or when the
+    // notes fit the beats loosely. Never 1 for a guess.
+    double confidence = 0;
     double halfBpm = 0;       // the alternatives a beat tracker may have meant
     double doubleBpm = 0;
 };
