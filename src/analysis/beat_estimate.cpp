@@ -25,6 +25,7 @@ constexpr double kDoubleAt = 0.6;
 // with a note add up to this.
 constexpr double kHalfTimeBelowBpm = 102.5;
 constexpr double kHalfTimeAt = 0.55;
+constexpr double kTwoThirdsAt = 0.9;
 // Phases are compared over stretches this long: long enough for a few bars,
 // short enough that a slightly wrong period does not drift off the beat.
 constexpr double kWindowFrames = 8000 / kHop;
@@ -70,6 +71,12 @@ double Autocorrelation(const std::vector<float>& signal, size_t lag) {
 double StrongestLag(const std::vector<float>& signal, size_t low, size_t high) {
     std::vector<double> values;
     for (size_t lag = low; lag <= high; ++lag) values.push_back(Autocorrelation(signal, lag));
+    if (Verbose() && high - low > 20) {
+        const double top = *std::max_element(values.begin(), values.end());
+        for (size_t i = 1; i + 1 < values.size(); ++i)
+            if (values[i] >= values[i - 1] && values[i] >= values[i + 1] && values[i] > 0.5 * top)
+                std::fprintf(stderr, "lag %zu (%.1f BPM): %.2f\n", low + i, 60000 / ((low + i) * kHop), values[i] / top);
+    }
     // Clicks on every beat repeat as strongly at two and three beats: of
     // the peaks nearly as strong as the strongest, the shortest.
     const double strongest = *std::max_element(values.begin(), values.end());
@@ -100,6 +107,35 @@ double Periodicity(const std::vector<float>& signal, double period) {
     return std::clamp((Autocorrelation(signal, static_cast<size_t>(std::llround(period))) - median) / energy, 0.0, 1.0);
 }
 
+double AutocorrelationAt(const std::vector<float>& signal, double lag) {
+    const auto below = static_cast<size_t>(lag);
+    const double part = lag - static_cast<double>(below);
+    return (1 - part) * Autocorrelation(signal, below) + part * Autocorrelation(signal, below + 1);
+}
+
+// The period brought to the slowest chart tempo its doubles and halves reach.
+double SlowestOfFamily(double period) {
+    while (period * 2 <= kLongestPeriod + 1e-9) period *= 2;
+    while (period > kLongestPeriod) period /= 2;
+    return period;
+}
+
+// How well a beat and its eighths explain the song's periodicities: the
+// mean autocorrelation at every multiple of half the beat in the range of
+// chart tempos. A song whose strongest period is three eighths (a kick on
+// one and on the and of two) has peaks at every eighth; counting it in
+// dotted quarters leaves every other multiple in a trough.
+double EighthsScore(const std::vector<float>& signal, double beat) {
+    double sum = 0;
+    int count = 0;
+    for (double lag = beat / 2; lag <= kLongestPeriod; lag += beat / 2)
+        if (lag >= kShortestPeriod) {
+            sum += AutocorrelationAt(signal, lag);
+            ++count;
+        }
+    return count > 0 ? sum / count : 0;
+}
+
 float MaxNear(const std::vector<float>& signal, double frame, int64_t radius = 1) {
     const auto centre = static_cast<int64_t>(std::llround(frame));
     float best = 0;
@@ -117,6 +153,9 @@ struct Level {
     // the way to the next beat) where `notes` has a note: straight notes at
     // a quarter of the beat, the eighths of a song counted at half speed.
     double quarterFill = 0;
+    // Each stretch's first beat.
+    std::vector<double> stretchBeats;
+    double window = 0;
 };
 
 // The quarter points with a note, within 15 ms (humanised playing), of the
@@ -145,6 +184,7 @@ Level LevelOf(const std::vector<float>& signal, double period, const std::vector
     Level level;
     const auto size = static_cast<double>(signal.size());
     const double window = std::min(size, std::max(kWindowFrames, 8 * period));
+    level.window = window;
     double clearest = -1;
     int quarterFilled = 0, quarterPoints = 0;
     for (double start = 0; start + window <= size + 0.5; start += window / 2) {
@@ -165,6 +205,7 @@ Level LevelOf(const std::vector<float>& signal, double period, const std::vector
         between = count > 0 ? between / count : 0;
         level.on += bestOn;
         level.between += between;
+        level.stretchBeats.push_back(start + bestPhase);
         const auto [filled, points] = QuarterNotes(notes, start, window, bestPhase, period);
         quarterFilled += filled;
         quarterPoints += points;
@@ -175,6 +216,28 @@ Level LevelOf(const std::vector<float>& signal, double period, const std::vector
     }
     level.quarterFill = quarterPoints > 0 ? static_cast<double>(quarterFilled) / quarterPoints : 0;
     return level;
+}
+
+// The product of the onset strength of the low, middle and high bands at
+// each stretch's beats moved by `shift` beats.
+double Broadband(const OnsetStrength& strength, size_t first, size_t end, const Level& level, double period,
+                 double shift) {
+    constexpr int kGroups[OnsetStrength::kBands] = {0, 0, 0, 1, 1, 1, 2, 2};
+    double sums[3] = {};
+    for (size_t stretch = 0; stretch < level.stretchBeats.size(); ++stretch) {
+        const double start = level.stretchBeats[stretch] - std::fmod(level.stretchBeats[stretch], level.window / 2);
+        for (double t = level.stretchBeats[stretch] + shift * period; t < start + level.window; t += period) {
+            const auto frame = static_cast<int64_t>(std::llround(t)) + static_cast<int64_t>(first);
+            for (int band = 0; band < OnsetStrength::kBands; ++band) {
+                float best = 0;
+                for (int64_t i = frame - 1; i <= frame + 1; ++i)
+                    if (i >= static_cast<int64_t>(first) && i < static_cast<int64_t>(end))
+                        best = std::max(best, strength.At(static_cast<size_t>(i), band));
+                sums[kGroups[band]] += best;
+            }
+        }
+    }
+    return sums[0] * sums[1] * sums[2];
 }
 
 }  // namespace
@@ -201,11 +264,20 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
         period = StrongestLag(all, low, high) / multiple;
     }
 
+    // Two thirds of it when that explains the song's periodicities about
+    // as well (the strongest period was three eighths or three beats: a
+    // shuffle, whose eighths are uneven, scores well below).
+    period = SlowestOfFamily(period);
+    const double twoThirds = SlowestOfFamily(period * 2 / 3);
+    const double binary = EighthsScore(all, period), ternary = EighthsScore(all, twoThirds);
+    if (Verbose())
+        std::fprintf(stderr, "beat: family of %.2f BPM scores %.3f, of %.2f BPM %.3f\n", 60000 / (period * kHop), binary,
+                     60000 / (twoThirds * kHop), ternary);
+    if (ternary > kTwoThirdsAt * binary) period = twoThirds;
+
     // The slowest of the period's doubles and halves in the range of chart
     // tempos, then twice as fast while the half-way points are nearly as
     // strong as the beats (kick and snare alternating, not a hat between).
-    while (period * 2 <= kLongestPeriod + 1e-9) period *= 2;
-    while (period > kLongestPeriod) period /= 2;
     double clarity = 1;
     Level level = LevelOf(beats, period, all);
     while (period / 2 >= kShortestPeriod - 1e-9) {
@@ -232,6 +304,12 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
         period /= 2;
         level = LevelOf(beats, period, all);
     }
+    // On the beat or half a beat off: a kick or a snare sounds in every band
+    // at once, a bass note only low and a hat only high.
+    const double onBeat = Broadband(strength, first, end, level, period, 0);
+    const double offBeat = Broadband(strength, first, end, level, period, 0.5);
+    if (Verbose()) std::fprintf(stderr, "beat: every band on the beat %.3f, off it %.3f\n", onBeat, offBeat);
+    if (offBeat > onBeat) level.beatFrame += period / 2;
     if (!(level.on > 0)) return estimate;
     estimate.found = true;
     estimate.periodMs = period * kHop;
