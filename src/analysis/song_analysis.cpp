@@ -16,12 +16,43 @@ namespace {
 // The onset strength hears the song at about 11 kHz, a quarter of the work
 // of full rate: beats live below 5 kHz.
 constexpr int kStrengthRate = 11025;
+constexpr double kStrengthCutoffHz = 4500;
 // Decoded this many frames at a time.
 constexpr size_t kBlock = 4096;
 // Below this the strongest period is no more than noise's chance peaks.
 constexpr double kLeastPeriodicity = 0.05;
 // The first beat has a note at least this strong against the beats' median.
 constexpr double kFirstBeatShare = 0.3;
+
+// A second-order low-pass (the audio cookbook's), twice over before the
+// onset strength's decimation: what lies above its bands must not fold into
+// them, or a song at 48 kHz would be heard differently from one at 44.1.
+class LowPass {
+public:
+    LowPass(double rate, double cutoffHz) {
+        constexpr double kPi = 3.14159265358979323846;
+        const double w = 2 * kPi * std::min(cutoffHz, rate * 0.45) / rate;
+        const double alpha = std::sin(w) / (2 * 0.7071067811865476);
+        const double a0 = 1 + alpha;
+        b0_ = (1 - std::cos(w)) / 2 / a0;
+        b1_ = (1 - std::cos(w)) / a0;
+        b2_ = b0_;
+        a1_ = -2 * std::cos(w) / a0;
+        a2_ = (1 - alpha) / a0;
+    }
+    float Filter(float x) {
+        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
+        return static_cast<float>(y);
+    }
+
+private:
+    double b0_, b1_, b2_, a1_, a2_;
+    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
 
 // Accumulates the mono sum into one peak and one RMS per millisecond.
 class EnvelopeBuilder {
@@ -72,6 +103,7 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
     SongAnalysis analysis;
     EnvelopeBuilder envelope(file.sampleRate());
     OnsetStrengthBuilder strength(file.sampleRate() / decimation);
+    LowPass first(file.sampleRate(), kStrengthCutoffHz), second(file.sampleRate(), kStrengthCutoffHz);
     std::vector<float> block(kBlock * 2);
     float sum = 0;  // of the frames averaged into one sample of the onset strength
     int averaged = 0;
@@ -85,7 +117,7 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
         for (size_t i = 0; i < got; ++i) {
             const float mono = (block[2 * i] + block[2 * i + 1]) / 2;
             envelope.Add(mono);
-            sum += mono;
+            sum += second.Filter(first.Filter(mono));
             if (++averaged < decimation) continue;
             strength.Add(sum / static_cast<float>(decimation));
             sum = 0;

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "analysis/song_analysis.h"
+#include "analysis/tempo_segments.h"
 #include "cli/cli_commands.h"
 #include "cli/helper_main.h"
 #include "cli/png_file.h"
@@ -25,6 +26,20 @@ int Analyze(const Options& options) {
     if (!analysis) {
         std::cerr << error << "\n";
         return 1;
+    }
+    if (options.Flag("--segments")) {
+        const std::vector<TempoSegment> segments =
+            FindTempoSegments(*analysis, static_cast<double>(from), static_cast<double>(to));
+        if (segments.empty()) {
+            std::cerr << options.Positional()[0] << ": no steady beat found\n";
+            return 1;
+        }
+        // One line a stretch: where it starts and ends, its tempo and first beat.
+        for (const TempoSegment& segment : segments)
+            std::printf("%ld-%ld ms: tempo %.2f BPM, first beat %ld ms, confidence %.2f\n", std::lround(segment.startMs),
+                        std::lround(segment.endMs), segment.fit.bpm, std::lround(segment.fit.firstBeatMs),
+                        segment.fit.confidence);
+        return 0;
     }
     const TempoFit fit = FitTempo(*analysis, static_cast<double>(from), static_cast<double>(to));
     if (!fit.found) {
@@ -80,5 +95,5 @@ int Waveform(const Options& options) {
 int main(int argc, char** argv) {
     using namespace stepwright::cli;
     return RunHelperCommand("stepwright-cli-analyze", argc, argv,
-                            {{"analyze", {"--from", "--to"}, {}, Analyze}, {"waveform", {"--width", "--height"}, {}, Waveform}});
+                            {{"analyze", {"--from", "--to"}, {"--segments"}, Analyze}, {"waveform", {"--width", "--height"}, {}, Waveform}});
 }
