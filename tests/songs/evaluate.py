@@ -10,7 +10,8 @@ stretch with --from/--to (its whole-song answer is shown, not scored, against
 the nearest stretch's tempo). A table per song, then the summary.
 
 --variants also analyses every song changed as a player's copy might be (5 ms
-of silence in front, 24 dB quieter, resampled to 48 and 22.05 kHz, mono) and
+of silence in front, 24 dB quieter, resampled to 48 and 22.05 kHz, mono; all
+written as WAV, and the unchanged audio as WAV too, to tell the format's part) and
 tells whether the answer stayed: tempo within 0.05 BPM, first beat within 5 ms
 of the original's answer moved by what the change moved.
 
@@ -33,8 +34,10 @@ BEAT_OFF_MS = 10.0
 VARIANT_BEAT_MS = 5.0
 # (label, ratio of found to true tempo)
 OCTAVES = [("x2", 2.0), ("x1/2", 0.5), ("x3/2", 1.5), ("x2/3", 2 / 3)]
-# (name, sox effects, how far the first beat moves in ms, sample rate)
+# (name, sox effects, how far the first beat moves in ms)
 VARIANTS = [
+    # The same audio as WAV: what the others change besides the file format.
+    ("wav", [], 0.0),
     ("silence5ms", ["pad", "0.005"], 5.0),
     ("minus24dB", ["vol", "-24dB"], 0.0),
     ("rate48k", ["rate", "-v", "48000"], 0.0),
@@ -52,7 +55,10 @@ def analyze(cli, path, span):
     command = [cli, "analyze", path]
     if span:
         command += ["--from", str(round(span[0])), "--to", str(round(span[1]))]
-    run = subprocess.run(command, capture_output=True, text=True)
+    try:
+        run = subprocess.run(command, capture_output=True, text=True)
+    except OSError as error:
+        raise Broken("%s: %s" % (cli, error))
     if run.returncode < 0 or run.returncode > 1:
         raise Broken("%s: exit %d: %s" % (" ".join(command), run.returncode, run.stderr.strip()))
     if run.returncode == 1:
@@ -121,6 +127,10 @@ def variant_file(path, effects, directory, name):
     # -R: the same dither on every run.
     subprocess.run(["sox", "-R", path, out] + effects, check=True)
     return out
+
+
+def answer_text(answer):
+    return "%.2f BPM at %.0f ms" % answer[:2] if answer[0] is not None else "no answer"
 
 
 def share(part, whole):
@@ -203,16 +213,15 @@ def main():
                                 and abs(answer[0] - original[0]) <= WITHIN
                                 and abs(answer[1] - original[1] - shift) <= VARIANT_BEAT_MS)
                         if not same:
-                            moved.append("%s %s: %s" % (case[0], case[1] if case[3] else "",
-                                                         "-" if answer[0] is None else
-                                                         "%.2f BPM, %+.0f ms" % (answer[0], answer[1] - (original[1] or 0) - shift)))
+                            moved.append("%s%s: %s -> %s" % (case[0], " " + case[1] if case[3] else "",
+                                                            answer_text(original), answer_text(answer)))
                     stayed = len(pairs) - len(moved)
                     stayed_all += stayed
                     checks += len(pairs)
                     summary["variants"][name] = stayed / len(pairs)
                     print("  %-11s stayed %s" % (name, share(stayed, len(pairs))))
                     for line in moved:
-                        print("      moved: " + line.replace("  :", ":"))
+                        print("      moved: " + line)
             summary["invariant"] = stayed_all / checks
             print("invariant overall: %s" % share(stayed_all, checks))
     except Broken as broken:
