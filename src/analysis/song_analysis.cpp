@@ -19,8 +19,9 @@ constexpr int kStrengthRate = 11025;
 constexpr double kStrengthCutoffHz = 4500;
 // Decoded this many frames at a time.
 constexpr size_t kBlock = 4096;
-// Below this the strongest period is no more than noise's chance peaks.
-constexpr double kLeastPeriodicity = 0.05;
+// Below this the strongest period is no more than noise's chance peaks
+// (white noise measures under 0.1, the quietest groove here 0.3).
+constexpr double kLeastPeriodicity = 0.15;
 // The first beat has a note at least this strong against the beats' median.
 constexpr double kFirstBeatShare = 0.3;
 

@@ -1,6 +1,7 @@
 // Songs made here with libsndfile: click tracks at known tempos and first
 // beats (with and without noise), a drum pattern, silence, a tone burst.
 #include "analysis/song_analysis.h"
+#include "analysis/tempo_segments.h"
 
 #include "../sound/audio_fixtures.h"
 
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace stepwright {
@@ -64,23 +66,22 @@ TEST(SongAnalysis, ClickTracksGiveTheirTempoAndFirstBeat) {
                     fit.confidence);
         EXPECT_NEAR(fit.bpm, c.bpm, 0.02);
         EXPECT_NEAR(fit.firstBeatMs, c.firstMs, 3.0);
-        EXPECT_GT(fit.confidence, 0.9);
+        // Noise makes the notes fit less tightly, never a guess.
+        EXPECT_GT(fit.confidence, c.noise > 0 ? 0.8 : 0.9);
+        EXPECT_LT(fit.confidence, 1.0);
         EXPECT_DOUBLE_EQ(fit.halfBpm * 2, fit.bpm);
     }
 }
 
-// Kick on beats 1 and 3, snare on 2 and 4, a hat on every eighth: the beat,
-// not the eighths.
-TEST(SongAnalysis, ADrumPatternGivesItsBeat) {
-    const double bpm = 140, firstMs = 250;
+// Kick on beats 1 and 3, snare on 2 and 4, a hat on every eighth; from
+// `changeMs` on (a beat) at `laterBpm`.
+test::Signal Drums(double bpm, double firstMs, double changeMs = 1e12, double laterBpm = 0) {
     auto random = std::make_shared<std::mt19937>(11);
-    test::TempDir dir;
-    const std::string path = dir.file("drums.wav");
-    test::writeAudio(path, test::kWav16, kRate, 1, kRate * 30, [=](long frame, int) {
+    return [=](long frame, int) {
         const double ms = static_cast<double>(frame) * 1000.0 / kRate;
         if (ms < firstMs) return 0.0f;
-        const double period = 60000.0 / bpm;
-        const double beatTime = ms - firstMs;
+        const double period = 60000.0 / (ms < changeMs ? bpm : laterBpm);
+        const double beatTime = ms < changeMs ? ms - firstMs : ms - changeMs;
         const auto beat = static_cast<long>(beatTime / period);
         const double sinceBeat = beatTime - static_cast<double>(beat) * period;
         const double sinceEighth = std::fmod(beatTime, period / 2);
@@ -89,7 +90,15 @@ TEST(SongAnalysis, ADrumPatternGivesItsBeat) {
         if (beat % 2 == 0) value += 0.8 * std::sin(2 * kPi * 60.0 * sinceBeat / 1000.0) * std::exp(-sinceBeat / 60.0);
         else value += 0.5 * noise * std::exp(-sinceBeat / 40.0);
         return static_cast<float>(value);
-    });
+    };
+}
+
+// The beat, not the eighths.
+TEST(SongAnalysis, ADrumPatternGivesItsBeat) {
+    const double bpm = 140, firstMs = 250;
+    test::TempDir dir;
+    const std::string path = dir.file("drums.wav");
+    test::writeAudio(path, test::kWav16, kRate, 1, kRate * 30, Drums(bpm, firstMs));
     const auto analysis = Analyse(path);
     ASSERT_TRUE(analysis);
     const TempoFit fit = FitTempo(*analysis);
@@ -98,6 +107,38 @@ TEST(SongAnalysis, ADrumPatternGivesItsBeat) {
                 fit.firstBeatMs, fit.confidence);
     EXPECT_NEAR(fit.bpm, bpm, 0.1);
     EXPECT_NEAR(fit.firstBeatMs, firstMs, 10.0);
+}
+
+// 150 BPM, then 180 from the beat at 16,250 ms: two stretches, the change on
+// its beat, and each range's fit hears only its own tempo.
+TEST(SongAnalysis, ATempoChangeGivesTwoStretches) {
+    constexpr double kChangeMs = 250 + 40 * 400;
+    test::TempDir dir;
+    const std::string path = dir.file("change.wav");
+    test::writeAudio(path, test::kWav16, kRate, 1, kRate * 36, Drums(150, 250, kChangeMs, 180));
+    const auto analysis = Analyse(path);
+    ASSERT_TRUE(analysis);
+    const std::vector<TempoSegment> segments = FindTempoSegments(*analysis);
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_NEAR(segments[0].fit.bpm, 150, 0.05);
+    EXPECT_NEAR(segments[0].fit.firstBeatMs, 250, 5);
+    EXPECT_NEAR(segments[1].fit.bpm, 180, 0.05);
+    EXPECT_NEAR(segments[1].startMs, kChangeMs, 5);
+    EXPECT_NEAR(segments[1].fit.firstBeatMs, kChangeMs, 5);
+    EXPECT_EQ(segments[0].endMs, segments[1].startMs);
+    for (const auto& [from, to, bpm] : {std::tuple{0.0, kChangeMs, 150.0}, std::tuple{kChangeMs, 36000.0, 180.0}}) {
+        const TempoFit fit = FitTempo(*analysis, from, to);
+        ASSERT_TRUE(fit.found) << fit.why;
+        EXPECT_NEAR(fit.bpm, bpm, 0.05) << from << "-" << to;
+    }
+    // A steady song is one stretch.
+    const std::string steady = dir.file("steady.wav");
+    test::writeAudio(steady, test::kWav16, kRate, 1, kRate * 30, Drums(140, 250));
+    const auto steadyAnalysis = Analyse(steady);
+    ASSERT_TRUE(steadyAnalysis);
+    const std::vector<TempoSegment> one = FindTempoSegments(*steadyAnalysis);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_NEAR(one[0].fit.bpm, 140, 0.05);
 }
 
 // Silence, and steady noise whose chance peaks fit no grid for long.
