@@ -74,7 +74,9 @@ void OnsetStrengthBuilder::AnalyseFrame() {
     if (!fft_->plan || !fft_->in || !fft_->out) return;
     // The ring's oldest sample sits where the next one goes.
     const size_t start = static_cast<size_t>(samples_) % window_;
-    for (size_t i = 0; i < window_; ++i) fft_->in->data[i] = ring_[(start + i) % window_] * hann_[i];
+    const size_t head = window_ - start;
+    for (size_t i = 0; i < head; ++i) fft_->in->data[i] = ring_[start + i] * hann_[i];
+    for (size_t i = head; i < window_; ++i) fft_->in->data[i] = ring_[i - head] * hann_[i];
     aubio_fft_do_complex(fft_->plan, fft_->in, fft_->out);
     // Real parts from the front, imaginary parts from the back.
     double power[OnsetStrength::kBands] = {};

@@ -16,7 +16,6 @@ namespace {
 // The onset strength hears the song at about 11 kHz, a quarter of the work
 // of full rate: beats live below 5 kHz.
 constexpr int kStrengthRate = 11025;
-constexpr double kStrengthCutoffHz = 4500;
 // Decoded this many frames at a time.
 constexpr size_t kBlock = 4096;
 // Below this the strongest period is no more than noise's chance peaks
@@ -25,34 +24,35 @@ constexpr double kLeastPeriodicity = 0.15;
 // The first beat has a note at least this strong against the beats' median.
 constexpr double kFirstBeatShare = 0.3;
 
-// A second-order low-pass (the audio cookbook's), twice over before the
-// onset strength's decimation: what lies above its bands must not fold into
-// them, or a song at 48 kHz would be heard differently from one at 44.1.
-class LowPass {
+// Brings the decimated song to the onset strength's own rate by linear
+// interpolation, so that its windows and bands see the same samples whatever
+// the file's rate (48 kHz decimates to 12 kHz, 44.1 and 22.05 to 11.025).
+class RateChanger {
 public:
-    LowPass(double rate, double cutoffHz) {
-        constexpr double kPi = 3.14159265358979323846;
-        const double w = 2 * kPi * std::min(cutoffHz, rate * 0.45) / rate;
-        const double alpha = std::sin(w) / (2 * 0.7071067811865476);
-        const double a0 = 1 + alpha;
-        b0_ = (1 - std::cos(w)) / 2 / a0;
-        b1_ = (1 - std::cos(w)) / a0;
-        b2_ = b0_;
-        a1_ = -2 * std::cos(w) / a0;
-        a2_ = (1 - alpha) / a0;
-    }
-    float Filter(float x) {
-        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-        x2_ = x1_;
-        x1_ = x;
-        y2_ = y1_;
-        y1_ = y;
-        return static_cast<float>(y);
+    RateChanger(double from, double to) : step_(from / to), same_(from == to) {}
+    template <typename Out>
+    void Add(float sample, Out&& out) {
+        if (same_) {
+            out(sample);
+            return;
+        }
+        // Output samples fall at multiples of step_ input samples; emit those
+        // between the previous input sample and this one.
+        while (next_ <= static_cast<double>(count_)) {
+            const double part = next_ - static_cast<double>(count_ - 1);
+            out(count_ == 0 ? sample : static_cast<float>(previous_ + part * (sample - previous_)));
+            next_ += step_;
+        }
+        previous_ = sample;
+        ++count_;
     }
 
 private:
-    double b0_, b1_, b2_, a1_, a2_;
-    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+    double step_;
+    bool same_;
+    double next_ = 0;
+    int64_t count_ = 0;
+    float previous_ = 0;
 };
 
 // Accumulates the mono sum into one peak and one RMS per millisecond.
@@ -103,8 +103,8 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
     const int decimation = std::max(1, file.sampleRate() / kStrengthRate);
     SongAnalysis analysis;
     EnvelopeBuilder envelope(file.sampleRate());
-    OnsetStrengthBuilder strength(file.sampleRate() / decimation);
-    LowPass first(file.sampleRate(), kStrengthCutoffHz), second(file.sampleRate(), kStrengthCutoffHz);
+    OnsetStrengthBuilder strength(kStrengthRate);
+    RateChanger toStrengthRate(static_cast<double>(file.sampleRate()) / decimation, kStrengthRate);
     std::vector<float> block(kBlock * 2);
     float sum = 0;  // of the frames averaged into one sample of the onset strength
     int averaged = 0;
@@ -118,9 +118,9 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
         for (size_t i = 0; i < got; ++i) {
             const float mono = (block[2 * i] + block[2 * i + 1]) / 2;
             envelope.Add(mono);
-            sum += second.Filter(first.Filter(mono));
+            sum += mono;
             if (++averaged < decimation) continue;
-            strength.Add(sum / static_cast<float>(decimation));
+            toStrengthRate.Add(sum / static_cast<float>(decimation), [&](float sample) { strength.Add(sample); });
             sum = 0;
             averaged = 0;
         }
