@@ -23,6 +23,9 @@ constexpr size_t kBlock = 4096;
 constexpr double kLeastPeriodicity = 0.15;
 // The first beat has a note at least this strong against the beats' median.
 constexpr double kFirstBeatShare = 0.3;
+// The song's first note counts from this share.
+constexpr double kFirstNoteShare = 0.1;
+constexpr double kSongStartMs = 50;
 
 // Brings the decimated song to the onset strength's own rate by linear
 // interpolation, so that its windows and bands see the same samples whatever
@@ -167,6 +170,16 @@ TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
             first = note.beat;
             break;
         }
+    // A quiet intro (pads before the drums) is on the beat too: the song's
+    // first clear note, when it falls on a beat, starts the count. Not a
+    // sound from the song's very start, which has nothing to rise from
+    // (noise from the first sample on looks like a note there).
+    for (const Onset& onset : onsets) {
+        if (onset.strength < kFirstNoteShare * typical || onset.ms < kSongStartMs) continue;
+        const double beats = (onset.ms - grid.beatMs) / grid.periodMs;
+        if (std::round(beats) < first && std::fabs(beats - std::round(beats)) < 0.1) first = std::round(beats);
+        break;
+    }
     fit.firstBeatMs = grid.beatMs + first * grid.periodMs;
     fit.halfBpm = fit.bpm / 2;
     fit.doubleBpm = fit.bpm * 2;
