@@ -7,6 +7,7 @@
 
 #include "analysis/beat_estimate.h"
 #include "analysis/beat_grid_fit.h"
+#include "analysis/block_reader.h"
 #include "sound/audio_file.h"
 #include "sound/sound_error.h"
 
@@ -16,8 +17,6 @@ namespace {
 // The onset strength hears the song at about 11 kHz, a quarter of the work
 // of full rate: beats live below 5 kHz.
 constexpr int kStrengthRate = 11025;
-// Decoded this many frames at a time.
-constexpr size_t kBlock = 4096;
 // Below this the strongest period is no more than noise's chance peaks
 // (white noise measures under 0.1, the quietest groove here 0.3).
 constexpr double kLeastPeriodicity = 0.15;
@@ -108,7 +107,7 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
     EnvelopeBuilder envelope(file.sampleRate());
     OnsetStrengthBuilder strength(kStrengthRate);
     RateChanger toStrengthRate(static_cast<double>(file.sampleRate()) / decimation, kStrengthRate);
-    std::vector<float> block(kBlock * 2);
+    BlockReader reader(file);
     float sum = 0;  // of the frames averaged into one sample of the onset strength
     int averaged = 0;
     while (true) {
@@ -116,7 +115,8 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
             if (error) *error = "cancelled";
             return std::nullopt;
         }
-        const size_t got = file.readStereo(block.data(), kBlock);
+        const std::vector<float> block = reader.Next();
+        const size_t got = block.size() / 2;
         if (got == 0) break;
         for (size_t i = 0; i < got; ++i) {
             const float mono = (block[2 * i] + block[2 * i + 1]) / 2;
