@@ -25,6 +25,7 @@ constexpr double kFirstBeatShare = 0.3;
 // The song's first note counts from this share.
 constexpr double kFirstNoteShare = 0.1;
 constexpr double kSongStartMs = 50;
+constexpr double kShortestStretchMs = 4000;
 
 // Brings the decimated song to the onset strength's own rate by linear
 // interpolation, so that its windows and bands see the same samples whatever
@@ -135,6 +136,12 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
 
 TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
     TempoFit fit;
+    // Four beats of the slowest chart tempo at least.
+    const double length = toMs > fromMs ? toMs - fromMs : OnsetStrength::TimeOf(static_cast<double>(analysis.strength.Frames()));
+    if (length < kShortestStretchMs) {
+        fit.why = "no steady beat found (the stretch is shorter than 4 seconds)";
+        return fit;
+    }
     const BeatEstimate estimate = EstimateBeat(analysis.strength, fromMs, toMs);
     // Noise has chance peaks at every period; music has one that stands out.
     if (!estimate.found || estimate.periodicity < kLeastPeriodicity) {

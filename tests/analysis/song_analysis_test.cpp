@@ -131,6 +131,10 @@ TEST(SongAnalysis, ATempoChangeGivesTwoStretches) {
         ASSERT_TRUE(fit.found) << fit.why;
         EXPECT_NEAR(fit.bpm, bpm, 0.05) << from << "-" << to;
     }
+    // Two seconds hold too few beats to say.
+    const TempoFit brief = FitTempo(*analysis, 1000, 3000);
+    EXPECT_FALSE(brief.found);
+    EXPECT_NE(brief.why.find("shorter than 4 seconds"), std::string::npos) << brief.why;
     // A steady song is one stretch.
     const std::string steady = dir.file("steady.wav");
     test::writeAudio(steady, test::kWav16, kRate, 1, kRate * 30, Drums(140, 250));
