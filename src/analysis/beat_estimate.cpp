@@ -68,7 +68,9 @@ double Autocorrelation(const std::vector<float>& signal, size_t lag) {
 }
 
 // The strongest lag between `low` and `high`, to a fraction of a frame.
-double StrongestLag(const std::vector<float>& signal, size_t low, size_t high) {
+enum class Peak { ShortestStrong, Strongest };
+
+double StrongestLag(const std::vector<float>& signal, size_t low, size_t high, Peak which = Peak::ShortestStrong) {
     std::vector<double> values;
     for (size_t lag = low; lag <= high; ++lag) values.push_back(Autocorrelation(signal, lag));
     if (Verbose() && high - low > 20) {
@@ -79,9 +81,10 @@ double StrongestLag(const std::vector<float>& signal, size_t low, size_t high) {
     }
     // Clicks on every beat repeat as strongly at two and three beats: of
     // the peaks nearly as strong as the strongest, the shortest.
-    const double strongest = *std::max_element(values.begin(), values.end());
-    size_t best = 0;
-    while (best < values.size() &&
+    const auto top = std::max_element(values.begin(), values.end());
+    const double strongest = *top;
+    size_t best = which == Peak::Strongest ? static_cast<size_t>(top - values.begin()) : 0;
+    while (which == Peak::ShortestStrong && best < values.size() &&
            !(values[best] >= 0.9 * strongest && (best == 0 || values[best - 1] <= values[best]) &&
              (best + 1 == values.size() || values[best + 1] <= values[best])))
         ++best;
@@ -256,12 +259,16 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
     double period = StrongestLag(all, static_cast<size_t>(kShortestPeriod), static_cast<size_t>(kLongestPeriod));
     const double periodicity = Periodicity(all, period);
     if (!(periodicity > 0)) return estimate;
-    const int multiple = std::max(1, static_cast<int>(std::min(static_cast<double>(all.size()) / 2, 2 * kWindowFrames) / period));
+    // The search around the multiple stays clear of the multiples beside it
+    // (half a period away), and takes the highest peak there.
+    const int multiple = std::max(1, std::min(static_cast<int>(period / 2) - 2,
+                                              static_cast<int>(std::min(static_cast<double>(all.size()) / 2,
+                                                                        2 * kWindowFrames) / period)));
     if (multiple > 1) {
         const double around = period * multiple;
-        const auto low = static_cast<size_t>(std::max(1.0, around - multiple - 1));
-        const auto high = static_cast<size_t>(around + multiple + 1);
-        period = StrongestLag(all, low, high) / multiple;
+        const auto low = static_cast<size_t>(std::max(1.0, around - multiple / 2.0 - 2));
+        const auto high = static_cast<size_t>(around + multiple / 2.0 + 2);
+        period = StrongestLag(all, low, high, Peak::Strongest) / multiple;
     }
 
     // Two thirds of it when that explains the song's periodicities about

@@ -4,7 +4,7 @@ tempo finder against: drum grooves and full mixes written as Standard MIDI
 Files here, rendered with fluidsynth and the small General MIDI sound font,
 and encoded as Ogg Vorbis with sox.
 
-    make_songs.py OUTDIR [--only NAME,...] [--keep-midi] [--unless-current]
+    make_songs.py OUTDIR [--only NAME,...] [--keep-midi] [--unless-current] [--variation N]
 
 --unless-current leaves a set alone that is newer than this script.
 
@@ -417,6 +417,22 @@ def onset_error_ms(path, beat_ms, bpm):
 CHECKED = ("groove_straight_150", "groove_fills8_128", "groove_four_open_138", "mix_pop_128", "change_128_96")
 
 
+def vary(n):
+    """A set held out from tuning: every song a few percent faster or slower
+    (by n), with other random choices and another lead-in. The finder's
+    settings were chosen on the plain set; this one shows whether they
+    carry over."""
+    factor = 1 + 0.037 * n * (-1) ** n
+    g = globals()
+    groove, mix, change = g["groove_song"], g["mix_song"], g["tempo_change_song"]
+    g["groove_song"] = lambda bpm, lead_in, secs, seed, /, *a, **k: groove(round(bpm * factor, 2), lead_in + 41 * n, secs,
+                                                                    seed + 1000 * n, *a, **k)
+    g["mix_song"] = lambda bpm, lead_in, secs, seed, /, *a, **k: mix(round(bpm * factor, 2), lead_in + 41 * n, secs,
+                                                              seed + 1000 * n, *a, **k)
+    g["tempo_change_song"] = lambda a, bars_a, b, bars_b, lead_in, seed, /, *rest: change(
+        round(a * factor, 2), bars_a, round(b * factor, 2), bars_b, lead_in + 41 * n, seed + 1000 * n, *rest)
+
+
 def main():
     args = sys.argv[1:]
     if not args or args[0].startswith("-"):
@@ -424,6 +440,8 @@ def main():
     out = args[0]
     only = set(args[args.index("--only") + 1].split(",")) if "--only" in args else None
     keep_midi = "--keep-midi" in args
+    if "--variation" in args:
+        vary(int(args[args.index("--variation") + 1]))
     manifest = os.path.join(out, "manifest.tsv")
     if ("--unless-current" in args and os.path.exists(manifest)
             and os.path.getmtime(manifest) >= os.path.getmtime(os.path.abspath(__file__))):
