@@ -71,8 +71,11 @@ QString FindTempoDlg::BpmText() const {
 int FindTempoDlg::StartHundredths() const { return StartHundredthsOf(fit_.firstBeatMs); }
 
 double FindTempoDlg::ChosenScale() const {
+    // From the unrounded tempos: half and double are exact factors.
     if (fit_.bpm <= 0) return 1;
-    return BpmText().toDouble() / TempoText(fit_.bpm).toDouble();
+    if (choices_[1]->isChecked()) return fit_.halfBpm / fit_.bpm;
+    if (choices_[2]->isChecked()) return fit_.doubleBpm / fit_.bpm;
+    return 1;
 }
 
 std::vector<TempoChange> FindTempoDlg::Changes() const {
@@ -93,10 +96,11 @@ void FindTempoDlg::ShowChanges() {
     std::vector<TempoChange> scaled = changes_;
     for (TempoChange& change : scaled) change.bpm *= ChosenScale();
     const std::vector<int32_t> rows = PlaceTempoChanges(chart, scaled).rows;
-    QString text = QStringLiteral("템포 변화 %1곳을 찾았습니다.").arg(changes_.size());
+    QString text = QStringLiteral("템포 변화 %1곳을 찾았습니다. 위의 템포와 첫 박은 첫 구간의 것입니다.")
+                       .arg(changes_.size());
     int leftOut = 0;
     for (size_t i = 0; i < scaled.size(); ++i) {
-        text += QStringLiteral("\n%1부터 %2 BPM").arg(QString::fromStdWString(TimeText(std::llround(scaled[i].timeMs))),
+        text += QStringLiteral("\n  %1부터 %2 BPM").arg(QString::fromStdWString(TimeText(std::llround(scaled[i].timeMs))),
                                                    TempoText(scaled[i].bpm));
         if (rows[i] >= 0) {
             text += QStringLiteral(" (행 %1)").arg(rows[i]);
