@@ -203,10 +203,8 @@ void CStepwrightDoc::ApplyTempoAndStart(const QString& bpm, int startHundredths,
     PushSongField(songbar::Bpm, bpm, true);
     PushSongField(songbar::StartTime, QString::number(startHundredths), true);
     // Placed by the timing that the new header gives.
-    if (!changes.empty())
-        for (RowSplice& splice : PlaceTempoChanges(m_chart, changes).splices)
-            PushEdit(new RowSpliceCommand(*this, QStringLiteral("BPM 찾기"), std::move(splice), std::nullopt,
-                                          std::nullopt));
+    for (RowSplice& splice : PlaceTempoChanges(m_chart, changes).splices)
+        PushEdit(new RowSpliceCommand(*this, QStringLiteral("BPM 찾기"), std::move(splice), std::nullopt, std::nullopt));
     m_undoStack.endMacro();
 }
 
