@@ -1,5 +1,6 @@
 #include "app/find_tempo_dlg.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -7,13 +8,20 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/row_positions.h"
+
 namespace stepwright {
 
 QString TempoText(double bpm) { return QString::number(bpm, 'f', 2); }
 
 int StartHundredthsOf(double ms) { return static_cast<int>(std::lround(std::max(0.0, ms) / 10.0)); }
 
-FindTempoDlg::FindTempoDlg(const TempoFit& fit, QWidget* parent) : QDialog(parent), fit_(fit) {
+FindTempoDlg::FindTempoDlg(const TempoFit& fit, QWidget* parent)
+    : FindTempoDlg(fit, {}, nullptr, parent) {}
+
+FindTempoDlg::FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes, const ChartData* chart,
+                           QWidget* parent)
+    : QDialog(parent), fit_(fit), changes_(std::move(changes)), chart_(chart) {
     setWindowTitle(QStringLiteral("BPM 찾기"));
     auto* layout = new QVBoxLayout(this);
     const int start = StartHundredthsOf(fit.firstBeatMs);
@@ -35,6 +43,16 @@ FindTempoDlg::FindTempoDlg(const TempoFit& fit, QWidget* parent) : QDialog(paren
         layout->addWidget(choices_[i]);
     }
     choices_[0]->setChecked(true);
+    if (!changes_.empty() && chart_) {
+        changesText_ = new QLabel(this);
+        layout->addWidget(changesText_);
+        changesBox_ = new QCheckBox(QStringLiteral("템포 변화도 행 명령으로 넣기"), this);
+        changesBox_->setChecked(true);
+        layout->addWidget(changesBox_);
+        // The rows depend on the tempo chosen for BPM.
+        for (QRadioButton* choice : choices_) connect(choice, &QRadioButton::toggled, this, &FindTempoDlg::ShowChanges);
+        ShowChanges();
+    }
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* apply = buttons->addButton(QStringLiteral("적용"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("취소"), QDialogButtonBox::RejectRole);
@@ -51,5 +69,49 @@ QString FindTempoDlg::BpmText() const {
 }
 
 int FindTempoDlg::StartHundredths() const { return StartHundredthsOf(fit_.firstBeatMs); }
+
+double FindTempoDlg::ChosenScale() const {
+    // From the unrounded tempos: half and double are exact factors.
+    if (fit_.bpm <= 0) return 1;
+    if (choices_[1]->isChecked()) return fit_.halfBpm / fit_.bpm;
+    if (choices_[2]->isChecked()) return fit_.doubleBpm / fit_.bpm;
+    return 1;
+}
+
+std::vector<TempoChange> FindTempoDlg::Changes() const {
+    std::vector<TempoChange> chosen;
+    if (!changesBox_ || !changesBox_->isChecked()) return chosen;
+    for (TempoChange change : changes_) {
+        change.bpm *= ChosenScale();
+        chosen.push_back(change);
+    }
+    return chosen;
+}
+
+void FindTempoDlg::ShowChanges() {
+    // A copy with the header as applying leaves it; only timing is read.
+    ChartData chart = *chart_;
+    chart.Song.BPM = BpmText().toStdWString();
+    chart.Song.STARTTIME = StartHundredths();
+    std::vector<TempoChange> scaled = changes_;
+    for (TempoChange& change : scaled) change.bpm *= ChosenScale();
+    const std::vector<int32_t> rows = PlaceTempoChanges(chart, scaled).rows;
+    QString text = QStringLiteral("템포 변화 %1곳을 찾았습니다. 위의 템포와 첫 박은 첫 구간의 것입니다.")
+                       .arg(changes_.size());
+    int leftOut = 0;
+    for (size_t i = 0; i < scaled.size(); ++i) {
+        text += QStringLiteral("\n  %1부터 %2 BPM").arg(QString::fromStdWString(TimeText(std::llround(scaled[i].timeMs))),
+                                                   TempoText(scaled[i].bpm));
+        if (rows[i] >= 0) {
+            text += QStringLiteral(" (행 %1)").arg(rows[i]);
+        } else {
+            text += QStringLiteral(" (넣지 않음)");
+            ++leftOut;
+        }
+    }
+    if (leftOut > 0)
+        text += QStringLiteral("\n\n차트의 행이 모자라 %1곳은 넣지 않습니다. 행을 늘린 뒤 다시 찾아주세요.").arg(leftOut);
+    changesText_->setText(text);
+}
 
 }  // namespace stepwright

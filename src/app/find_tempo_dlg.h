@@ -3,12 +3,18 @@
 // first beat in milliseconds, the confidence), the tempo a beat tracker may
 // have meant instead (half, double) to choose from, and what applying writes
 // into BPM and STARTTIME (hundredths of a second, so the start is rounded
-// and the remainder shown).
+// and the remainder shown). For a song whose tempo changes, the changes
+// after the first stretch, the rows they would go to and a box to write them
+// as tempo commands.
 
 #include <QDialog>
+#include <vector>
 
 #include "analysis/song_analysis.h"
+#include "core/chart_data.h"
+#include "core/tempo_changes.h"
 
+class QCheckBox;
 class QRadioButton;
 class QLabel;
 
@@ -18,19 +24,36 @@ class FindTempoDlg : public QDialog {
     Q_OBJECT
 public:
     FindTempoDlg(const TempoFit& fit, QWidget* parent);
+    // `changes` as the song has them, after the first stretch (`fit`); the
+    // rows they fall on are those of `chart` with the chosen BPM and
+    // STARTTIME, and the chart must outlive the dialog.
+    FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes, const ChartData* chart, QWidget* parent);
 
     // The chosen tempo as the BPM field shows it ("150.25").
     QString BpmText() const;
     // The first beat in the STARTTIME field's hundredths of a second.
     int StartHundredths() const;
 
+    // The changes to write: none unless the box is checked. Half or double
+    // the found tempo counts the later stretches the same way.
+    std::vector<TempoChange> Changes() const;
+
     QRadioButton* Choice(int index) const { return choices_[index]; }  // found, half, double
     QLabel* Summary() const { return summary_; }
+    QCheckBox* ChangesBox() const { return changesBox_; }  // none for a steady song
+    QLabel* ChangesText() const { return changesText_; }
 
 private:
+    double ChosenScale() const;
+    void ShowChanges();
+
     TempoFit fit_;
+    std::vector<TempoChange> changes_;
+    const ChartData* chart_ = nullptr;
     QRadioButton* choices_[3] = {};
     QLabel* summary_ = nullptr;
+    QLabel* changesText_ = nullptr;
+    QCheckBox* changesBox_ = nullptr;
 };
 
 // The field's text for a tempo: two decimals.

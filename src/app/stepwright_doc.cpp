@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_ids.h"
+#include "app/commands/row_edit_commands.h"
 #include "app/commands/song_field_command.h"
 #include "app/song_info_controls.h"
 #include "app/user_prompts.h"
@@ -196,10 +197,14 @@ bool CStepwrightDoc::SaveModified() {
 
 void CStepwrightDoc::OnSongInfoEdited(int control, const QString& text) { PushSongField(control, text, false); }
 
-void CStepwrightDoc::ApplyTempoAndStart(const QString& bpm, int startHundredths) {
+void CStepwrightDoc::ApplyTempoAndStart(const QString& bpm, int startHundredths,
+                                        const std::vector<TempoChange>& changes) {
     m_undoStack.beginMacro(QStringLiteral("BPM 찾기"));
     PushSongField(songbar::Bpm, bpm, true);
     PushSongField(songbar::StartTime, QString::number(startHundredths), true);
+    // Placed by the timing that the new header gives.
+    for (RowSplice& splice : PlaceTempoChanges(m_chart, changes).splices)
+        PushEdit(new RowSpliceCommand(*this, QStringLiteral("BPM 찾기"), std::move(splice), std::nullopt, std::nullopt));
     m_undoStack.endMacro();
 }
 

@@ -8,11 +8,13 @@
 #include <QString>
 #include <QUndoStack>
 #include <memory>
+#include <vector>
 
 #include "app/command_handlers.h"
 #include "app/cursor_rows.h"
 #include "core/chart_data.h"
 #include "core/row_positions.h"
+#include "core/tempo_changes.h"
 
 class QWidget;
 
@@ -82,8 +84,10 @@ public:
 
     // Song information bar: the user changed a control's text to `text`.
     void OnSongInfoEdited(int control, const QString& text);
-    // BPM and STARTTIME from the song's analysis, as one undo step.
-    void ApplyTempoAndStart(const QString& bpm, int startHundredths);
+    // BPM and STARTTIME from the song's analysis and, for a song whose tempo
+    // changes, tempo commands on the rows where the later tempos begin, as
+    // one undo step. Changes past the last row are left out.
+    void ApplyTempoAndStart(const QString& bpm, int startHundredths, const std::vector<TempoChange>& changes = {});
     void OnPlayerEntrySelected(const QString& entry);
     void OnBrowse(int button);
 

@@ -1,6 +1,7 @@
 // The chart view's "BPM 찾기": the song (the same file playback plays)
 // analysed on a worker thread while a progress box can cancel it, the
-// dialog, and BPM and STARTTIME applied as one undo step.
+// dialog, and BPM and STARTTIME applied as one undo step, with the song's
+// later tempo changes as row commands when the user keeps them.
 
 #include <QEventLoop>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <thread>
 
+#include "analysis/tempo_segments.h"
 #include "app/find_tempo_dlg.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
@@ -71,14 +73,19 @@ void CStepwrightView::OnFindTempo() {
         from = chart.TimeOfRow(static_cast<int>(std::min(anchor, m_nCursorRow)) + 1);
         to = chart.TimeOfRow(static_cast<int>(std::max(anchor, m_nCursorRow)) + 1);
     }
-    const TempoFit fit = FitTempo(*analysis, from, to);
+    // A song of one steady tempo keeps the fit over the whole range; one
+    // whose tempo changes takes its first stretch's for the header.
+    const std::vector<TempoSegment> segments = FindTempoSegments(*analysis, from, to);
+    const TempoFit fit = segments.size() > 1 ? segments.front().fit : FitTempo(*analysis, from, to);
     if (!fit.found) {
         ShowMessage(this, QStringLiteral("박자를 찾지 못했습니다. (%1)").arg(QString::fromStdString(fit.why)));
         return;
     }
-    FindTempoDlg dialog(fit, window());
+    std::vector<TempoChange> changes;
+    for (size_t i = 1; i < segments.size(); ++i) changes.push_back({segments[i].fit.firstBeatMs, segments[i].fit.bpm});
+    FindTempoDlg dialog(fit, std::move(changes), &GetDocument()->Chart(), window());
     if (dialog.exec() != QDialog::Accepted) return;
-    GetDocument()->ApplyTempoAndStart(dialog.BpmText(), dialog.StartHundredths());
+    GetDocument()->ApplyTempoAndStart(dialog.BpmText(), dialog.StartHundredths(), dialog.Changes());
 }
 
 }  // namespace stepwright

@@ -1,13 +1,18 @@
 // "BPM 찾기" from the chart window: a song made here with a click on every
 // beat at 150.25 BPM from 1,230 ms; the dialog shows what was found and
 // applying writes BPM and STARTTIME as one undo step; 취소 changes nothing.
+// A drum pattern that goes from 150 to 180 BPM gets the change as a tempo
+// command on its row in the same step.
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <memory>
+#include <random>
 
 #include "app/child_frame.h"
 #include "app/command_ids.h"
@@ -29,6 +34,29 @@ bool WriteBeat(const QString& path, double bpm, double firstMs, double seconds) 
         const double ms = i * 1000.0 / kRate;
         if (ms < firstMs || std::fmod(ms - firstMs, 60000.0 / bpm) >= 10.0) return 0.0;
         return 0.6 * std::sin(2 * M_PI * std::fmod(ms - firstMs, 60000.0 / bpm));
+    });
+}
+
+// Kick on beats 1 and 3, a noisy snare on 2 and 4, a hat on every eighth;
+// from `changeMs` (a beat) on at `laterBpm`.
+bool WriteDrums(const QString& path, double bpm, double firstMs, double changeMs, double laterBpm) {
+    constexpr int kRate = 44100;
+    auto random = std::make_shared<std::mt19937>(11);
+    return WriteWav16(path, kRate, kRate * 36, [=](int frame) {
+        const double ms = frame * 1000.0 / kRate;
+        if (ms < firstMs) return 0.0;
+        const double period = 60000.0 / (ms < changeMs ? bpm : laterBpm);
+        const double beatTime = ms < changeMs ? ms - firstMs : ms - changeMs;
+        const auto beat = static_cast<long>(beatTime / period);
+        const double sinceBeat = beatTime - static_cast<double>(beat) * period;
+        const double sinceEighth = std::fmod(beatTime, period / 2);
+        const double noise = std::uniform_real_distribution<double>(-1, 1)(*random);
+        double value = 0.15 * noise * std::exp(-sinceEighth / 8.0);
+        if (beat % 2 == 0)
+            value += 0.8 * std::sin(2 * M_PI * 60.0 * sinceBeat / 1000.0) * std::exp(-sinceBeat / 60.0);
+        else
+            value += 0.5 * noise * std::exp(-sinceBeat / 40.0);
+        return value;
     });
 }
 
@@ -78,6 +106,57 @@ private slots:
         doc->UndoStack().undo();
         QCOMPARE(doc->Chart().Song.BPM, std::wstring(L"120"));
         QCOMPARE(doc->Chart().Song.STARTTIME, 0);
+        QVERIFY(!doc->IsModified());
+    }
+
+    void aTempoChangeBecomesARowCommandInTheSameStep() {
+        // 150 BPM from 250 ms, 180 from the 41st beat; at four ticks a beat
+        // the rows are 100 ms apart, so the change is heard at row 160.
+        QVERIFY(WriteDrums(dir_.filePath("change.wav"), 150, 250, 250 + 40 * 400, 180));
+        QStringList lines{"#TITLE:change;", "#BPM:120;", "#TICKCOUNT:4;", "#SONGFILE:change.wav;", "#STEP:"};
+        for (int row = 0; row < 200; ++row) lines << QStringLiteral("0000000000000");
+        lines << QStringLiteral("2222222222222");
+        const QString chart = WriteChart(dir_.filePath("change.ptn"), lines);
+        CStepwrightApp app;
+        QVERIFY(Start(app, {chart}));
+        CStepwrightDoc* doc = OpenFrames(app).first()->GetDocument();
+        const ChartData before = doc->Chart();
+
+        ModalAnswers answers;
+        QString found, doubled;
+        answers.Expect([&](QWidget* modal) {
+            auto* dialog = qobject_cast<FindTempoDlg*>(modal);
+            QVERIFY2(dialog, "expected the BPM 찾기 dialog");
+            QVERIFY(dialog->ChangesBox() && dialog->ChangesBox()->isChecked());
+            QCOMPARE(dialog->ChangesBox()->text(), QStringLiteral("템포 변화도 행 명령으로 넣기"));
+            found = dialog->ChangesText()->text();
+            // Twice as fast, the rows are half as far apart: 200 of them end
+            // before the change.
+            // On the button's circle: a radio button takes no click beside its text.
+            const QPoint circle(6, dialog->Choice(2)->height() / 2);
+            QTest::mouseClick(dialog->Choice(2), Qt::LeftButton, {}, circle);
+            doubled = dialog->ChangesText()->text();
+            QTest::mouseClick(dialog->Choice(0), Qt::LeftButton, {}, circle);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        OpenFrames(app).first()->GetView()->SendCommand(cmd::FindTempo);
+        QCOMPARE(answers.Answered(), 1);
+        QVERIFY2(found.contains(QStringLiteral("템포 변화 1곳")) && found.contains(QStringLiteral("0:16.2")) &&
+                     found.contains(QStringLiteral("부터 180.00 BPM (행 160)")),
+                 qPrintable(found));
+        QVERIFY2(doubled.contains(QStringLiteral("넣지 않음")) && doubled.contains(QStringLiteral("행이 모자라 1곳")),
+                 qPrintable(doubled));
+
+        QCOMPARE(doc->Chart().Song.BPM, std::wstring(L"150.00"));
+        QCOMPARE(doc->Chart().Song.STARTTIME, 25);
+        RowCommandMap expected{{160, {L"|B180|"}}};
+        QVERIFY(doc->Chart().RowCommands == expected);
+        QCOMPARE(doc->Chart().StepRows.size(), before.StepRows.size());
+        // One undo takes back all three.
+        doc->UndoStack().undo();
+        QVERIFY(doc->Chart().Song == before.Song);
+        QVERIFY(doc->Chart().RowCommands == before.RowCommands);
+        QVERIFY(doc->Chart().StepRows == before.StepRows);
         QVERIFY(!doc->IsModified());
     }
 

@@ -10,8 +10,10 @@ namespace stepwright {
 
 class RowSpliceCommand : public ChartEditCommand {
 public:
-    RowSpliceCommand(CStepwrightDoc& document, const QString& text, RowSplice splice, CursorRows before,
-                     CursorRows after);
+    // An edit not made at the view passes no cursor rows: undo and redo
+    // leave the cursor where it is.
+    RowSpliceCommand(CStepwrightDoc& document, const QString& text, RowSplice splice,
+                     std::optional<CursorRows> before, std::optional<CursorRows> after);
     size_t HeldBytes() const;
 
 private:
