@@ -88,7 +88,7 @@ void Pastes() {
         int32_t next = 0;
         auto splice = PasteRowsSplice(doc.Chart(), text, row, &next);
         auto* command = new RowSpliceCommand(doc, QStringLiteral("붙여넣기"), std::move(*splice),
-                                             {row, static_cast<uint32_t>(row)}, {next, static_cast<uint32_t>(next)});
+                                             CursorRows{row, static_cast<uint32_t>(row)}, CursorRows{next, static_cast<uint32_t>(next)});
         doc.PushEdit(command);
         held += command->HeldBytes();
     }
@@ -115,7 +115,7 @@ void PasteTimes() {
         int32_t next = 0;
         auto splice = PasteRowsSplice(doc.Chart(), text, at, &next);
         doc.PushEdit(new RowSpliceCommand(doc, QStringLiteral("붙여넣기"), std::move(*splice),
-                                          {at, static_cast<uint32_t>(at)}, {next, static_cast<uint32_t>(next)}));
+                                          CursorRows{at, static_cast<uint32_t>(at)}, CursorRows{next, static_cast<uint32_t>(next)}));
         const auto pasted = Clock::now();
         doc.UndoStack().undo();
         undo.push_back(Milliseconds(Clock::now() - pasted));

@@ -68,10 +68,10 @@ void CStepwrightView::OnFindTempo() {
     double from = 0, to = 0;
     const uint32_t anchor = static_cast<uint32_t>(std::max(m_nAnchorRow, 0));
     if (anchor != m_nCursorRow) {
-        GetDocument()->BuildRowTimes();
-        const ChartData& chart = GetDocument()->Chart();
-        from = chart.TimeOfRow(static_cast<int>(std::min(anchor, m_nCursorRow)) + 1);
-        to = chart.TimeOfRow(static_cast<int>(std::max(anchor, m_nCursorRow)) + 1);
+        // Where the rows' notes are heard (row 0 at the start time), as the
+        // position pane shows them.
+        from = static_cast<double>(GetDocument()->SoundTimeOfRow(static_cast<int32_t>(std::min(anchor, m_nCursorRow))));
+        to = static_cast<double>(GetDocument()->SoundTimeOfRow(static_cast<int32_t>(std::max(anchor, m_nCursorRow))));
     }
     // A song of one steady tempo keeps the fit over the whole range; one
     // whose tempo changes takes its first stretch's for the header.
