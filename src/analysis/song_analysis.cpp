@@ -188,8 +188,11 @@ TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
         break;
     }
     fit.firstBeatMs = grid.beatMs + first * grid.periodMs;
-    fit.halfBpm = fit.bpm / 2;
-    fit.doubleBpm = fit.bpm * 2;
+    // Of the tempo as shown, to a hundredth: 150.00 doubles to 300.00, not
+    // to 300.01 because the fit said 150.005.
+    const double shown = std::round(fit.bpm * 100) / 100;
+    fit.halfBpm = shown / 2;
+    fit.doubleBpm = shown * 2;
     if (std::getenv("STEPWRIGHT_BEAT_DEBUG"))
         std::fprintf(stderr, "fit: %zu notes on %.0f beats, residual %.2f ms, coverage %.2f\n", grid.used.size(),
                      highest - lowest + 1, grid.residualMs, coverage);

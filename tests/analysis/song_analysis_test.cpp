@@ -69,7 +69,8 @@ TEST(SongAnalysis, ClickTracksGiveTheirTempoAndFirstBeat) {
         // Noise makes the notes fit less tightly, never a guess.
         EXPECT_GT(fit.confidence, c.noise > 0 ? 0.8 : 0.9);
         EXPECT_LT(fit.confidence, 1.0);
-        EXPECT_DOUBLE_EQ(fit.halfBpm * 2, fit.bpm);
+        EXPECT_DOUBLE_EQ(fit.halfBpm * 4, fit.doubleBpm);
+        EXPECT_NEAR(fit.halfBpm * 2, fit.bpm, 0.005);
     }
 }
 

@@ -259,7 +259,7 @@ sox -n -r 44100 -c 2 "$work/beat.wav" synth 0.01 sine 1000 vol 0.6 pad 0 0.38933
 expect "analyze finds the tempo and the first beat" 0 "tempo 150.25 BPM
 first beat 1230 ms
 confidence 0.99
-alternatives 75.13 BPM, 300.50 BPM" -- "$cli" analyze "$work/song.wav"
+alternatives 75.12 BPM, 300.50 BPM" -- "$cli" analyze "$work/song.wav"
 expect "analyze a part of the song" 0 "tempo 150.25 BPM" -- bash -c "\"$cli\" analyze \"$work/song.wav\" --from 10000 --to 20000 | head -n 1"
 expect "analyze --segments: a steady song is one stretch" 0 "tempo 150.25 BPM, first beat 1230 ms" -- bash -c "\"$cli\" analyze \"$work/song.wav\" --segments | sed 's/^[0-9]*-[0-9]* ms: //; s/, confidence.*//'"
 sox -n -r 44100 -c 1 "$work/silence.wav" trim 0 3
