@@ -4,6 +4,7 @@
 #include "analysis/tempo_segments.h"
 
 #include "../sound/audio_fixtures.h"
+#include "../sound/drum_pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -74,23 +75,13 @@ TEST(SongAnalysis, ClickTracksGiveTheirTempoAndFirstBeat) {
     }
 }
 
-// Kick on beats 1 and 3, snare on 2 and 4, a hat on every eighth; from
-// `changeMs` on (a beat) at `laterBpm`.
+// The drum pattern as a signal.
 test::Signal Drums(double bpm, double firstMs, double changeMs = 1e12, double laterBpm = 0) {
     auto random = std::make_shared<std::mt19937>(11);
     return [=](long frame, int) {
-        const double ms = static_cast<double>(frame) * 1000.0 / kRate;
-        if (ms < firstMs) return 0.0f;
-        const double period = 60000.0 / (ms < changeMs ? bpm : laterBpm);
-        const double beatTime = ms < changeMs ? ms - firstMs : ms - changeMs;
-        const auto beat = static_cast<long>(beatTime / period);
-        const double sinceBeat = beatTime - static_cast<double>(beat) * period;
-        const double sinceEighth = std::fmod(beatTime, period / 2);
         const double noise = std::uniform_real_distribution<double>(-1, 1)(*random);
-        double value = 0.15 * noise * std::exp(-sinceEighth / 8.0);  // hat
-        if (beat % 2 == 0) value += 0.8 * std::sin(2 * kPi * 60.0 * sinceBeat / 1000.0) * std::exp(-sinceBeat / 60.0);
-        else value += 0.5 * noise * std::exp(-sinceBeat / 40.0);
-        return static_cast<float>(value);
+        return static_cast<float>(test::DrumSample(static_cast<double>(frame) * 1000.0 / kRate, noise, bpm, firstMs,
+                                                   changeMs, laterBpm));
     };
 }
 

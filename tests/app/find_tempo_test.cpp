@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 
+#include "../sound/drum_pattern.h"
 #include "app/child_frame.h"
 #include "app/command_ids.h"
 #include "app/find_tempo_dlg.h"
@@ -37,26 +38,13 @@ bool WriteBeat(const QString& path, double bpm, double firstMs, double seconds) 
     });
 }
 
-// Kick on beats 1 and 3, a noisy snare on 2 and 4, a hat on every eighth;
-// from `changeMs` (a beat) on at `laterBpm`.
+// The drum pattern at `bpm`, from `changeMs` (a beat) on at `laterBpm`.
 bool WriteDrums(const QString& path, double bpm, double firstMs, double changeMs, double laterBpm) {
     constexpr int kRate = 44100;
     auto random = std::make_shared<std::mt19937>(11);
     return WriteWav16(path, kRate, kRate * 36, [=](int frame) {
-        const double ms = frame * 1000.0 / kRate;
-        if (ms < firstMs) return 0.0;
-        const double period = 60000.0 / (ms < changeMs ? bpm : laterBpm);
-        const double beatTime = ms < changeMs ? ms - firstMs : ms - changeMs;
-        const auto beat = static_cast<long>(beatTime / period);
-        const double sinceBeat = beatTime - static_cast<double>(beat) * period;
-        const double sinceEighth = std::fmod(beatTime, period / 2);
         const double noise = std::uniform_real_distribution<double>(-1, 1)(*random);
-        double value = 0.15 * noise * std::exp(-sinceEighth / 8.0);
-        if (beat % 2 == 0)
-            value += 0.8 * std::sin(2 * M_PI * 60.0 * sinceBeat / 1000.0) * std::exp(-sinceBeat / 60.0);
-        else
-            value += 0.5 * noise * std::exp(-sinceBeat / 40.0);
-        return value;
+        return test::DrumSample(frame * 1000.0 / kRate, noise, bpm, firstMs, changeMs, laterBpm);
     });
 }
 
