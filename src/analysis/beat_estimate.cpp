@@ -24,7 +24,7 @@ constexpr double kDoubleAt = 0.6;
 // points' strength against the beats' and the share of its quarter points
 // with a note add up to this.
 constexpr double kHalfTimeBelowBpm = 102.5;
-constexpr double kHalfTimeAt = 0.55;
+constexpr double kHalfTimeAt = 0.51;
 constexpr double kTwoThirdsAt = 0.9;
 // Phases are compared over stretches this long: long enough for a few bars,
 // short enough that a slightly wrong period does not drift off the beat.
@@ -77,7 +77,7 @@ double StrongestLag(const std::vector<float>& signal, size_t low, size_t high, P
         const double top = *std::max_element(values.begin(), values.end());
         for (size_t i = 1; i + 1 < values.size(); ++i)
             if (values[i] >= values[i - 1] && values[i] >= values[i + 1] && values[i] > 0.5 * top)
-                std::fprintf(stderr, "lag %zu (%.1f BPM): %.2f\n", low + i, 60000 / ((low + i) * kHop), values[i] / top);
+                std::fprintf(stderr, "lag %zu (%.1f BPM): %.2f\n", low + i, 60000 / (static_cast<double>(low + i) * kHop), values[i] / top);
     }
     // Clicks on every beat repeat as strongly at two and three beats: of
     // the peaks nearly as strong as the strongest, the shortest.
@@ -243,6 +243,70 @@ double Broadband(const OnsetStrength& strength, size_t first, size_t end, const 
     return sums[0] * sums[1] * sums[2];
 }
 
+
+// The period that repeats most, made exact over several of its multiples
+// (a fifth of a frame off per beat is a frame off in five), in the range of
+// chart tempos; zero when nothing repeats.
+double RepeatingPeriod(const std::vector<float>& all, double* periodicity) {
+    double period = StrongestLag(all, static_cast<size_t>(kShortestPeriod), static_cast<size_t>(kLongestPeriod));
+    *periodicity = Periodicity(all, period);
+    if (!(*periodicity > 0)) return 0;
+    // The search around the multiple stays within half a period of it, clear
+    // of the multiples beside it, and takes the highest peak there.
+    const double reach = std::min(static_cast<double>(all.size()) / 2, 2 * kWindowFrames);
+    const int multiple = std::max(1, std::min(static_cast<int>(period / 2) - 2, static_cast<int>(reach / period)));
+    if (multiple > 1) {
+        const double around = period * multiple;
+        const auto low = static_cast<size_t>(std::max(1.0, around - multiple / 2.0 - 2));
+        const auto high = static_cast<size_t>(around + multiple / 2.0 + 2);
+        period = StrongestLag(all, low, high, Peak::Strongest) / multiple;
+    }
+    // Two thirds of it when that explains the song's periodicities about
+    // as well (the strongest period was three eighths or three beats: a
+    // shuffle, whose eighths are uneven, scores well below).
+    period = SlowestOfFamily(period);
+    const double twoThirds = SlowestOfFamily(period * 2 / 3);
+    const double binary = EighthsScore(all, period), ternary = EighthsScore(all, twoThirds);
+    if (Verbose())
+        std::fprintf(stderr, "beat: family of %.2f BPM scores %.3f, of %.2f BPM %.3f\n", 60000 / (period * kHop), binary,
+                     60000 / (twoThirds * kHop), ternary);
+    return ternary > kTwoThirdsAt * binary ? twoThirds : period;
+}
+
+// From the slowest of the period's doubles and halves, twice as fast while
+// the half-way points are nearly as strong as the beats (kick and snare
+// alternating, not a hat between), then the half-time feel. Lowers
+// `clarity` by how near each decision came to going the other way.
+double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all, double period, Level* level,
+                  double* clarity) {
+    *level = LevelOf(beats, period, all);
+    while (period / 2 >= kShortestPeriod - 1e-9) {
+        const double ratio = level->on > 0 ? level->between / level->on : 0;
+        if (Verbose())
+            std::fprintf(stderr, "beat: %.2f BPM, on %.3f between %.3f ratio %.2f\n", 60000 / (period * kHop),
+                         level->on, level->between, ratio);
+        if (ratio < kDoubleAt) {
+            *clarity = std::min(*clarity, (kDoubleAt - ratio) / kDoubleAt);
+            break;
+        }
+        *clarity = std::min(*clarity, (ratio - kDoubleAt) / (1 - kDoubleAt));
+        period /= 2;
+        *level = LevelOf(beats, period, all);
+    }
+    // Songs for this game mostly run 130 to 200 BPM. A slow reading with
+    // notes between its beats and straight notes a quarter of a beat apart
+    // is a half-time feel: those notes are the eighths of the song's tempo.
+    if (60000 / (period * kHop) > kHalfTimeBelowBpm) return period;
+    const double halfTime = (level->on > 0 ? level->between / level->on : 0) + level->quarterFill;
+    if (Verbose())
+        std::fprintf(stderr, "beat: %.2f BPM, quarter points filled %.2f, half-time %.2f\n", 60000 / (period * kHop),
+                     level->quarterFill, halfTime);
+    *clarity = std::min(*clarity, std::fabs(halfTime - kHalfTimeAt) / kHalfTimeAt);
+    if (halfTime < kHalfTimeAt) return period;
+    *level = LevelOf(beats, period / 2, all);
+    return period / 2;
+}
+
 }  // namespace
 
 BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double toMs) {
@@ -253,64 +317,12 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
     if (end <= first || static_cast<double>(end - first) < 4 * kLongestPeriod) return estimate;
     const std::vector<float> all = Peaks(Combined(strength, first, end, kAllBands));
     const std::vector<float> beats = Combined(strength, first, end, kBeatBands);
-
-    // The period that repeats most, then made exact over several of its
-    // multiples (a fifth of a frame off per beat is a frame off in five).
-    double period = StrongestLag(all, static_cast<size_t>(kShortestPeriod), static_cast<size_t>(kLongestPeriod));
-    const double periodicity = Periodicity(all, period);
-    if (!(periodicity > 0)) return estimate;
-    // The search around the multiple stays clear of the multiples beside it
-    // (half a period away), and takes the highest peak there.
-    const int multiple = std::max(1, std::min(static_cast<int>(period / 2) - 2,
-                                              static_cast<int>(std::min(static_cast<double>(all.size()) / 2,
-                                                                        2 * kWindowFrames) / period)));
-    if (multiple > 1) {
-        const double around = period * multiple;
-        const auto low = static_cast<size_t>(std::max(1.0, around - multiple / 2.0 - 2));
-        const auto high = static_cast<size_t>(around + multiple / 2.0 + 2);
-        period = StrongestLag(all, low, high, Peak::Strongest) / multiple;
-    }
-
-    // Two thirds of it when that explains the song's periodicities about
-    // as well (the strongest period was three eighths or three beats: a
-    // shuffle, whose eighths are uneven, scores well below).
-    period = SlowestOfFamily(period);
-    const double twoThirds = SlowestOfFamily(period * 2 / 3);
-    const double binary = EighthsScore(all, period), ternary = EighthsScore(all, twoThirds);
-    if (Verbose())
-        std::fprintf(stderr, "beat: family of %.2f BPM scores %.3f, of %.2f BPM %.3f\n", 60000 / (period * kHop), binary,
-                     60000 / (twoThirds * kHop), ternary);
-    if (ternary > kTwoThirdsAt * binary) period = twoThirds;
-
-    // The slowest of the period's doubles and halves in the range of chart
-    // tempos, then twice as fast while the half-way points are nearly as
-    // strong as the beats (kick and snare alternating, not a hat between).
+    double periodicity = 0;
+    const double repeating = RepeatingPeriod(all, &periodicity);
+    if (!(repeating > 0)) return estimate;
     double clarity = 1;
-    Level level = LevelOf(beats, period, all);
-    while (period / 2 >= kShortestPeriod - 1e-9) {
-        const double ratio = level.on > 0 ? level.between / level.on : 0;
-        if (Verbose())
-            std::fprintf(stderr, "beat: %.2f BPM, on %.3f between %.3f ratio %.2f\n", 60000 / (period * kHop), level.on,
-                         level.between, ratio);
-        if (ratio < kDoubleAt) {
-            clarity = std::min(clarity, (kDoubleAt - ratio) / kDoubleAt);
-            break;
-        }
-        clarity = std::min(clarity, (ratio - kDoubleAt) / (1 - kDoubleAt));
-        period /= 2;
-        level = LevelOf(beats, period, all);
-    }
-    // Songs for this game mostly run 130 to 200 BPM. A slow reading with
-    // notes between its beats and straight notes a quarter of a beat apart
-    // is a half-time feel: those notes are the eighths of the song's tempo.
-    if (Verbose())
-        std::fprintf(stderr, "beat: %.2f BPM, quarter points filled %.2f\n", 60000 / (period * kHop), level.quarterFill);
-    const double halfTime = (level.on > 0 ? level.between / level.on : 0) + level.quarterFill;
-    if (60000 / (period * kHop) <= kHalfTimeBelowBpm && halfTime >= kHalfTimeAt) {
-        clarity = std::min(clarity, (halfTime - kHalfTimeAt) / kHalfTimeAt);
-        period /= 2;
-        level = LevelOf(beats, period, all);
-    }
+    Level level;
+    const double period = BeatPeriod(beats, all, repeating, &level, &clarity);
     // On the beat or half a beat off: a kick or a snare sounds in every band
     // at once, a bass note only low and a hat only high.
     const double onBeat = Broadband(strength, first, end, level, period, 0);
