@@ -69,7 +69,10 @@ SongInfoBar::SongInfoBar(QWidget* parent) : QWidget(parent) {
         if (!firstFile) fourth->addSpacing(DialogUnits(8));
         firstFile = false;
         // About 24 characters: a usual file name shows whole.
-        AddEdit(fourth, QString::fromUtf8(label), control, 4 * 24, true)->setFixedWidth(DialogUnits(4 * 24) + 8);
+        QLineEdit* edit = AddEdit(fourth, QString::fromUtf8(label), control, 4 * 24, true);
+        edit->setFixedWidth(DialogUnits(4 * 24) + 8);
+        // Playback falls back to song.mp3 beside the chart; the empty field says so.
+        if (control == SongFile) edit->setPlaceholderText(QStringLiteral("비우면 song.mp3"));
         for (int button : {BrowseSong, BrowseIntro, BrowseDisc, BrowseTitle})
             if (BrowseTarget(button) == control) AddBrowseButton(fourth, button);
     }

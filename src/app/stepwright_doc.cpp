@@ -224,7 +224,16 @@ void CStepwrightDoc::OnBrowse(int button) {
     const QString folder = m_strPathName.isEmpty() ? QString() : QFileInfo(m_strPathName).absolutePath();
     const QString chosen = AskOpenFileName(MessageOwner(), folder, QStringLiteral("모든파일 (*)"));
     if (chosen.isEmpty()) return;
-    PushSongField(target, QFileInfo(chosen).fileName(), true);
+    // The fields name files of the chart's folder, so a file from elsewhere
+    // is kept as the way there from it ("../music/a.ogg"), which playback
+    // joins to the chart's folder as it stands. An untitled chart has no
+    // folder yet: the name alone, found once the chart is saved beside it.
+    const bool elsewhere = !folder.isEmpty() && QDir(QFileInfo(chosen).absolutePath()) != QDir(folder);
+    const QString field = elsewhere ? QDir(folder).relativeFilePath(chosen) : QFileInfo(chosen).fileName();
+    PushSongField(target, field, true);
+    if (elsewhere)
+        ShowMessage(MessageOwner(),
+                    QStringLiteral("고른 파일이 차트와 다른 폴더에 있어 차트 폴더에서 찾아가는 경로로 넣었습니다.\n%1").arg(field));
 }
 
 }  // namespace stepwright

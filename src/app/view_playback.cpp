@@ -2,6 +2,7 @@
 // the 30 ms timer that puts the cursor on the playing row, and the stream's
 // end carried over from the audio thread.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegion>
@@ -56,7 +57,8 @@ void CStepwrightView::StartPlayback(bool fromCursor) {
     // Without a started sound system the open fails too, with the same message.
     std::unique_ptr<SoundStream> stream = SoundStream::open(QFile::encodeName(path).toStdString());
     if (!stream) {
-        ShowMessage(this, QStringLiteral("재생할 음악 파일이 없습니다."));
+        // The path looked for, so that a wrong name or folder can be seen.
+        ShowMessage(this, QStringLiteral("재생할 음악 파일이 없습니다.\n%1").arg(QDir::toNativeSeparators(path)));
         return;
     }
     m_hStream = std::move(stream);

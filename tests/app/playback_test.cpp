@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -22,6 +24,7 @@
 #include "app/document_template.h"
 #include "app/main_frame.h"
 #include "app/playback_follow.h"
+#include "app/song_info_controls.h"
 #include "app/stepwright_app.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
@@ -133,8 +136,38 @@ private slots:
         QTest::keyClick(view, Qt::Key_F5);
         QCOMPARE(view->IsPlaying(), plays);
         QCOMPARE(view->PlaybackTimer().isActive(), plays);
-        QCOMPARE(seen.text, plays ? QString() : kNoSong);
+        // The refusal names the file it looked for.
+        const QString lookedFor = chartFolder + QLatin1Char('/') + (field.isEmpty() ? QStringLiteral("song.mp3") : field);
+        QCOMPARE(seen.text, plays ? QString() : kNoSong + QLatin1Char('\n') + QDir::toNativeSeparators(lookedFor));
         if (plays) QTRY_VERIFY(Position(view) > 0);
+    }
+
+    // A song chosen from another folder is kept as the way there from the
+    // chart's folder, said so, and plays; the empty field names its fallback.
+    void aSongFromAnotherFolderIsKeptRelative() {
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("charts")) && root.mkpath(QStringLiteral("music")));
+        QVERIFY(WriteSong(root.filePath(QStringLiteral("music/beat.wav")), 1.0));
+        const QString chart = WriteTimedChart(root.filePath(QStringLiteral("charts/chart.ptn")), 20, 150);
+        CStepwrightApp app;
+        QVERIFY(Start(app, {chart}));
+        CStepwrightView* view = ViewOf(app);
+        auto* field = view->window()->findChild<QLineEdit*>(QStringLiteral("control%1").arg(songbar::SongFile));
+        QVERIFY(field);
+        QCOMPARE(field->placeholderText(), QStringLiteral("비우면 song.mp3"));
+        auto* browse = view->window()->findChild<QPushButton*>(QStringLiteral("control%1").arg(songbar::BrowseSong));
+        QVERIFY(browse);
+        ModalAnswers answers;
+        MessageSeen seen;
+        answers.Expect(TypeFileName(root.filePath(QStringLiteral("music/beat.wav"))));
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QTRY_COMPARE(field->text(), QStringLiteral("../music/beat.wav"));
+        QVERIFY(seen.text.contains(QStringLiteral("../music/beat.wav")));
+        QCOMPARE(QString::fromStdWString(view->GetDocument()->Chart().Song.SONGFILE), QStringLiteral("../music/beat.wav"));
+        QTest::keyClick(view, Qt::Key_F5);
+        QVERIFY(view->IsPlaying());
     }
 
     void withoutSoundEveryPlayIsRefused() {
@@ -156,7 +189,8 @@ private slots:
             MessageSeen seen;
             refusal.Expect(PressButton(QStringLiteral("확인"), &seen));
             QTest::keyClick(view, key);
-            QCOMPARE(seen.text, kNoSong);
+            QVERIFY2(seen.text.startsWith(kNoSong + QLatin1Char('\n')), qPrintable(seen.text));
+            QVERIFY(seen.text.endsWith(QStringLiteral("song.mp3")));
             QVERIFY(!view->IsPlaying());
             QVERIFY(!view->PlaybackTimer().isActive());
         }
