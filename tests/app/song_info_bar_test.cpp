@@ -208,26 +208,38 @@ private slots:
         QVERIFY(!frame_->GetDocument()->IsModified());
     }
 
-    void browseStoresOnlyTheFileName() {
+    // A file beside the chart is kept by its name; one from another folder
+    // as the way there from the chart's folder, and the user is told.
+    void browseStoresTheWayFromTheChartsFolder() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("chart")));
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("music")));
         const QString chart = WriteChart(dir.filePath(QStringLiteral("chart/a.ptn")),
                                          ChartLines({"#TITLE:a;", "#BPM:120;", "#PLAYER:SINGLE;"}));
         const QString song = WriteChart(dir.filePath(QStringLiteral("music/노래 1.mp3")), {"sound"});
+        const QString beside = WriteChart(dir.filePath(QStringLiteral("chart/곁.mp3")), {"sound"});
         CChildFrame* frame = app_->MainFrame()->Documents().OpenDocumentFile(chart);
         QVERIFY(frame);
         QVERIFY(!frame->GetDocument()->IsModified());
 
         ModalAnswers answers;
         QString shownFolder;
+        MessageSeen seen;
         answers.Expect(TypeFileName(song, &shownFolder));
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         QTest::mouseClick(frame->GetSongInfoBar()->BrowseButton(1038), Qt::LeftButton);
-        QCOMPARE(answers.Answered(), 1);
+        QCOMPARE(answers.Answered(), 2);
         QCOMPARE(shownFolder, QFileInfo(chart).absolutePath());
-        QCOMPARE(Song(frame).SONGFILE, std::wstring(L"노래 1.mp3"));
-        QCOMPARE(frame->GetSongInfoBar()->ControlText(1012), QStringLiteral("노래 1.mp3"));
+        QCOMPARE(Song(frame).SONGFILE, std::wstring(L"../music/노래 1.mp3"));
+        QCOMPARE(frame->GetSongInfoBar()->ControlText(1012), QStringLiteral("../music/노래 1.mp3"));
+        QVERIFY(seen.text.endsWith(QStringLiteral("\n../music/노래 1.mp3")));
         QVERIFY(frame->GetDocument()->IsModified());
+
+        ModalAnswers again;
+        again.Expect(TypeFileName(beside));
+        QTest::mouseClick(frame->GetSongInfoBar()->BrowseButton(1038), Qt::LeftButton);
+        QCOMPARE(again.Answered(), 1);
+        QCOMPARE(Song(frame).SONGFILE, std::wstring(L"곁.mp3"));
     }
 
     void cancelledBrowseChangesNothing() {

@@ -86,7 +86,7 @@ SscChartText SscTextOf(const ChartData& chart) {
     positions.reserve(timeline.rows.size());
     int64_t position = 0, changedTicks = 0, fastRows = 0;
     int32_t lastGrid = 0;
-    int64_t lastProduct = 0;
+    std::string lastBpm;
     for (size_t r = 0; r < timeline.rows.size(); ++r) {
         const RowTiming& row = timeline.rows[r];
         positions.push_back(position);
@@ -94,13 +94,16 @@ SscChartText SscTextOf(const ChartData& chart) {
         const int32_t grid = GridForTempo(tickGrid, row.product);
         if (tickGrid != row.tick) ++changedTicks;
         if (grid != tickGrid) ++fastRows;
-        // A beat of grid rows at tempo product / grid keeps the row's length.
-        if (grid != lastGrid || row.product != lastProduct || r + 1 == timeline.rows.size())
-            entry(bpms, position, DecimalText(row.product, grid, 9));
+        // A beat of grid rows at tempo product / grid keeps the row's length;
+        // a new tick count at the same tempo needs no tempo entry of its own.
+        // The last row has one whatever it holds: it tells the reader where
+        // the chart ends, empty rows after the last note included.
+        const std::string bpm = DecimalText(row.product, grid, 9);
+        if (bpm != lastBpm || r + 1 == timeline.rows.size()) entry(bpms, position, bpm);
+        lastBpm = bpm;
         if (grid != lastGrid) entry(ticks, position, std::to_string(grid));
         if (row.pauseNs > 0) entry(stops, position, DecimalText(row.pauseNs, 1'000'000'000, 9));
         lastGrid = grid;
-        lastProduct = row.product;
         position += 48 / grid;
     }
     if (timeline.rows.empty()) {
