@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include <filesystem>
 #include <iostream>
 #include <set>
 
@@ -29,7 +30,10 @@ bool Load(const std::string& path, ChartData& chart) {
         NoteUtf8(path, readAs);
         return true;
     }
-    std::cerr << path << ": not a valid chart: " << why << "\n";
+    // A file that is not there is no chart to judge.
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) std::cerr << path << ": No such file\n";
+    else std::cerr << path << ": not a valid chart: " << why << "\n";
     return false;
 }
 

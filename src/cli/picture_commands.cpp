@@ -4,7 +4,11 @@
 // the sound libraries (a long export's memory is mostly its picture rows).
 
 #include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <string>
+#include <system_error>
 
 #include "cli/cli_commands.h"
 #include "cli/helper_main.h"
@@ -15,6 +19,33 @@
 namespace stepwright::cli {
 namespace {
 
+// Qt wants a private runtime folder and warns on stderr when the session
+// has none (a cron job, a build server, ssh without a login session): one
+// made for this run, readable by its user alone, and removed after it.
+class RuntimeFolder {
+public:
+    RuntimeFolder() {
+        const char* given = std::getenv("XDG_RUNTIME_DIR");
+        if (given && *given) return;
+        char pattern[] = "/tmp/stepwright-cli-XXXXXX";
+        if (const char* made = ::mkdtemp(pattern)) {
+            made_ = made;
+            ::setenv("XDG_RUNTIME_DIR", made, 1);
+        }
+    }
+    ~RuntimeFolder() {
+        if (made_.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(made_, ignored);
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+private:
+    std::string made_;
+};
+
 // The caption's text needs fonts; the offscreen platform gives the editor's
 // default font without a display.
 class OffscreenApplication {
@@ -22,6 +53,7 @@ public:
     OffscreenApplication() : application_(argc_, argv_) {}
 
 private:
+    RuntimeFolder runtime_;  // before the application, which reads it
     int argc_ = 3;
     char name_[15] = "stepwright-cli";
     char platform_[10] = "-platform";
@@ -49,6 +81,8 @@ int Export(const Options& options) {
         if (result.heightTooSmall)
             std::cerr << "a height of " << picture.height << " pixels holds no measure at speed " << picture.speed
                       << " (it must be more than " << 64 * picture.speed << ")\n";
+        else if (result.error.rfind(out + ": ", 0) == 0)
+            std::cerr << result.error << "\n";  // the writer's reasons name the file already
         else
             std::cerr << out << ": " << result.error << "\n";
         return 1;

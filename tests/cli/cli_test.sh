@@ -44,6 +44,8 @@ $invalid: invalid" -- "$cli" check "$six" "$invalid"
 expect_stderr "check says why" "line 3"
 expect "check missing file" 1 "$work/none.ptn: invalid" -- "$cli" check "$work/none.ptn"
 expect_stderr "missing file reason" "No such file"
+expect "dump a missing file" 1 "" -- "$cli" dump "$work/none.ptn"
+expect_stderr "... says so, not that it is no chart" "none.ptn: No such file$"
 
 # A chart saved as UTF-8 by a Linux editor reads as UTF-8, with a note;
 # resaving writes code page 949. Bytes that are neither stay refused.
@@ -161,6 +163,11 @@ exchange=$fixtures/exchange
 expect "convert .ptn to .ssc" 0 "" -- "$cli" convert "$long" "$work/long.ssc"
 expect "convert .ssc to .ptn" 0 "" -- "$cli" convert "$work/long.ssc" "$work/from-ssc.ptn"
 expect "times through .ssc" 0 "$(cat "$work/long.times")" -- "$cli" times "$work/from-ssc.ptn"
+# A new tick count at the same tempo writes no tempo entry of its own.
+printf '#TITLE:t;\n#BPM:120;\n#STEP:\n0010000000000\n0000000000000\n|T8|\n0000000000000\n0000000000000\n' >"$work/ticks.ptn"
+expect "ptn to .ssc: one tempo entry for a tick change" 0 "" -- "$cli" convert "$work/ticks.ptn" "$work/ticks.ssc"
+expect "... and the last row's" 0 "#BPMS:0=120,
+0.625=120;" -- grep -A1 "^#BPMS" "$work/ticks.ssc"
 expect "convert .ptn to .ucs" 0 "" -- "$cli" convert "$long" "$work/long.ucs"
 expect_stderr "convert names what .ucs leaves out" "left out: TITLE, SONGFILE, DIFFICULTY"
 expect "convert .ucs to .ptn" 0 "" -- "$cli" convert "$work/long.ucs" "$work/from-ucs.ptn"
@@ -247,6 +254,21 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256
 layout_width=$("$cli" layout "$korean" --height 768 --speed 3 | head -n 1 | cut -d' ' -f2)
 expect "export with the defaults" 0 "" -- "$cli" export "$korean" "$work/picture.png"
 expect "export: width and height" 0 "$layout_width 788" -- png_size "$work/picture.png"
+# Without a session's runtime folder (cron, ssh) Qt would warn on stderr; an
+# unwritable output is named once.
+stderr_says_nothing() {
+    if [ -s "$work/stderr" ]; then echo "FAIL: $1: stderr: $(cat "$work/stderr")"; failures=$((failures + 1));
+    else passes=$((passes + 1)); fi
+}
+expect "export without XDG_RUNTIME_DIR" 0 "" -- env -u XDG_RUNTIME_DIR "$cli" export "$six" "$work/quiet.png"
+stderr_says_nothing "export without XDG_RUNTIME_DIR"
+expect "thumbnail without XDG_RUNTIME_DIR" 0 "" -- env -u XDG_RUNTIME_DIR "$cli" thumbnail "$six" "$work/quiet-thumb.png" 32
+stderr_says_nothing "thumbnail without XDG_RUNTIME_DIR"
+expect "export into a missing folder" 1 "" -- "$cli" export "$six" "$work/missing/out.png"
+if [ "$(grep -o 'missing/out.png' "$work/stderr" | wc -l)" = 1 ]; then passes=$((passes + 1)); else
+    echo "FAIL: export names its output once: $(cat "$work/stderr")"
+    failures=$((failures + 1))
+fi
 expect "export refuses speed 0" 1 "" -- "$cli" export "$korean" "$work/refused.png" --speed 0
 expect_stderr "export says why" "speed must be at least 1"
 expect "export: a height without a measure" 1 "" -- "$cli" export "$korean" "$work/refused.png" --height 192
