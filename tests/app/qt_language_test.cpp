@@ -29,8 +29,8 @@ private slots:
                         QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("확인"));
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("취소"));
-        QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Discard);
-        QVERIFY(!buttons.button(QDialogButtonBox::Save)->text().contains(QStringLiteral("Save")));
+        QDialogButtonBox buttons(QDialogButtonBox::Save);
+        QCOMPARE(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("저장"));
     }
 };
 

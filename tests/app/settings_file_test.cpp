@@ -58,8 +58,7 @@ private slots:
 
     void oldSettingsAreBroughtOverOnce() {
         {
-            QSettings old(QSettings::IniFormat, QSettings::UserScope, app_settings::OldOrganization(),
-                          QStringLiteral("Stepwright"));
+            QSettings old(app_settings::OldOrganization(), QStringLiteral("Stepwright"));
             QCOMPARE(old.fileName(), OldFile());
             old.setValue(QStringLiteral("Settings/AutosaveSeconds"), 15);
             old.setValue(QStringLiteral("Settings/ShowWaveform"), true);
@@ -79,8 +78,7 @@ private slots:
 
         // The new file is the user's from now on: later changes to the old
         // one are not brought over again.
-        QSettings(QSettings::IniFormat, QSettings::UserScope, app_settings::OldOrganization(),
-                  QStringLiteral("Stepwright"))
+        QSettings(app_settings::OldOrganization(), QStringLiteral("Stepwright"))
             .setValue(QStringLiteral("Settings/AutosaveSeconds"), 30);
         app_settings::Prepare();
         QCOMPARE(QSettings().value(QStringLiteral("Settings/AutosaveSeconds")).toInt(), 15);
