@@ -1,20 +1,16 @@
 #include "app/editor_main.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QSessionManager>
-#include <QTranslator>
 
+#include "app/qt_translations.h"
 #include "app/recovery/termination_signals.h"
 #include "app/stepwright_app.h"
 
 namespace stepwright {
 
 int RunEditor(QApplication& application, const std::function<void(CStepwrightApp&)>& started) {
-    // Qt's own dialogs in Korean where the translation is installed.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_ko"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        application.installTranslator(&qtTranslator);
+    InstallQtTranslations(application);
 
     CStepwrightApp app;
     // Installed before start-up, whose dialogs may wait for the user.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/app_icons.h"
+#include "app/app_settings.h"
 #include "app/chart_printing.h"
 #include "app/chart_exchange.h"
 #include "app/child_frame.h"
@@ -238,7 +239,7 @@ void CMainFrame::RegisterFrameCommands() {
 // The dialog starts in the active chart's folder, else in the folder the
 // user last opened a chart from.
 void CMainFrame::OnFileOpen() {
-    static const QString kLastFolder = QStringLiteral("Settings/LastOpenFolder");
+    static const QString kLastFolder = QLatin1String(app_settings::kLastOpenFolder);
     QString folder;
     if (CChildFrame* child = ActiveChild(); child && !child->GetDocument()->GetPathName().isEmpty())
         folder = QFileInfo(child->GetDocument()->GetPathName()).absolutePath();

@@ -3,12 +3,14 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "app/app_settings.h"
+
 namespace stepwright {
 
 namespace {
 
-const char* const kAssistTickKey = "Settings/AssistTick";
-const char* const kRateKey = "Settings/PlaybackRatePercent";
+const char* const kAssistTickKey = app_settings::kAssistTick;
+const char* const kRateKey = app_settings::kPlaybackRatePercent;
 
 bool IsOffered(int percent) {
     return std::find(PlaybackAids::kRatePercents.begin(), PlaybackAids::kRatePercents.end(), percent) !=
@@ -24,9 +26,9 @@ PlaybackAids& PlaybackAids::Instance() {
 
 void PlaybackAids::Load() {
     QSettings settings;
-    assistTick_ = settings.value(QLatin1String(kAssistTickKey), false).toBool();
-    const int percent = settings.value(QLatin1String(kRateKey), 100).toInt();
-    ratePercent_ = IsOffered(percent) ? percent : 100;
+    assistTick_ = settings.value(QLatin1String(kAssistTickKey), app_settings::kAssistTickDefault).toBool();
+    const int percent = settings.value(QLatin1String(kRateKey), app_settings::kPlaybackRatePercentDefault).toInt();
+    ratePercent_ = IsOffered(percent) ? percent : app_settings::kPlaybackRatePercentDefault;
     emit changed();
 }
 

@@ -2,16 +2,18 @@
 
 #include <QSettings>
 
+#include "app/app_settings.h"
+
 namespace stepwright {
 
 namespace {
 
-const char* const kKey = "Settings/FollowPlayingRow";
+const char* const kKey = app_settings::kFollowPlayingRow;
 bool g_on = false;
 
 }  // namespace
 
-void PlaybackFollow::Load() { g_on = QSettings().value(QLatin1String(kKey), false).toBool(); }
+void PlaybackFollow::Load() { g_on = QSettings().value(QLatin1String(kKey), app_settings::kFollowPlayingRowDefault).toBool(); }
 
 bool PlaybackFollow::IsOn() { return g_on; }
 

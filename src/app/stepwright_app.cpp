@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "app/about_dlg.h"
+#include "app/app_settings.h"
 #include "app/command_ids.h"
 #include "app/document_template.h"
 #include "app/keyboard_shortcuts_dlg.h"
@@ -29,13 +30,8 @@ CStepwrightApp::~CStepwrightApp() {
     m_autosaver.reset();
 }
 
-QString CStepwrightApp::SettingsOrganization() {
-    return QStringLiteral("로컬 응용 프로그램 마법사에서 생성된 응용 프로그램");
-}
-
 bool CStepwrightApp::InitInstance(const QStringList& arguments) {
-    QCoreApplication::setOrganizationName(SettingsOrganization());
-    QCoreApplication::setApplicationName(QStringLiteral("Stepwright"));
+    app_settings::Prepare();
     m_recentFiles->Load();
 
     m_mainFrame = std::make_unique<CMainFrame>(m_recentFiles.get(), &m_commands);

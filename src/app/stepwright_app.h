@@ -50,9 +50,6 @@ public:
     // The open 키보드 단축키 window, or null.
     KeyboardShortcutsDlg* ShortcutsWindow() const;
 
-    // The organisation name under which the settings are kept.
-    static QString SettingsOrganization();
-
 private:
     void OfferRecovery();
     bool Restore(const RecoveryCopy& copy);

@@ -2,10 +2,12 @@
 
 #include <QSettings>
 
+#include "app/app_settings.h"
+
 namespace stepwright {
 namespace {
 
-const char* const kKey = "Settings/ShowWaveform";
+const char* const kKey = app_settings::kShowWaveform;
 
 }  // namespace
 
@@ -14,7 +16,7 @@ WaveformSetting& WaveformSetting::Instance() {
     return instance;
 }
 
-void WaveformSetting::Load() { Set(QSettings().value(QLatin1String(kKey), false).toBool()); }
+void WaveformSetting::Load() { Set(QSettings().value(QLatin1String(kKey), app_settings::kShowWaveformDefault).toBool()); }
 
 void WaveformSetting::Set(bool on) {
     QSettings().setValue(QLatin1String(kKey), on);

@@ -18,6 +18,7 @@
 #include <QtEndian>
 #include <algorithm>
 
+#include "app/app_settings.h"
 #include "app/document_template.h"
 #include "app/main_frame.h"
 #include "app/stepwright_app.h"
@@ -96,8 +97,8 @@ void UseTemporarySettings(const QTemporaryDir& dir) {
 }
 
 void ClearSettings() {
-    QCoreApplication::setOrganizationName(CStepwrightApp::SettingsOrganization());
-    QCoreApplication::setApplicationName(QStringLiteral("Stepwright"));
+    QCoreApplication::setOrganizationName(QLatin1String(app_settings::kOrganization));
+    QCoreApplication::setApplicationName(QLatin1String(app_settings::kApplication));
     QSettings().clear();
 }
 

@@ -3,13 +3,14 @@
 #include <QSettings>
 #include <functional>
 
+#include "app/app_settings.h"
 #include "app/recovery/recovery_store.h"
 #include "app/stepwright_doc.h"
 
 namespace stepwright {
 
 int Autosaver::IntervalSetting() {
-    return std::max(0, QSettings().value(QStringLiteral("Settings/AutosaveSeconds"), kDefaultSeconds).toInt());
+    return std::max(0, QSettings().value(QLatin1String(app_settings::kAutosaveSeconds), kDefaultSeconds).toInt());
 }
 
 Autosaver::Autosaver(RecoveryStore& store, QObject* parent) : QObject(parent), store_(store) {

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "app/app_settings.h"
+
 namespace stepwright {
 
 class CStepwrightDoc;
@@ -17,7 +19,7 @@ class RecoveryStore;
 class Autosaver : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kDefaultSeconds = 60;
+    static constexpr int kDefaultSeconds = app_settings::kAutosaveSecondsDefault;
     // The interval in seconds kept in the settings.
     static int IntervalSetting();
 

@@ -1,0 +1,43 @@
+#pragma once
+// The settings file, ~/.config/Stepwright/Stepwright.conf, and every setting
+// the editor reads from it, with the value it takes when the file has none.
+// Each setting is written with that value on start-up, so that a user looking
+// in the file finds all of them to edit.
+
+#include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+namespace stepwright::app_settings {
+
+inline constexpr const char* kOrganization = "Stepwright";
+inline constexpr const char* kApplication = "Stepwright";
+
+inline constexpr const char* kAutosaveSeconds = "Settings/AutosaveSeconds";
+inline constexpr int kAutosaveSecondsDefault = 60;
+inline constexpr const char* kShowWaveform = "Settings/ShowWaveform";
+inline constexpr bool kShowWaveformDefault = false;
+inline constexpr const char* kFollowPlayingRow = "Settings/FollowPlayingRow";
+inline constexpr bool kFollowPlayingRowDefault = false;
+inline constexpr const char* kAssistTick = "Settings/AssistTick";
+inline constexpr bool kAssistTickDefault = false;
+inline constexpr const char* kPlaybackRatePercent = "Settings/PlaybackRatePercent";
+inline constexpr int kPlaybackRatePercentDefault = 100;
+// Empty: the open dialog starts where Qt puts it.
+inline constexpr const char* kLastOpenFolder = "Settings/LastOpenFolder";
+
+// The recent-file list (group "Recent File List") is not among them: it is
+// kept by the editor as charts are opened and has nothing to default to.
+std::vector<std::pair<QString, QVariant>> Defaults();
+
+// The organisation the settings were kept under before they moved to
+// kOrganization.
+QString OldOrganization();
+
+// Sets the application's names (which place the settings file), brings the
+// old file's settings over when there is no new file yet, and writes each
+// setting the file does not hold with its default.
+void Prepare();
+
+}  // namespace stepwright::app_settings
