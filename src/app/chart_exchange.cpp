@@ -50,10 +50,14 @@ void RefuseImport(QWidget* owner, const std::string& why) {
     ShowMessage(owner, QStringLiteral("가져올 수 없습니다.\n%1").arg(QString::fromStdString(why)));
 }
 
+// An imported chart is named after its file until it is saved, and its
+// first save proposes that name beside the source.
+QString SourceName(const QString& path) { return QFileInfo(path).completeBaseName(); }
+
 void ImportOne(DocumentTemplate& documents, QWidget* owner, const QString& path) {
     exchange::ImportResult read = exchange::ImportChartFile(NativePath(path));
     if (!read.ok) return RefuseImport(owner, read.error);
-    documents.OpenImported(std::move(read.chart));
+    documents.OpenImported(std::move(read.chart), SourceName(path), QFileInfo(path).absolutePath());
     ShowWarnings(owner, LeftOutHeading(path), read.warnings);
 }
 
@@ -68,7 +72,7 @@ void ImportSimfile(DocumentTemplate& documents, QWidget* owner, const QString& p
     if (charts.size() < 2) {
         exchange::ImportResult read = file->Read(0);
         if (!read.ok) return RefuseImport(owner, path.toStdString() + ": " + read.error);
-        documents.OpenImported(std::move(read.chart));
+        documents.OpenImported(std::move(read.chart), SourceName(path), QFileInfo(path).absolutePath());
         ShowWarnings(owner, LeftOutHeading(path), read.warnings);
         return;
     }
@@ -85,7 +89,7 @@ void ImportSimfile(DocumentTemplate& documents, QWidget* owner, const QString& p
             groups << caption + QStringLiteral("\n- 가져올 수 없습니다: ") + QString::fromStdString(read.error);
             continue;
         }
-        documents.OpenImported(std::move(read.chart), caption);
+        documents.OpenImported(std::move(read.chart), caption, QFileInfo(path).absolutePath());
         ++opened;
         if (!read.warnings.empty()) groups << caption + QLatin1Char('\n') + Lines(read.warnings);
     }

@@ -74,19 +74,15 @@ CChildFrame* DocumentTemplate::OpenRecovered(ChartData chart, const QString& ori
     return frame;
 }
 
-CChildFrame* DocumentTemplate::OpenImported(ChartData chart, const QString& title) {
+CChildFrame* DocumentTemplate::OpenImported(ChartData chart, const QString& title, const QString& folder) {
     const bool doubles = chart.Song.PLAYER != L"SINGLE";
-    CChildFrame* frame = nullptr;
-    if (title.isEmpty()) {
-        frame = OpenRecovered(std::move(chart), QString());
-    } else {
-        frame = CreateFrame();
-        CStepwrightDoc* doc = frame->GetDocument();
-        doc->ResetChart(std::move(chart), true);
-        doc->SetTitle(title);
-        doc->SetModifiedFlag(true);
-        ShowFrame(frame);
-    }
+    CChildFrame* frame = CreateFrame();
+    CStepwrightDoc* doc = frame->GetDocument();
+    doc->ResetChart(std::move(chart), true);
+    doc->SetTitle(title);
+    doc->SetSaveFolder(folder);
+    doc->SetModifiedFlag(true);
+    ShowFrame(frame);
     frame->GetView()->SetDouble(doubles);
     return frame;
 }

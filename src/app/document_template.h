@@ -33,7 +33,8 @@ public:
     // chart file holds it yet), shown in the mode its player field gives.
     // With a title (a chart picked from a file of several) it goes by that
     // title instead of the next untitled name; it still has no path.
-    CChildFrame* OpenImported(ChartData chart, const QString& title = QString());
+    // Untitled, named `title`; its first save proposes `folder`.
+    CChildFrame* OpenImported(ChartData chart, const QString& title, const QString& folder);
 
     QList<CChildFrame*> Frames() const;
     CChildFrame* FindFrame(const QString& path) const;

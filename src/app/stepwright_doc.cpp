@@ -176,8 +176,9 @@ bool CStepwrightDoc::DoSaveAs() {
     QString proposed = m_strPathName;
     if (proposed.isEmpty())
         // An imported chart's title names its song, which may hold a slash.
-        proposed = QDir::current().absoluteFilePath(QString(m_strTitle).replace(QLatin1Char('/'), QLatin1Char('_')) +
-                                                    QLatin1Char('.') + ChartFileSuffix());
+        proposed = QDir(m_strSaveFolder.isEmpty() ? QDir::currentPath() : m_strSaveFolder)
+                       .absoluteFilePath(QString(m_strTitle).replace(QLatin1Char('/'), QLatin1Char('_')) +
+                                         QLatin1Char('.') + ChartFileSuffix());
     QString path = AskSaveFileName(MessageOwner(), proposed, ChartFileFilter(), ChartFileSuffix());
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + ChartFileSuffix();

@@ -58,6 +58,9 @@ public:
     void SetModifiedFlag(bool modified);
     QString GetPathName() const { return m_strPathName; }
     QString GetTitle() const { return m_strTitle; }
+    // Where the first save of an untitled chart proposes to go (an imported
+    // chart: beside its source); empty for the current folder.
+    void SetSaveFolder(const QString& folder) { m_strSaveFolder = folder; }
     void SetTitle(const QString& title);
     // Sets the path and the title that follows from it.
     void SetPathName(const QString& path);
@@ -116,6 +119,7 @@ private:
     QUndoStack m_undoStack;
     QString m_strPathName;
     QString m_strTitle;
+    QString m_strSaveFolder;
     QWidget* m_pFrame = nullptr;
     QWidget* m_pMessageOwner = nullptr;
     CommandHandlers m_commands;

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,9 +69,25 @@ private slots:
         const QList<CChildFrame*> frames = OpenFrames(app);
         QCOMPARE(frames.size(), 2);
         CStepwrightDoc* doc = frames.last()->GetDocument();
-        QCOMPARE(doc->GetTitle(), QStringLiteral("제목없음2"));
+        // Named after its file, and its first save proposes that name beside it.
+        QCOMPARE(doc->GetTitle(), QStringLiteral("song"));
         QVERIFY(doc->GetPathName().isEmpty());
         QVERIFY(doc->IsModified());
+        ModalAnswers saving;
+        QString proposedFolder, proposedName;
+        saving.Expect([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY2(dialog, "expected a file dialog");
+            proposedFolder = dialog->directory().absolutePath();
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            proposedName = edit->text();
+            dialog->reject();
+        });
+        QVERIFY(!doc->DoFileSave());
+        QCOMPARE(saving.Answered(), 1);
+        QCOMPARE(proposedFolder, QDir(dir.path()).absolutePath());
+        QCOMPARE(proposedName, QStringLiteral("song.ptn"));
         QCOMPARE(doc->Chart().Song.TITLE, std::wstring(L"Imported"));
         QCOMPARE(doc->Chart().StepRows[0].str(), std::wstring(L"1000000001000"));
         QVERIFY(frames.last()->GetView()->m_bDouble);
