@@ -119,7 +119,23 @@ bool CMainFrame::CanRouteCommand(int id) const {
 
 void CMainFrame::UpdateCommandStates() {
     m_actions->UpdateEnabled([this](int id) { return CanRouteCommand(id); });
+    UpdateUndoTexts();
     UpdateViewChecks();
+}
+
+// 실행 취소 and 다시 실행 name the edit they would take back or do again
+// ("실행 취소: 붙여넣기"), as the undo stack's commands are named.
+void CMainFrame::UpdateUndoTexts() {
+    CChildFrame* child = ActiveChild();
+    QUndoStack* stack = child ? &child->GetDocument()->UndoStack() : nullptr;
+    const std::pair<int, QString> named[] = {{cmd::EditUndo, stack ? stack->undoText() : QString()},
+                                             {cmd::EditRedo, stack ? stack->redoText() : QString()}};
+    for (const auto& [id, edit] : named) {
+        const QString text = CommandText(id);
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        const QString label = tab < 0 ? text : text.left(tab), keys = tab < 0 ? QString() : text.mid(tab);
+        m_actions->Action(id)->setText(edit.isEmpty() ? text : label + QStringLiteral(": ") + edit + keys);
+    }
 }
 
 // The speed and mode items show the active view's choice.

@@ -64,6 +64,7 @@ private:
     QString Title() const;
     void UpdateTitle();
     void UpdateViewChecks();
+    void UpdateUndoTexts();
     void UpdateRecentFileMenus();
     void UpdateWindowMenu();
     void OpenRecentFile(int index);

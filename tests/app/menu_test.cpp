@@ -202,9 +202,13 @@ private slots:
         QVERIFY(frame->GetView()->SendCommand(cmd::InsertRows));
         QCOMPARE(frame->GetDocument()->Chart().RowCount(), 3);
         QCOMPARE(states(), std::pair(true, false));
+        // They say what they would take back or do again.
+        QCOMPARE(undo->text(), QStringLiteral("실행 취소(&U): 빈스텝추가\tCtrl+Z"));
+        QCOMPARE(redo->text(), QStringLiteral("다시 실행(&R)\tCtrl+Y"));
         undo->trigger();
         QCOMPARE(frame->GetDocument()->Chart().RowCount(), 2);
         QCOMPARE(states(), std::pair(true, true));
+        QCOMPARE(redo->text(), QStringLiteral("다시 실행(&R): 빈스텝추가\tCtrl+Y"));
         QTest::keyClick(app.MainFrame(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(frame->GetDocument()->Chart().RowCount(), 1);
         QCOMPARE(states(), std::pair(false, true));
