@@ -223,7 +223,13 @@ void CStepwrightDoc::OnBrowse(int button) {
     const int target = songbar::BrowseTarget(button);
     if (!target) return;
     const QString folder = m_strPathName.isEmpty() ? QString() : QFileInfo(m_strPathName).absolutePath();
-    const QString chosen = AskOpenFileName(MessageOwner(), folder, QStringLiteral("모든파일 (*)"));
+    // The song field lists what playback reads first; the other fields
+    // name files the game reads, of any kind.
+    const QString anyFile = QStringLiteral("모든파일 (*)");
+    const QString filter = target == songbar::SongFile
+                               ? QStringLiteral("음악 파일 (*.mp3 *.ogg *.oga *.opus *.wav *.flac);;") + anyFile
+                               : anyFile;
+    const QString chosen = AskOpenFileName(MessageOwner(), folder, filter);
     if (chosen.isEmpty()) return;
     // The fields name files of the chart's folder, so a file from elsewhere
     // is kept as the way there from it ("../music/a.ogg"), which playback

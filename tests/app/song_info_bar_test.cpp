@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -225,9 +226,16 @@ private slots:
         ModalAnswers answers;
         QString shownFolder;
         MessageSeen seen;
-        answers.Expect(TypeFileName(song, &shownFolder));
+        QStringList filters;
+        answers.Expect([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) filters = dialog->nameFilters();
+            TypeFileName(song, &shownFolder)(modal);
+        });
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         QTest::mouseClick(frame->GetSongInfoBar()->BrowseButton(1038), Qt::LeftButton);
+        // Songs first, then any file.
+        QCOMPARE(filters, (QStringList{QStringLiteral("음악 파일 (*.mp3 *.ogg *.oga *.opus *.wav *.flac)"),
+                                       QStringLiteral("모든파일 (*)")}));
         QCOMPARE(answers.Answered(), 2);
         QCOMPARE(shownFolder, QFileInfo(chart).absolutePath());
         QCOMPARE(Song(frame).SONGFILE, std::wstring(L"../music/노래 1.mp3"));
