@@ -21,6 +21,7 @@
 #include "app/chart_printing.h"
 #include "app/chart_exchange.h"
 #include "app/child_frame.h"
+#include "app/playback_aids.h"
 #include "app/command_actions.h"
 #include "app/command_ids.h"
 #include "app/command_table.h"
@@ -72,11 +73,16 @@ CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* application
         UpdateCommandStates();
         CChildFrame* child = ActiveChild();
         m_positionPane->Follow(child ? child->GetView() : nullptr);
-        if (child)
+        if (child) {
             connect(child->GetView(), &CStepwrightView::viewOptionsChanged, this, &CMainFrame::UpdateViewChecks,
                     Qt::UniqueConnection);
+            connect(child->GetView(), &CStepwrightView::playbackChanged, this, &CMainFrame::UpdatePlayingMessage,
+                    Qt::UniqueConnection);
+        }
         UpdateViewChecks();
+        UpdatePlayingMessage();
     });
+    connect(&PlaybackAids::Instance(), &PlaybackAids::changed, this, &CMainFrame::UpdatePlayingMessage);
     connect(m_recentFiles, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFileMenus);
     UpdateRecentFileMenus();
     ShowMenuOfState();
@@ -121,6 +127,16 @@ void CMainFrame::UpdateCommandStates() {
     m_actions->UpdateEnabled([this](int id) { return CanRouteCommand(id); });
     UpdateUndoTexts();
     UpdateViewChecks();
+}
+
+// While the active chart's song plays, the status bar says so and at what
+// rate, so that a slowed song is not taken for the song itself.
+void CMainFrame::UpdatePlayingMessage() {
+    CChildFrame* child = ActiveChild();
+    const bool playing = child && child->GetView()->IsPlaying();
+    m_idleMessage->setText(playing
+                               ? QStringLiteral("재생 중 %1%").arg(PlaybackAids::Instance().RatePercent())
+                               : QStringLiteral("준비"));
 }
 
 // 실행 취소 and 다시 실행 name the edit they would take back or do again
@@ -213,9 +229,9 @@ void CMainFrame::BuildToolBar() {
 }
 
 void CMainFrame::BuildStatusBar() {
-    auto* message = new QLabel(QStringLiteral("준비"), this);
-    message->setObjectName(QStringLiteral("idleMessage"));
-    statusBar()->addWidget(message, 1);
+    m_idleMessage = new QLabel(QStringLiteral("준비"), this);
+    m_idleMessage->setObjectName(QStringLiteral("idleMessage"));
+    statusBar()->addWidget(m_idleMessage, 1);
     m_positionPane = new PositionPane(this);
     statusBar()->addPermanentWidget(m_positionPane);
     new LockIndicators(statusBar());

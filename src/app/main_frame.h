@@ -9,6 +9,7 @@
 
 #include "app/command_handlers.h"
 
+class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
@@ -65,6 +66,7 @@ private:
     void UpdateTitle();
     void UpdateViewChecks();
     void UpdateUndoTexts();
+    void UpdatePlayingMessage();
     void UpdateRecentFileMenus();
     void UpdateWindowMenu();
     void OpenRecentFile(int index);
@@ -78,6 +80,7 @@ private:
     ChartPrinting* m_printing = nullptr;
     QToolBar* m_toolBar = nullptr;
     PositionPane* m_positionPane = nullptr;
+    QLabel* m_idleMessage = nullptr;
     std::vector<QMenu*> m_mainMenu;      // no chart open
     std::vector<QMenu*> m_documentMenu;  // a chart open
     std::vector<QMenu*> m_fileMenus;     // hold the recent-file entries

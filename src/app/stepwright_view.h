@@ -103,6 +103,8 @@ signals:
     void positionChanged();
     // The speed or the doubles mode changed.
     void viewOptionsChanged();
+    // The song started or stopped playing.
+    void playbackChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -73,6 +73,7 @@ void CStepwrightView::StartPlayback(bool fromCursor) {
             Qt::UniqueConnection);
     if (fromCursor) m_hStream->seekMs(m_pDocument->Chart().TimeOfRow(static_cast<int>(m_nCursorRow)));
     m_hStream->play();
+    emit playbackChanged();
 }
 
 void CStepwrightView::ApplyPlaybackAids() {
@@ -91,6 +92,7 @@ void CStepwrightView::ReleaseStream() {
     if (!m_hStream) return;
     m_hStream->close();
     m_hStream.reset();
+    emit playbackChanged();
 }
 
 void CStepwrightView::OnStreamEnd(uint64_t serial) {

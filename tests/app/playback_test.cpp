@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -23,6 +24,7 @@
 #include "app/command_ids.h"
 #include "app/document_template.h"
 #include "app/main_frame.h"
+#include "app/playback_aids.h"
 #include "app/playback_follow.h"
 #include "app/song_info_controls.h"
 #include "app/stepwright_app.h"
@@ -274,6 +276,25 @@ private slots:
         QVERIFY(Position(view) < kStartSlackMs);
         QTRY_VERIFY(view->m_nCursorRow <= 3);
         QVERIFY(view->PlaybackTimer().isActive());
+    }
+
+    // The status bar says the song is playing, and at what rate.
+    void theStatusBarSaysPlayingAndTheRate() {
+        CStepwrightApp app;
+        QVERIFY(Start(app, {Chart(40, 75, 5.0)}));
+        CStepwrightView* view = ViewOf(app);
+        auto* message = app.MainFrame()->findChild<QLabel*>(QStringLiteral("idleMessage"));
+        QVERIFY(message);
+        QCOMPARE(message->text(), QStringLiteral("준비"));
+        QTest::keyClick(view, Qt::Key_F5);
+        QVERIFY(view->IsPlaying());
+        QCOMPARE(message->text(), QStringLiteral("재생 중 100%"));
+        PlaybackAids::Instance().SetRatePercent(75);
+        QCOMPARE(message->text(), QStringLiteral("재생 중 75%"));
+        PlaybackAids::Instance().SetRatePercent(100);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(!view->IsPlaying());
+        QCOMPARE(message->text(), QStringLiteral("준비"));
     }
 
     void stopKeepsTheCursor() {
