@@ -28,6 +28,7 @@ inline constexpr int EditUndo = 57643;
 inline constexpr int EditRedo = 57644;
 inline constexpr int InsertRows = 32798;
 inline constexpr int AppendRows = 32799;
+inline constexpr int InsertManyRows = 32900;  // rows or measures, before or after the cursor
 inline constexpr int DeleteRows = 32801;
 inline constexpr int RotateSteps = 32808;
 inline constexpr int IntervalSetting = 32834;

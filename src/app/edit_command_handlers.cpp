@@ -10,6 +10,7 @@
 #include "app/commands/row_edit_commands.h"
 #include "app/cos_dlg.h"
 #include "app/rotation_dlg.h"
+#include "app/insert_rows_dlg.h"
 #include "app/space_setting_dlg.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
@@ -47,6 +48,7 @@ EditCommandHandlers::EditCommandHandlers(CStepwrightDoc& document, CStepwrightVi
     CommandHandlers& commands = document.Commands();
     commands.On(cmd::InsertRows, [this] { OnInsertRows(); });
     commands.On(cmd::AppendRows, [this] { OnAppendRows(); });
+    commands.On(cmd::InsertManyRows, [this] { OnInsertManyRows(); });
     commands.On(cmd::DeleteRows, [this] { OnDeleteRows(); });
     commands.On(cmd::EditCopy, [this] { OnEditCopy(); });
     commands.On(cmd::EditCut, [this] { OnEditCut(); });
@@ -85,6 +87,30 @@ void EditCommandHandlers::OnAppendRows() {
     auto splice = AppendRowsSplice(m_document.Chart(), InsertionCount(rows));
     if (splice)
         m_document.PushEdit(new RowSpliceCommand(m_document, QStringLiteral("빈스텝추가"), std::move(*splice), rows, rows));
+}
+
+// Rows or measures at the chart's tick count, before or after the cursor
+// row, in one step; the cursor stays on its row.
+void EditCommandHandlers::OnInsertManyRows() {
+    const CursorRows rows = Cursor();
+    const int64_t rowsPerMeasure = 4 * int64_t{std::max(m_document.Chart().Song.TICKCOUNT, 1)};
+    InsertRowsDlg dialog(
+        rowsPerMeasure,
+        [&](int64_t count, bool after) {
+            const int32_t at = static_cast<int32_t>(rows.cursor) + (after && HasRows() ? 1 : 0);
+            std::optional<RowSplice> splice = InsertRowsSplice(m_document.Chart(), at, count);
+            if (!splice) return false;
+            CursorRows moved = rows;
+            if (!after && HasRows()) {
+                moved.cursor += static_cast<uint32_t>(count);
+                moved.anchor += static_cast<int32_t>(count);
+            }
+            m_document.PushEdit(
+                new RowSpliceCommand(m_document, QStringLiteral("행 여러 개 삽입"), std::move(*splice), rows, moved));
+            return true;
+        },
+        &m_view);
+    dialog.exec();
 }
 
 // Nothing to delete in a chart without rows; a chart of one row keeps it but
@@ -151,11 +177,10 @@ void EditCommandHandlers::OnIntervalSetting() {
                 const ChartData& chart = m_document.Chart();
                 std::optional<RowSplice> splice = RespaceRowsSplice(chart, first, last, doubles, interval);
                 if (!splice) return false;
-                // The cursor, then the anchor, are cut to the last row (compared unsigned).
-                const auto lastRow = static_cast<uint32_t>(RowCountAfter(chart, *splice) - 1);
-                CursorRows after = Cursor();
-                if (after.cursor > lastRow) after.cursor = lastRow;
-                if (static_cast<uint32_t>(after.anchor) > lastRow) after.anchor = static_cast<int32_t>(lastRow);
+                // The selection covers the re-spaced rows, from the first to
+                // the last, so that the result can be seen and done again.
+                const int64_t stretch = RowCountAfter(chart, *splice) - chart.RowCount() + (last - first + 1);
+                const CursorRows after{first, static_cast<uint32_t>(first + std::max<int64_t>(stretch, 1) - 1)};
                 m_document.PushEdit(
                     new RowSpliceCommand(m_document, QStringLiteral("간격설정"), std::move(*splice), Cursor(), after));
                 return true;

@@ -21,6 +21,7 @@ public:
 
     void OnInsertRows();
     void OnAppendRows();
+    void OnInsertManyRows();
     void OnDeleteRows();
     void OnEditCopy();
     void OnEditCut();

@@ -22,6 +22,7 @@
 #include "app/main_frame.h"
 #include "app/rotation_dlg.h"
 #include "app/song_info_bar.h"
+#include "app/insert_rows_dlg.h"
 #include "app/space_setting_dlg.h"
 #include "app/stepwright_app.h"
 #include "app/stepwright_doc.h"
@@ -362,7 +363,7 @@ private slots:
     }
 
     // Ctrl+I: A ... B ... with interval 1 becomes A . B; later rows and
-    // their commands move up; the cursor is cut to the new last row.
+    // their commands move up; the selection covers the re-spaced rows.
     void intervalSetting() {
         Editor editor(ChartFromPattern(L"A...B...CD", {{2, {kTempo}}, {9, {kTick}}}));
         editor.Place(0, 7);
@@ -377,8 +378,58 @@ private slots:
         QCOMPARE(answers.Answered(), 1);
         QCOMPARE(QString::fromStdWString(PatternOf(editor.Chart())), QStringLiteral("A.BCD"));
         QCOMPARE(editor.Chart().RowCommands, (RowCommandMap{{4, {kTick}}}));
-        QCOMPARE(editor.Cursor(), (CursorRows{0, 4}));
+        QCOMPARE(editor.Cursor(), (CursorRows{0, 2}));
         ExpectUndoAndRedo(editor, before);
+    }
+
+    // 행 여러 개 삽입: two rows before the cursor row (the cursor stays on its
+    // row), then a measure at tick count 2 after it; each is one undo step.
+    // A count the chart cannot hold is refused and the dialog stays open.
+    void insertManyRows() {
+        ChartData chart = ChartFromPattern(L"ABC");
+        chart.Song.TICKCOUNT = 2;
+        Editor editor(chart);
+        editor.Place(1, 1);
+        const Snapshot before = editor.Take();
+        ModalAnswers answers;
+        answers.Expect(OnDialog<InsertRowsDlg>([](InsertRowsDlg& dialog) {
+            dialog.CountField()->clear();
+            TypeText(dialog.CountField(), QStringLiteral("2"));
+            QTest::keyClick(dialog.CountField(), Qt::Key_Return);
+        }));
+        FindMenuItem(editor.App(), QStringLiteral("행 여러 개 삽입..."))->trigger();
+        QCOMPARE(answers.Answered(), 1);
+        QCOMPARE(QString::fromStdWString(PatternOf(editor.Chart())), QStringLiteral("A..BC"));
+        QCOMPARE(editor.Cursor(), (CursorRows{3, 3}));
+        ExpectUndoAndRedo(editor, before);
+
+        const Snapshot twoRows = editor.Take();
+        answers.Expect(OnDialog<InsertRowsDlg>([](InsertRowsDlg& dialog) {
+            QCOMPARE(dialog.MeasuresChoice()->text(), QStringLiteral("마디 (8행)"));
+            QTest::mouseClick(dialog.MeasuresChoice(), Qt::LeftButton, {}, QPoint(5, dialog.MeasuresChoice()->height() / 2));
+            QTest::mouseClick(dialog.AfterChoice(), Qt::LeftButton, {}, QPoint(5, dialog.AfterChoice()->height() / 2));
+            QTest::keyClick(dialog.CountField(), Qt::Key_Return);
+        }));
+        FindMenuItem(editor.App(), QStringLiteral("행 여러 개 삽입..."))->trigger();
+        QCOMPARE(answers.Answered(), 2);
+        QCOMPARE(QString::fromStdWString(PatternOf(editor.Chart())), QStringLiteral("A..B........C"));
+        QCOMPARE(editor.Cursor(), (CursorRows{3, 3}));
+        ExpectUndoAndRedo(editor, twoRows);
+
+        const Snapshot grown = editor.Take();
+        answers.Expect(OnDialog<InsertRowsDlg>([](InsertRowsDlg& dialog) {
+            dialog.CountField()->clear();
+            TypeText(dialog.CountField(), QStringLiteral("4000000000"));
+            ModalAnswers refusal;
+            refusal.Expect(PressButton(QStringLiteral("확인")));
+            QTest::keyClick(dialog.CountField(), Qt::Key_Return);
+            QCOMPARE(refusal.Answered(), 1);
+            QVERIFY(dialog.isVisible());
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }));
+        FindMenuItem(editor.App(), QStringLiteral("행 여러 개 삽입..."))->trigger();
+        QCOMPARE(answers.Answered(), 3);
+        ExpectSame(editor, grown);
     }
 
     // An interval that would pass a million rows is refused and the dialog

@@ -35,7 +35,7 @@ const MenuText kDocumentMenu = {
       "다른 이름으로 저장(&A)...", "가져오기...", "내보내기...", "인쇄(&P)...\tCtrl+P", "인쇄 미리 보기(&V)", "인쇄 설정(&R)...",
       "최근에 사용한 파일", "끝내기(&X)\tCtrl+Q"}},
     {"편집(&E)",
-     {"실행 취소(&U)\tCtrl+Z", "다시 실행(&R)\tCtrl+Y", "-", "현재위치에 빈스텝추가\tInsert", "끝에 빈스텝추가\tCtrl+Insert", "현재 스텝 삭제\tDelete",
+     {"실행 취소(&U)\tCtrl+Z", "다시 실행(&R)\tCtrl+Y", "-", "현재위치에 빈스텝추가\tInsert", "끝에 빈스텝추가\tCtrl+Insert", "행 여러 개 삽입...", "현재 스텝 삭제\tDelete",
       "스텝회전\tCtrl+T", "간격설정\tCtrl+I", "변속넣기\tSpace", "-", "-", "-", "잘라내기(&T)\tCtrl+X",
       "복사(&C)\tCtrl+C", "붙여넣기(&P)\tCtrl+V"}},
     {"보기(&V)",
