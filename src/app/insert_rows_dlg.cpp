@@ -26,15 +26,16 @@ InsertRowsDlg::InsertRowsDlg(int64_t rowsPerMeasure, std::function<bool(int64_t 
       after_(new QRadioButton(QStringLiteral("커서 뒤"), this)) {
     setWindowTitle(QStringLiteral("행 여러 개 삽입"));
     count_->selectAll();
-    rows_->setChecked(true);
-    before_->setChecked(true);
-    // Two groups, so that the unit and the place are chosen apart.
+    // Two groups, so that the unit and the place are chosen apart (radio
+    // buttons of one parent would otherwise exclude each other).
     auto* units = new QButtonGroup(this);
     units->addButton(rows_);
     units->addButton(measures_);
     auto* places = new QButtonGroup(this);
     places->addButton(before_);
     places->addButton(after_);
+    rows_->setChecked(true);
+    before_->setChecked(true);
 
     auto* unitRow = new QHBoxLayout;
     unitRow->addWidget(count_);

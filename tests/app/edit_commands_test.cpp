@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -393,6 +394,10 @@ private slots:
         const Snapshot before = editor.Take();
         ModalAnswers answers;
         answers.Expect(OnDialog<InsertRowsDlg>([](InsertRowsDlg& dialog) {
+            // Rows before the cursor unless chosen otherwise.
+            QVERIFY(!dialog.MeasuresChoice()->isChecked() && !dialog.AfterChoice()->isChecked());
+            const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
+            QCOMPARE(std::count_if(radios.begin(), radios.end(), [](QRadioButton* radio) { return radio->isChecked(); }), 2);
             dialog.CountField()->clear();
             TypeText(dialog.CountField(), QStringLiteral("2"));
             QTest::keyClick(dialog.CountField(), Qt::Key_Return);
