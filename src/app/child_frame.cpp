@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_icons.h"
+#include "app/header_fault_text.h"
 #include "app/command_ids.h"
 #include "app/edit_command_handlers.h"
 #include "app/song_info_bar.h"
@@ -59,6 +60,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* mess
     connect(doc, &CStepwrightDoc::chartReplaced, this, [this] { FillSongInfoBar(*m_pDocument); });
     connect(doc, &CStepwrightDoc::songFieldChanged, this, [this](int, bool refillBar) {
         if (refillBar) FillSongInfoBar(*m_pDocument);
+        MarkHeaderFaults();
     });
     setFocusProxy(m_pView);
     for (QWidget* control : m_pSongInfoBar->findChildren<QWidget*>()) control->installEventFilter(this);
@@ -91,6 +93,15 @@ void CChildFrame::FillSongInfoBar(const CStepwrightDoc& document) {
     bar.SetControlText(DiscFile, FromWide(song.DISCFILE));
     bar.SetControlText(TitleFile, FromWide(song.TITLEFILE));
     bar.SetControlText(Player, FromWide(song.PLAYER));
+    MarkHeaderFaults();
+}
+
+// A value the chart keeps but cannot play from gets a red frame and says
+// why when the pointer rests on it; a good value clears both.
+void CChildFrame::MarkHeaderFaults() {
+    const HeaderFaults faults = FindHeaderFaults(m_pDocument->Chart().Song);
+    m_pSongInfoBar->MarkFault(Bpm, faults.tempo ? TempoFaultText() : QString());
+    m_pSongInfoBar->MarkFault(TickCount, faults.tickCount ? TickCountFaultText() : QString());
 }
 
 void CChildFrame::CloseWithoutAsking() {

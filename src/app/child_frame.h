@@ -31,6 +31,7 @@ public:
     // Copies the document's header fields into the bar. Not an edit: the
     // document stays as it is.
     void FillSongInfoBar(const CStepwrightDoc& document);
+    void MarkHeaderFaults();
 
     // Closes once the user has already answered the save question for it.
     void CloseWithoutAsking();

@@ -83,6 +83,8 @@ SongInfoBar::SongInfoBar(QWidget* parent) : QWidget(parent) {
     SetTabOrder();
 }
 
+constexpr char kFaultProperty[] = "stepwrightFault";
+
 // A value wider than its field is shown whole when the pointer rests on it.
 void SongInfoBar::ShowWholeTextInToolTip(QLineEdit* edit) {
     QStyleOptionFrame option;
@@ -91,7 +93,17 @@ void SongInfoBar::ShowWholeTextInToolTip(QLineEdit* edit) {
     const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     // Qt keeps a few pixels of the contents free on either side.
     const bool fits = edit->fontMetrics().horizontalAdvance(edit->text()) <= room.width() - 4;
-    edit->setToolTip(fits ? QString() : edit->text());
+    // A marked fault's reason stays the tooltip until the fault is gone.
+    const QString fault = edit->property(kFaultProperty).toString();
+    edit->setToolTip(!fault.isEmpty() ? fault : fits ? QString() : edit->text());
+}
+
+void SongInfoBar::MarkFault(int control, const QString& reason) {
+    QLineEdit* edit = Edit(control);
+    if (!edit) return;
+    edit->setProperty(kFaultProperty, reason);
+    edit->setStyleSheet(reason.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 2px solid #d01010; }"));
+    ShowWholeTextInToolTip(edit);
 }
 
 int SongInfoBar::DialogUnits(int units) const {

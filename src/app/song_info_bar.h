@@ -27,6 +27,8 @@ public:
     QLineEdit* Edit(int control) const;
     QComboBox* PlayerBox() const { return player_; }
     QPushButton* BrowseButton(int button) const;
+    // A red frame with `reason` as the tooltip; an empty reason clears both.
+    void MarkFault(int control, const QString& reason);
 
 signals:
     // The user changed the text of an edit control, or of the combo box (1022).

@@ -10,6 +10,7 @@
 #include "app/command_ids.h"
 #include "app/commands/row_edit_commands.h"
 #include "app/commands/song_field_command.h"
+#include "app/header_fault_text.h"
 #include "app/song_info_controls.h"
 #include "app/user_prompts.h"
 
@@ -162,6 +163,17 @@ bool CStepwrightDoc::OnSaveDocument(const QString& path) {
 }
 
 bool CStepwrightDoc::SaveTo(const QString& path) {
+    // Saved as it stands, which the format allows; said once a document, so
+    // that a chart the game cannot play is not saved unknowingly.
+    const QStringList faults = HeaderFaultLines(FindHeaderFaults(m_chart.Song));
+    if (faults.isEmpty()) {
+        m_bWarnedOfHeaderFaults = false;
+    } else if (!m_bWarnedOfHeaderFaults) {
+        m_bWarnedOfHeaderFaults = true;
+        ShowMessage(MessageOwner(), QStringLiteral("이 차트는 게임에서 재생할 수 없는 값이 있지만 그대로 저장합니다.\n") +
+                                        faults.join(QLatin1Char('\n')),
+                    QMessageBox::Warning);
+    }
     if (!OnSaveDocument(path)) return false;
     SetPathName(path);
     return true;

@@ -120,6 +120,7 @@ private:
     QString m_strPathName;
     QString m_strTitle;
     QString m_strSaveFolder;
+    bool m_bWarnedOfHeaderFaults = false;
     QWidget* m_pFrame = nullptr;
     QWidget* m_pMessageOwner = nullptr;
     CommandHandlers m_commands;

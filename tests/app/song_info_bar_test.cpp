@@ -250,6 +250,42 @@ private slots:
         QCOMPARE(Song(frame).SONGFILE, std::wstring(L"곁.mp3"));
     }
 
+    // A tempo or tick count the game cannot play from is kept, framed in red
+    // with the reason as its tooltip, and said once at save.
+    void unplayableHeaderValuesAreMarkedAndWarnedOnceAtSave() {
+        QLineEdit* bpm = bar_->Edit(1003);
+        QLineEdit* ticks = bar_->Edit(1021);
+        QVERIFY(bpm && ticks);
+        QVERIFY(bpm->styleSheet().isEmpty());
+        Retype(bpm, QStringLiteral("abc"));
+        QCOMPARE(Song(frame_).BPM, std::wstring(L"abc"));
+        QVERIFY(bpm->styleSheet().contains(QStringLiteral("border")));
+        QCOMPARE(bpm->toolTip(), QStringLiteral("BPM이 양수로 시작하지 않아 재생할 수 없습니다."));
+        Retype(ticks, QStringLiteral("0"));
+        QVERIFY(ticks->styleSheet().contains(QStringLiteral("border")));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.ptn"));
+        ModalAnswers answers;
+        MessageSeen seen;
+        answers.Expect(TypeFileName(path));
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        QVERIFY(frame_->GetDocument()->DoFileSave());
+        QCOMPARE(answers.Answered(), 2);
+        QVERIFY(seen.text.contains(QStringLiteral("BPM이 양수로 시작하지 않아")));
+        QVERIFY(seen.text.contains(QStringLiteral("틱카운트는 1 이상이어야 합니다.")));
+        QVERIFY(QFileInfo::exists(path));
+        // Once: the next save asks nothing.
+        ModalAnswers none;
+        QVERIFY(frame_->GetDocument()->DoFileSave());
+        QCOMPARE(none.Answered(), 0);
+
+        Retype(bpm, QStringLiteral("150"));
+        Retype(ticks, QStringLiteral("4"));
+        QVERIFY(bpm->styleSheet().isEmpty() && ticks->styleSheet().isEmpty());
+        QVERIFY(bpm->toolTip() != QStringLiteral("BPM이 양수로 시작하지 않아 재생할 수 없습니다."));
+    }
+
     void cancelledBrowseChangesNothing() {
         ModalAnswers answers;
         answers.Expect(CancelDialog());
