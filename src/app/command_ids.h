@@ -62,6 +62,7 @@ inline constexpr int ExportPicture = 32838;
 inline constexpr int FollowPlayingRow = 32850;
 inline constexpr int AssistTick = 32851;
 inline constexpr int PlaybackRateFirst = 32852;  // 100%, 90%, 75%, 60%, 50%: 32852 to 32856
+inline constexpr int PlaybackRateCount = 5;
 inline constexpr int FindTempo = 32857;
 
 // Window and help

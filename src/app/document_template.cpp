@@ -13,6 +13,7 @@
 #include "app/song_info_bar.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
+#include "app/workspace_fit.h"
 
 namespace stepwright {
 
@@ -75,7 +76,7 @@ CChildFrame* DocumentTemplate::OpenRecovered(ChartData chart, const QString& ori
 }
 
 CChildFrame* DocumentTemplate::OpenImported(ChartData chart, const QString& title, const QString& folder) {
-    const bool doubles = chart.Song.PLAYER != L"SINGLE";
+    const bool doubles = PlaysDouble(chart.Song);
     CChildFrame* frame = CreateFrame();
     CStepwrightDoc* doc = frame->GetDocument();
     doc->ResetChart(std::move(chart), true);
@@ -99,14 +100,8 @@ void DocumentTemplate::ShowFrame(CChildFrame* frame) {
     size = size.boundedTo(available).expandedTo(QSize(320, 240));
     frame->resize(size);
     frame->show();
-    // The area's placement may push a new window past its bottom or right
-    // edge, behind the scroll bars: bring it back inside.
-    if (m_area->isVisible() && !frame->isMaximized()) {
-        const QSize area = m_area->viewport()->size();
-        const QPoint inside(std::clamp(frame->x(), 0, std::max(0, area.width() - frame->width())),
-                            std::clamp(frame->y(), 0, std::max(0, area.height() - frame->height())));
-        frame->move(inside);
-    }
+    // The area's placement may push a new window past its bottom or right edge.
+    if (m_area->isVisible()) KeepInsideWorkspace(frame);
     frame->GetView()->OnInitialUpdate();
     m_area->setActiveSubWindow(frame);
     frame->GetView()->setFocus();

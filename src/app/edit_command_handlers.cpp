@@ -78,15 +78,19 @@ static int64_t InsertionCount(CursorRows rows) {
 void EditCommandHandlers::OnInsertRows() {
     const CursorRows rows = Cursor();
     auto splice = InsertRowsSplice(m_document.Chart(), static_cast<int32_t>(rows.cursor), InsertionCount(rows));
-    if (splice)
-        m_document.PushEdit(new RowSpliceCommand(m_document, QStringLiteral("빈스텝추가"), std::move(*splice), rows, rows));
+    if (!splice) return;
+    auto* command = new RowSpliceCommand(m_document, QStringLiteral("빈스텝추가"), std::move(*splice), rows, rows);
+    command->MarkAsKeyInsertion(m_view.HandlingKeyRepeat());
+    m_document.PushEdit(command);
 }
 
 void EditCommandHandlers::OnAppendRows() {
     const CursorRows rows = Cursor();
     auto splice = AppendRowsSplice(m_document.Chart(), InsertionCount(rows));
-    if (splice)
-        m_document.PushEdit(new RowSpliceCommand(m_document, QStringLiteral("빈스텝추가"), std::move(*splice), rows, rows));
+    if (!splice) return;
+    auto* command = new RowSpliceCommand(m_document, QStringLiteral("빈스텝추가"), std::move(*splice), rows, rows);
+    command->MarkAsKeyInsertion(m_view.HandlingKeyRepeat());
+    m_document.PushEdit(command);
 }
 
 // Rows or measures at the chart's tick count, before or after the cursor

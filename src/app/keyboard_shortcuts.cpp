@@ -38,6 +38,9 @@ QString CommandMeaning(int id) {
     text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
     text.remove(QLatin1Char('&'));
     if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+    // The rates are named in their submenu only.
+    if (id >= cmd::PlaybackRateFirst && id < cmd::PlaybackRateFirst + cmd::PlaybackRateCount)
+        text.prepend(QStringLiteral("재생 속도 "));
     return text.trimmed();
 }
 
@@ -126,7 +129,10 @@ CommandGroup GroupOf(int id) {
     switch (id) {
     case cmd::PlayFromCursor:
     case cmd::Play:
-    case cmd::Stop: return CommandGroup::Playback;
+    case cmd::Stop:
+    case cmd::FollowPlayingRow:
+    case cmd::AssistTick: return CommandGroup::Playback;
+    case cmd::ShowWaveform: return CommandGroup::View;
     case cmd::FileNew:
     case cmd::FileOpen:
     case cmd::FileSave:
@@ -134,6 +140,8 @@ CommandGroup GroupOf(int id) {
     case cmd::AppExit: return CommandGroup::File;
     default: break;
     }
+    if (id >= cmd::PlaybackRateFirst && id < cmd::PlaybackRateFirst + cmd::PlaybackRateCount)
+        return CommandGroup::Playback;
     for (const cmd::SpeedCommand& speed : cmd::SpeedCommands)
         if (speed.id == id) return CommandGroup::View;
     return CommandGroup::Editing;

@@ -29,12 +29,14 @@
 #include "app/lock_indicators.h"
 #include "app/playback_aids_menu.h"
 #include "app/waveform_setting.h"
+#include "app/workspace_fit.h"
 #include "app/playback_follow.h"
 #include "app/position_pane.h"
 #include "app/recent_file_list.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
 #include "app/user_prompts.h"
+#include "core/song_info.h"
 #include "sound/sound_system.h"
 
 namespace stepwright {
@@ -52,6 +54,7 @@ CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* application
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
+    new WorkspaceFit(m_mdiArea);
 
     m_actions = new CommandActions(this, [this](int id) { RouteCommand(id); });
     m_actions->InstallAccelerators();
@@ -76,13 +79,15 @@ CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* application
         if (child) {
             connect(child->GetView(), &CStepwrightView::viewOptionsChanged, this, &CMainFrame::UpdateViewChecks,
                     Qt::UniqueConnection);
-            connect(child->GetView(), &CStepwrightView::playbackChanged, this, &CMainFrame::UpdatePlayingMessage,
+            connect(child->GetView(), &CStepwrightView::viewOptionsChanged, this, &CMainFrame::UpdateStatusMessage,
+                    Qt::UniqueConnection);
+            connect(child->GetView(), &CStepwrightView::playbackChanged, this, &CMainFrame::UpdateStatusMessage,
                     Qt::UniqueConnection);
         }
         UpdateViewChecks();
-        UpdatePlayingMessage();
+        UpdateStatusMessage();
     });
-    connect(&PlaybackAids::Instance(), &PlaybackAids::changed, this, &CMainFrame::UpdatePlayingMessage);
+    connect(&PlaybackAids::Instance(), &PlaybackAids::changed, this, &CMainFrame::UpdateStatusMessage);
     connect(m_recentFiles, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFileMenus);
     UpdateRecentFileMenus();
     ShowMenuOfState();
@@ -130,13 +135,21 @@ void CMainFrame::UpdateCommandStates() {
 }
 
 // While the active chart's song plays, the status bar says so and at what
-// rate, so that a slowed song is not taken for the song itself.
-void CMainFrame::UpdatePlayingMessage() {
+// rate, so that a slowed song is not taken for the song itself. Otherwise it
+// says when the view shows another mode than the chart's player field plays:
+// notes placed then may not be where the game puts them.
+void CMainFrame::UpdateStatusMessage() {
     CChildFrame* child = ActiveChild();
-    const bool playing = child && child->GetView()->IsPlaying();
-    m_idleMessage->setText(playing
-                               ? QStringLiteral("재생 중 %1%").arg(PlaybackAids::Instance().RatePercent())
-                               : QStringLiteral("준비"));
+    const CStepwrightView* view = child ? child->GetView() : nullptr;
+    QString text = QStringLiteral("준비");
+    if (view && view->IsPlaying()) {
+        text = QStringLiteral("재생 중 %1%").arg(PlaybackAids::Instance().RatePercent());
+    } else if (view && view->m_bDouble != PlaysDouble(child->GetDocument()->Chart().Song)) {
+        const QString player = QString::fromStdWString(child->GetDocument()->Chart().Song.PLAYER);
+        text = view->m_bDouble ? QStringLiteral("더블로 보는 중: 이 차트의 플레이어는 %1입니다").arg(player)
+                               : QStringLiteral("싱글로 보는 중: 이 차트의 플레이어는 %1입니다").arg(player);
+    }
+    m_idleMessage->setText(text);
 }
 
 // 실행 취소 and 다시 실행 name the edit they would take back or do again

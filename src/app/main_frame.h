@@ -66,7 +66,7 @@ private:
     void UpdateTitle();
     void UpdateViewChecks();
     void UpdateUndoTexts();
-    void UpdatePlayingMessage();
+    void UpdateStatusMessage();
     void UpdateRecentFileMenus();
     void UpdateWindowMenu();
     void OpenRecentFile(int index);

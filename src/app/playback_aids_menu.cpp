@@ -18,6 +18,7 @@ void InstallPlaybackAidsMenu(QMenu* tools, CommandActions& actions, CommandHandl
     tick->setCheckable(true);
     commands.On(cmd::AssistTick, [&aids] { aids.SetAssistTick(!aids.AssistTick()); });
 
+    static_assert(PlaybackAids::kRatePercents.size() == cmd::PlaybackRateCount);
     QMenu* speeds = tools->addMenu(QStringLiteral("재생 속도"));
     auto* group = new QActionGroup(speeds);
     group->setExclusive(true);

@@ -221,6 +221,13 @@ void CStepwrightDoc::ApplyTempoAndStart(const QString& bpm, int startHundredths,
     m_undoStack.endMacro();
 }
 
+void CStepwrightDoc::PushEditMakingDouble(QUndoCommand* command) {
+    m_undoStack.beginMacro(command->text());
+    PushSongField(songbar::Player, QStringLiteral("DOUBLE"), true);
+    PushEdit(command);
+    m_undoStack.endMacro();
+}
+
 void CStepwrightDoc::OnPlayerEntrySelected(const QString& entry) {
     // Picking from the list changes the box's text as typing does.
     PushSongField(songbar::Player, entry, false);

@@ -37,6 +37,9 @@ public:
     QUndoStack& UndoStack() { return m_undoStack; }
     // Pushes a change and runs it.
     void PushEdit(QUndoCommand* command) { m_undoStack.push(command); }
+    // The player field set to DOUBLE and `command` as one undo step, named
+    // after the command.
+    void PushEditMakingDouble(QUndoCommand* command);
 
     // For undo commands only: the chart they change, and what they tell the
     // views afterwards.

@@ -55,7 +55,7 @@ void CStepwrightView::ConnectToDocument() {
     connect(doc, &CStepwrightDoc::songFieldChanged, this, [this](int control, bool) {
         // The player field decides the doubles mode, the tick count the spacing.
         if (control == songbar::Player || control == songbar::PlayerText) {
-            SetDouble(m_pDocument->Chart().Song.PLAYER != L"SINGLE");
+            SetDouble(PlaysDouble(m_pDocument->Chart().Song));
         } else if (control == songbar::TickCount) {
             UpdateScrollSizes();
             Redraw();
@@ -70,7 +70,7 @@ void CStepwrightView::ConnectToDocument() {
     });
     connect(doc, &CStepwrightDoc::pathUsed, this, [this] { m_waveform.SetSongPath(SongPath()); });
     connect(doc, &CStepwrightDoc::chartReplaced, this, [this](bool opened) {
-        if (opened) m_bDouble = m_pDocument->Chart().Song.PLAYER != L"SINGLE";
+        if (opened) m_bDouble = PlaysDouble(m_pDocument->Chart().Song);
         m_waveform.SetSongPath(SongPath());
         UpdateScrollSizes();
         Redraw();

@@ -74,6 +74,9 @@ public:
     // height, in this view's mode, without touching the view.
     void OnExportPicture();
     void OnFindTempo();
+    // True while the keyboard's auto-repeat of a held key is being handled.
+    bool HandlingKeyRepeat() const { return m_bHandlingKeyRepeat; }
+    void SetHandlingKeyRepeat(bool repeat) { m_bHandlingKeyRepeat = repeat; }
     // The view's window goes: its song stops at once. Harmless to repeat.
     void OnDestroy();
     bool IsPlaying() const { return m_hStream != nullptr; }
@@ -167,6 +170,7 @@ private:
     // Counts the streams opened, so that the end of an old one that arrives
     // late never stops a newer one.
     uint64_t m_nStreamSerial = 0;
+    bool m_bHandlingKeyRepeat = false;
 };
 
 }  // namespace stepwright

@@ -5,7 +5,9 @@
 #include "app/commands/row_edit_commands.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
+#include "app/user_prompts.h"
 #include "core/column_moves.h"
+#include "core/song_info.h"
 #include "core/edit_splices.h"
 
 namespace stepwright {
@@ -32,7 +34,9 @@ void ViewKeyDispatcher::OnKeyDown(const QKeyEvent& event) {
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
 
     const ViewKeyBinding* binding = FindBinding(key, keypad, ctrl);
+    view_.SetHandlingKeyRepeat(event.isAutoRepeat());
     if (binding) Perform(binding->action, binding->value);
+    view_.SetHandlingKeyRepeat(false);
     // A movement key without Shift collapses the selection onto the cursor,
     // even when the cursor did not move.
     if (binding && IsMovement(binding->action)) {
@@ -69,9 +73,32 @@ void ViewKeyDispatcher::Perform(Action action, int value) {
 void ViewKeyDispatcher::TogglePanel(int panel) {
     CStepwrightDoc* document = view_.GetDocument();
     if (document->Chart().RowCount() == 0) return;
+    bool makeDouble = false;
+    if (panel >= 5 && !PlaysDouble(document->Chart().Song) && !AskBeforeSecondPadOnSingle(makeDouble)) return;
     const CursorRows rows{view_.m_nAnchorRow, view_.m_nCursorRow};
     RowPatch patch = TogglePanelPatch(document->Chart(), panel, rows.anchor, rows.cursor);
-    document->PushEdit(new RowPatchCommand(*document, QStringLiteral("노트"), std::move(patch), rows, rows));
+    auto* edit = new RowPatchCommand(*document, QStringLiteral("노트"), std::move(patch), rows, rows);
+    if (makeDouble)
+        document->PushEditMakingDouble(edit);
+    else
+        document->PushEdit(edit);
+}
+
+// The game plays a SINGLE chart on one pad: a note on the second would never
+// be seen, so the first one asks whether the chart is meant to be DOUBLE.
+bool ViewKeyDispatcher::AskBeforeSecondPadOnSingle(bool& makeDouble) {
+    if (secondPadOnSingleAccepted_) return true;
+    const QString player = QString::fromStdWString(view_.GetDocument()->Chart().Song.PLAYER);
+    const SaveAnswer answer = AskYesNoCancel(
+        &view_, QMessageBox::Question,
+        QStringLiteral("이 차트의 플레이어는 %1이라 두 번째 패드의 노트는 게임에서 쓰이지 않습니다.\n"
+                       "플레이어를 DOUBLE로 바꿀까요?\n\n"
+                       "예: DOUBLE로 바꾸고 노트를 놓습니다.\n아니요: %1 그대로 노트를 놓습니다.")
+            .arg(player));
+    if (answer == SaveAnswer::Cancel) return false;
+    makeDouble = answer == SaveAnswer::Yes;
+    secondPadOnSingleAccepted_ = !makeDouble;
+    return true;
 }
 
 void ViewKeyDispatcher::MoveCursorTo(uint32_t row) { view_.m_nCursorRow = row; }

@@ -26,9 +26,14 @@ public:
 private:
     void Perform(Action action, int value);
     void TogglePanel(int panel);
+    // False when the user cancels the note.
+    bool AskBeforeSecondPadOnSingle(bool& makeDouble);
     void MoveCursorTo(uint32_t row);
 
     CStepwrightView& view_;
+    // The user chose to go on with notes on the second pad of a SINGLE
+    // chart; not asked again for this view.
+    bool secondPadOnSingleAccepted_ = false;
 };
 
 }  // namespace stepwright

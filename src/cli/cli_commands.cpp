@@ -38,7 +38,7 @@ bool Load(const std::string& path, ChartData& chart) {
 }
 
 bool DoublesMode(const Options& options, const ChartData& chart) {
-    return options.Doubles().value_or(chart.Song.PLAYER != L"SINGLE");
+    return options.Doubles().value_or(PlaysDouble(chart.Song));
 }
 
 namespace {

@@ -64,6 +64,16 @@ RowSplice ApplyRowSplice(ChartData& chart, RowSplice splice) {
     return undo;
 }
 
+std::optional<RowSplice> MergeInsertionUndos(const RowSplice& earlier, const RowSplice& later) {
+    if (!earlier.rows.empty() || !later.rows.empty()) return std::nullopt;
+    if (later.first < earlier.first || int64_t{later.first} > int64_t{earlier.first} + earlier.removeCount)
+        return std::nullopt;
+    if (int64_t{earlier.removeCount} + later.removeCount > kMaxIndexableRows) return std::nullopt;
+    RowSplice merged = earlier;
+    merged.removeCount += later.removeCount;
+    return merged;
+}
+
 RowSplice UnchangedSplice(const ChartData& chart, int32_t row) {
     RowSplice splice;
     splice.first = std::clamp<int32_t>(row, 0, chart.RowCount());

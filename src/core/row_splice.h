@@ -6,6 +6,7 @@
 // replaced, in the same form, so applying that again takes the change back.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/chart_data.h"
@@ -32,6 +33,12 @@ RowSplice ApplyRowSplice(ChartData& chart, RowSplice splice);
 
 // A splice that replaces nothing and changes nothing, at `row`.
 RowSplice UnchangedSplice(const ChartData& chart, int32_t row);
+
+// Two undos of insertions, the later one applied after the earlier, as one:
+// the later rows went in at or inside the earlier block, so taking out both
+// blocks and putting back the earlier entries is the same as undoing them in
+// turn. None when either undo puts rows back or the blocks are apart.
+std::optional<RowSplice> MergeInsertionUndos(const RowSplice& earlier, const RowSplice& later);
 
 struct RowPatch {
     int32_t first = 0;

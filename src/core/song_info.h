@@ -31,6 +31,9 @@ struct SongInfo {
     bool operator==(const SongInfo&) const = default;
 };
 
+// As the editor opens a chart: anything but "SINGLE" exactly plays on both pads.
+inline bool PlaysDouble(const SongInfo& song) { return song.PLAYER != L"SINGLE"; }
+
 // One header field: exactly one of text and number is set.
 struct SongInfoField {
     const char* tag;

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -435,6 +436,40 @@ private slots:
         FindMenuItem(editor.App(), QStringLiteral("행 여러 개 삽입..."))->trigger();
         QCOMPARE(answers.Answered(), 3);
         ExpectSame(editor, grown);
+    }
+
+    // Insert or Ctrl+Insert held down: the repeats join the first press, so
+    // one undo takes back the whole run; a new press is a step of its own.
+    void heldInsertKeysAreOneUndoStep_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("Insert") << int(Qt::NoModifier) << QStringLiteral("A....BC");
+        QTest::newRow("Ctrl+Insert") << int(Qt::ControlModifier) << QStringLiteral("ABC....");
+    }
+    void heldInsertKeysAreOneUndoStep() {
+        QFETCH(int, modifiers);
+        QFETCH(QString, held);
+        const auto withKeys = Qt::KeyboardModifiers(modifiers);
+        Editor editor(ChartFromPattern(L"ABC", {{1, {kTempo}}, {3, {kDelay}}}));
+        editor.Place(1, 1);
+        const Snapshot before = editor.Take();
+        const auto press = [&](bool repeat) {
+            QKeyEvent event(QEvent::KeyPress, Qt::Key_Insert, withKeys, QString(), repeat);
+            QCoreApplication::sendEvent(&editor.View(), &event);
+        };
+        press(false);
+        for (int i = 0; i < 3; ++i) press(true);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Insert, withKeys);
+        QCoreApplication::sendEvent(&editor.View(), &release);
+        QCOMPARE(QString::fromStdWString(PatternOf(editor.Chart())), held);
+        QCOMPARE(editor.Doc().UndoStack().count(), 1);
+        const Snapshot heldDown = editor.Take();
+        ExpectUndoAndRedo(editor, before);
+        ExpectSame(editor, heldDown);
+        press(false);
+        QCOMPARE(editor.Doc().UndoStack().count(), 2);
+        editor.Undo();
+        ExpectSame(editor, heldDown);
     }
 
     // An interval that would pass a million rows is refused and the dialog

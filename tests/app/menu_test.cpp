@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,10 +41,10 @@ const MenuText kDocumentMenu = {
       "복사(&C)\tCtrl+C", "붙여넣기(&P)\tCtrl+V"}},
     {"보기(&V)",
      {"도구 모음(&T)", "상태 표시줄(&S)", "싱글", "더블", "1배속\tCtrl+1", "2배속\tCtrl+2", "3배속\tCtrl+3",
-      "4배속\tCtrl+4", "5배속\tCtrl+5", "8배속\tCtrl+6", "-", "파형 보기"}},
+      "4배속\tCtrl+4", "5배속\tCtrl+5", "8배속\tCtrl+6", "-", "파형 보기\tCtrl+Shift+W"}},
     {"도구(&T)",
-     {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC", "BPM 찾기...", "-", "재생 위치 따라가기",
-      "어시스트 틱", "재생 속도"}},
+     {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC", "BPM 찾기...", "-", "재생 위치 따라가기\tCtrl+L",
+      "어시스트 틱\tCtrl+K", "재생 속도"}},
     {"창(&W)", {"계단식 배열(&C)", "바둑판식 배열(&T)"}},
     {"도움말(&H)", {"키보드 단축키", "Stepwright 정보(&A)..."}},
 };
@@ -137,7 +138,9 @@ private slots:
             for (const QKeySequence& key : action->shortcuts()) keys << key.toString();
         keys.removeDuplicates();
         keys.sort();
-        QStringList expected{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Q", "Ctrl+Z", "Ctrl+Y", "F6", "Shift+F6"};
+        QStringList expected{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Q", "Ctrl+Z",
+                             "Ctrl+Y", "F6",     "Shift+F6", "Ctrl+L", "Ctrl+K", "Ctrl+Shift+W",
+                             "Alt+1",  "Alt+2",  "Alt+3",    "Alt+4",  "Alt+5"};
         expected.sort();
         QCOMPARE(keys, expected);
     }
@@ -174,6 +177,22 @@ private slots:
         QVERIFY(idle->isVisible());
     }
 
+    // The status bar says when the view's mode is not the one the chart's
+    // player field plays, either way, until they agree again.
+    void statusBarSaysWhenTheModeIsNotThePlayers() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        CChildFrame* frame = OpenFrames(app).first();
+        auto* idle = app.MainFrame()->findChild<QLabel*>(QStringLiteral("idleMessage"));
+        QCOMPARE(idle->text(), QStringLiteral("준비"));
+        FindMenuItem(app, QStringLiteral("더블"))->trigger();
+        QCOMPARE(idle->text(), QStringLiteral("더블로 보는 중: 이 차트의 플레이어는 SINGLE입니다"));
+        frame->GetDocument()->OnPlayerEntrySelected(QStringLiteral("DOUBLE"));
+        QCOMPARE(idle->text(), QStringLiteral("준비"));
+        FindMenuItem(app, QStringLiteral("싱글"))->trigger();
+        QCOMPARE(idle->text(), QStringLiteral("싱글로 보는 중: 이 차트의 플레이어는 DOUBLE입니다"));
+    }
+
     void viewCommandsReachTheViewAndThenTheDocument() {
         CStepwrightApp app;
         QVERIFY(Start(app));
@@ -186,7 +205,7 @@ private slots:
 
         // The tools are handled by the view; a command nobody handles goes nowhere.
         app.MainFrame()->UpdateCommandStates();
-        for (const char* item : {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC", "재생 위치 따라가기"})
+        for (const char* item : {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC", "재생 위치 따라가기\tCtrl+L"})
             QVERIFY2(FindMenuItem(app, QString::fromUtf8(item))->isEnabled(), item);
         QVERIFY(!frame->GetView()->SendCommand(cmd::NextPane));
 

@@ -39,7 +39,7 @@ namespace {
 
 const QString kUnsaved = QStringLiteral("문서를 저장하시고 파일을 지정해주세요.");
 const QString kNoSong = QStringLiteral("재생할 음악 파일이 없습니다.");
-const QString kFollow = QStringLiteral("재생 위치 따라가기");
+const QString kFollow = QStringLiteral("재생 위치 따라가기\tCtrl+L");
 // What a key press may take before the song's position is read, and more.
 constexpr int kStartSlackMs = 500;
 
@@ -409,7 +409,7 @@ private slots:
         {
             CStepwrightApp app;
             QVERIFY(Start(app, {Chart(40, 120, 5.0)}));
-            QAction* tick = FindMenuItem(app, QStringLiteral("어시스트 틱"));
+            QAction* tick = FindMenuItem(app, QStringLiteral("어시스트 틱\tCtrl+K"));
             QAction* speeds = FindMenuItem(app, QStringLiteral("재생 속도"));
             QVERIFY(tick && tick->isCheckable() && !tick->isChecked());
             QVERIFY(speeds && speeds->menu());
@@ -419,8 +419,8 @@ private slots:
                 items << item->text();
                 if (item->isChecked()) checked = item->text();
             }
-            QCOMPARE(items, (QStringList{"100%", "90%", "75%", "60%", "50%"}));
-            QCOMPARE(checked, QStringLiteral("100%"));
+            QCOMPARE(items, (QStringList{"100%\tAlt+1", "90%\tAlt+2", "75%\tAlt+3", "60%\tAlt+4", "50%\tAlt+5"}));
+            QCOMPARE(checked, QStringLiteral("100%\tAlt+1"));
 
             CStepwrightView* view = OpenFrames(app).first()->GetView();
             QTest::keyClick(view, Qt::Key_F5);
@@ -437,7 +437,7 @@ private slots:
         }
         CStepwrightApp again;
         QVERIFY(Start(again, {Chart(40, 120, 5.0)}));
-        QVERIFY(FindMenuItem(again, QStringLiteral("어시스트 틱"))->isChecked());
+        QVERIFY(FindMenuItem(again, QStringLiteral("어시스트 틱\tCtrl+K"))->isChecked());
         QVERIFY(FindMenuItem(again, QStringLiteral("재생 속도"))->menu()->actions().last()->isChecked());
         CStepwrightView* view = OpenFrames(again).first()->GetView();
         QTest::keyClick(view, Qt::Key_F4);

@@ -20,6 +20,9 @@
 #include "app/keyboard_shortcuts.h"
 #include "app/keyboard_shortcuts_dlg.h"
 #include "app/main_frame.h"
+#include "app/playback_aids.h"
+#include "app/playback_follow.h"
+#include "app/waveform_setting.h"
 #include "app/song_info_bar.h"
 #include "app/song_info_controls.h"
 #include "app/stepwright_app.h"
@@ -221,6 +224,10 @@ private slots:
             {"편집", "Ctrl+Z = 실행 취소"},
             {"편집", "Ins = 현재위치에 빈스텝추가"},
             {"재생", "F4 = 현재위치에서 재생"},
+            {"재생", "Ctrl+L = 재생 위치 따라가기"},
+            {"재생", "Ctrl+K = 어시스트 틱"},
+            {"재생", "Alt+3 = 재생 속도 75%"},
+            {"보기", "Ctrl+Shift+W = 파형 보기"},
             {"보기", "Ctrl+6 = 8배속"},
             {"파일", "Ctrl+S = 저장"},
             {"파일", "Ctrl+Q = 끝내기"},
@@ -231,6 +238,30 @@ private slots:
         // Asked for again, the same window comes forward.
         item->trigger();
         QCOMPARE(app.ShortcutsWindow(), window);
+    }
+
+    // The playback aids and the waveform switch from the keyboard while the
+    // chart view has the focus, as their menu items do.
+    void playbackAidAndWaveformKeys() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        QWidget* view = OpenFrames(app).first()->GetView();
+        view->setFocus();
+        const ChartData before = OpenFrames(app).first()->GetDocument()->Chart();
+        PlaybackAids& aids = PlaybackAids::Instance();
+        const bool tick = aids.AssistTick(), follow = PlaybackFollow::IsOn(), wave = WaveformSetting::Instance().IsOn();
+        QTest::keyClick(view, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(aids.AssistTick(), !tick);
+        QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(PlaybackFollow::IsOn(), !follow);
+        QTest::keyClick(view, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(WaveformSetting::Instance().IsOn(), !wave);
+        QTest::keyClick(view, Qt::Key_4, Qt::AltModifier);
+        QCOMPARE(aids.RatePercent(), 60);
+        QTest::keyClick(view, Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(aids.RatePercent(), 100);
+        // The keys place no note.
+        QVERIFY(OpenFrames(app).first()->GetDocument()->Chart() == before);
     }
 
     // The README's key table is the program's. With STEPWRIGHT_WRITE_README

@@ -184,6 +184,22 @@ private slots:
         for (CChildFrame* frame : frames) QVERIFY2(area.contains(frame->geometry()), qPrintable(frame->windowTitle()));
     }
 
+    // When the main window shrinks, chart windows come back inside the
+    // workspace, smaller if they must be.
+    void chartWindowsStayInsideAShrinkingWorkspace() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        app.MainFrame()->resize(1200, 900);
+        QTest::keyClick(app.MainFrame(), Qt::Key_N, Qt::ControlModifier);
+        QMdiArea* area = app.MainFrame()->MdiArea();
+        const QList<CChildFrame*> frames = OpenFrames(app);
+        frames.last()->move(area->viewport()->width() - frames.last()->width(), 40);
+        app.MainFrame()->resize(700, 500);
+        QTRY_COMPARE(area->viewport()->width() < 700, true);
+        const QRect room = area->viewport()->rect();
+        for (CChildFrame* frame : frames) QVERIFY2(room.contains(frame->geometry()), qPrintable(frame->windowTitle()));
+    }
+
     void newChartsAreNumbered() {
         CStepwrightApp app;
         QVERIFY(Start(app));

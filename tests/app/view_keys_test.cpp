@@ -9,6 +9,7 @@
 #include "app/command_ids.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
+#include "app_test_support.h"
 #include "view_test_support.h"
 
 using namespace stepwright;
@@ -150,7 +151,9 @@ private slots:
         QFETCH(Keys, keys);
         QFETCH(bool, doubles);
         QFETCH(int, panel);
-        ViewHarness h(TwoHundredRows());
+        ChartData chart = TwoHundredRows();
+        if (doubles) chart.Song.PLAYER = L"DOUBLE";
+        ViewHarness h(chart);
         h.View().SendCommand(doubles ? cmd::ViewDouble : cmd::ViewSingle);
         h.View().SendCommand(cmd::Speed3);
         Place(h, 10, 10);
@@ -161,7 +164,53 @@ private slots:
         QCOMPARE(h.Shown(), h.Expected());
         QTest::keyClick(&h.View(), Qt::Key(key), keys);
         QCOMPARE(Row(h, 10), WithCode(panel, L'0'));
-        QCOMPARE(h.Chart(), EmptyRowsChart(4, 200));
+        QCOMPARE(h.Chart(), chart);
+    }
+
+    // 더블 on a SINGLE chart: the first note on the second pad asks whether
+    // the chart is meant to be DOUBLE. 예 makes it so with the note, as one
+    // undo step; 아니요 places the note and does not ask again; 취소 places
+    // nothing. The first pad never asks.
+    void secondPadOnSingleChart_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<bool>("placed");
+        QTest::addColumn<int>("questionsForTwoNotes");
+        QTest::newRow("예") << QStringLiteral("예(&Y)") << QStringLiteral("DOUBLE") << true << 1;
+        QTest::newRow("아니요") << QStringLiteral("아니요(&N)") << QStringLiteral("SINGLE") << true << 1;
+        QTest::newRow("취소") << QStringLiteral("취소") << QStringLiteral("SINGLE") << false << 2;
+    }
+    void secondPadOnSingleChart() {
+        QFETCH(QString, answer);
+        QFETCH(QString, player);
+        QFETCH(bool, placed);
+        QFETCH(int, questionsForTwoNotes);
+        const ChartData chart = TwoHundredRows();
+        QCOMPARE(chart.Song.PLAYER, std::wstring(L"SINGLE"));
+        ViewHarness h(chart);
+        h.View().SendCommand(cmd::ViewDouble);
+        Place(h, 10, 10);
+        QTest::keyClick(&h.View(), Qt::Key_Z);  // first pad: no question
+        ModalAnswers answers;
+        MessageSeen seen;
+        for (int i = 0; i < questionsForTwoNotes; ++i) answers.Expect(PressButton(answer, &seen));
+        Place(h, 11, 11);
+        QTest::keyClick(&h.View(), Qt::Key_1, kKeypad);
+        QVERIFY(seen.text.contains(QStringLiteral("SINGLE")));
+        Place(h, 12, 12);
+        QTest::keyClick(&h.View(), Qt::Key_3, kKeypad);
+        QCOMPARE(answers.Answered(), questionsForTwoNotes);
+        QCOMPARE(QString::fromStdWString(h.Chart().Song.PLAYER), player);
+        QCOMPARE(Row(h, 11), WithCode(5, placed ? L'1' : L'0'));
+        QCOMPARE(Row(h, 12), WithCode(9, placed ? L'1' : L'0'));
+        QVERIFY(h.View().m_bDouble);
+        if (answer != QStringLiteral("예(&Y)")) return;
+        // The second note, then the player change with the first note.
+        h.Doc().UndoStack().undo();
+        h.Doc().UndoStack().undo();
+        QCOMPARE(h.Chart().Song.PLAYER, std::wstring(L"SINGLE"));
+        QCOMPARE(Row(h, 11), WithCode(5, L'0'));
+        QCOMPARE(Row(h, 10), WithCode(0, L'1'));
     }
 
     // One row toggles between empty and note, and clears a long-note piece;

@@ -128,7 +128,7 @@ private slots:
         {
             CStepwrightApp app;
             QVERIFY(Start(app));
-            QAction* item = FindMenuItem(app, QStringLiteral("파형 보기"));
+            QAction* item = FindMenuItem(app, QStringLiteral("파형 보기\tCtrl+Shift+W"));
             QVERIFY(item && item->isCheckable() && !item->isChecked());
             item->trigger();
             QVERIFY(item->isChecked() && WaveformSetting::Instance().IsOn());
@@ -141,7 +141,7 @@ private slots:
         QSettings().setValue("Settings/ShowWaveform", true);
         CStepwrightApp again;
         QVERIFY(Start(again));
-        QVERIFY(FindMenuItem(again, QStringLiteral("파형 보기"))->isChecked());
+        QVERIFY(FindMenuItem(again, QStringLiteral("파형 보기\tCtrl+Shift+W"))->isChecked());
         QVERIFY(WaveformSetting::Instance().IsOn());
     }
 

@@ -170,6 +170,44 @@ TEST(RowSplice, KeysMoveWithTheirRowsAndTheRangeIsCut) {
     }
 }
 
+// A held key that inserts rows again and again is one undo step: the merged
+// undo gives the chart before the first insertion, and what it returns
+// redoes both. Insertions apart from each other do not merge.
+TEST(RowSplice, InsertionUndosMergeWhenTheLaterIsAtOrInsideTheEarlier) {
+    std::mt19937 random(7);
+    int merged = 0, apart = 0;
+    for (int round = 0; round < 400; ++round) {
+        const ChartData original = RandomChart(random);
+        ChartData chart = original;
+        auto insertAnywhere = [&](const ChartData& c) {
+            const int32_t at = std::uniform_int_distribution<int32_t>(0, c.RowCount())(random);
+            return random() % 2 ? AppendRowsSplice(c, 1 + random() % 3) : InsertRowsSplice(c, at, 1 + random() % 3);
+        };
+        auto first = insertAnywhere(chart);
+        ASSERT_TRUE(first);
+        const RowSplice earlier = ApplyRowSplice(chart, *first);
+        auto second = insertAnywhere(chart);
+        ASSERT_TRUE(second);
+        const RowSplice later = ApplyRowSplice(chart, *second);
+        const ChartData afterBoth = chart;
+        const std::optional<RowSplice> both = MergeInsertionUndos(earlier, later);
+        const bool touches = later.first >= earlier.first && later.first <= earlier.first + earlier.removeCount;
+        ASSERT_EQ(both.has_value(), touches) << round;
+        if (!both) {
+            ++apart;
+            continue;
+        }
+        ++merged;
+        const RowSplice redo = ApplyRowSplice(chart, *both);
+        EXPECT_EQ(chart, original) << round;
+        ApplyRowSplice(chart, redo);
+        EXPECT_EQ(chart, afterBoth) << round;
+    }
+    EXPECT_GT(merged, 50);
+    EXPECT_GT(apart, 50);
+    EXPECT_FALSE(MergeInsertionUndos({0, 1, {PatternRow(L'A')}, {}}, {0, 1, {}, {}}));
+}
+
 TEST(RowPatch, SwapsOnlyRowsThatExist) {
     ChartData chart = ChartFromPattern(L"ABC");
     RowPatch patch{2, {PatternRow(L'J'), PatternRow(L'I')}};

@@ -24,6 +24,8 @@ protected:
     // Exchanges the held difference with the chart and tells the views.
     virtual void Swap(bool undoing) = 0;
     CStepwrightDoc& Document() const { return m_document; }
+    // A merged command ends where the later one did.
+    void TakeCursorAfter(const ChartEditCommand& later) { m_after = later.m_after; }
 
 private:
     CStepwrightDoc& m_document;

@@ -19,6 +19,16 @@ void RowSpliceCommand::Swap(bool) {
 
 size_t RowSpliceCommand::HeldBytes() const { return stepwright::HeldBytes(m_splice); }
 
+bool RowSpliceCommand::mergeWith(const QUndoCommand* other) {
+    const auto* later = static_cast<const RowSpliceCommand*>(other);
+    if (!later->m_keyRepeat) return false;
+    std::optional<RowSplice> merged = MergeInsertionUndos(m_splice, later->m_splice);
+    if (!merged) return false;
+    m_splice = std::move(*merged);
+    TakeCursorAfter(*later);
+    return true;
+}
+
 RowPatchCommand::RowPatchCommand(CStepwrightDoc& document, const QString& text, RowPatch patch,
                                  CursorRows before, CursorRows after)
     : ChartEditCommand(document, text, before, after), m_patch(std::move(patch)) {}

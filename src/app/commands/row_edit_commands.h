@@ -16,9 +16,21 @@ public:
                      std::optional<CursorRows> before, std::optional<CursorRows> after);
     size_t HeldBytes() const;
 
+    // Rows inserted by a key: while it is held, each repeat's rows join the
+    // first press's command, so one undo takes back the whole run.
+    void MarkAsKeyInsertion(bool keyRepeat) {
+        m_id = kKeyInsertionId;
+        m_keyRepeat = keyRepeat;
+    }
+    int id() const override { return m_id; }
+    bool mergeWith(const QUndoCommand* other) override;
+
 private:
+    static constexpr int kKeyInsertionId = 2;
     void Swap(bool undoing) override;
     RowSplice m_splice;
+    int m_id = -1;
+    bool m_keyRepeat = false;
 };
 
 class RowPatchCommand : public ChartEditCommand {

@@ -58,7 +58,6 @@ std::optional<std::string> BeyondExchangeLimits(const ChartTimeline& timeline) {
     return std::nullopt;
 }
 
-bool PlaysDouble(const SongInfo& song) { return song.PLAYER != L"SINGLE"; }
 
 ChartNotes ReadNotes(const ChartData& chart) {
     ChartNotes notes;

@@ -42,8 +42,6 @@ struct ChartNotes {
     std::vector<std::string> warnings;  // what the notes could not carry
 };
 
-// As the editor opens it: anything but "SINGLE" plays on both pads.
-bool PlaysDouble(const SongInfo& song);
 ChartNotes ReadNotes(const ChartData& chart);
 
 // Warnings for the header fields set in the chart that the format leaves out
