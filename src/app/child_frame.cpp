@@ -43,7 +43,6 @@ CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* mess
     column->addWidget(barHost);
     column->addWidget(m_pView, 1);
     setWidget(content);
-    m_pSongInfoBar->PlayerBox()->addItems({QStringLiteral("SINGLE"), QStringLiteral("DOUBLE")});
 
     CStepwrightDoc* doc = m_pDocument.get();
     doc->SetMessageOwners(this, messageOwner);
@@ -58,8 +57,8 @@ CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* mess
             [this](const QString& title) { setWindowTitle(title + QStringLiteral("[*]")); });
     connect(doc, &CStepwrightDoc::modifiedChanged, this, &QWidget::setWindowModified);
     connect(doc, &CStepwrightDoc::chartReplaced, this, [this] { FillSongInfoBar(*m_pDocument); });
-    connect(doc, &CStepwrightDoc::songFieldChanged, this, [this](int, bool refillBar) {
-        if (refillBar) FillSongInfoBar(*m_pDocument);
+    connect(doc, &CStepwrightDoc::songFieldChanged, this, [this](SongField field) {
+        m_pSongInfoBar->ShowField(field, m_pDocument->Chart().Song);
         MarkHeaderFaults();
     });
     setFocusProxy(m_pView);
@@ -73,26 +72,7 @@ CChildFrame::~CChildFrame() {
 }
 
 void CChildFrame::FillSongInfoBar(const CStepwrightDoc& document) {
-    const SongInfo& song = document.Chart().Song;
-    SongInfoBar& bar = *m_pSongInfoBar;
-    bar.SetControlText(Title, FromWide(song.TITLE));
-    bar.SetControlText(Difficulty, IntegerFieldText(song.DIFFICULTY));
-    bar.SetControlText(PlayerText, FromWide(song.PLAYER));
-    bar.SetControlText(Bpm, FromWide(song.BPM));
-    bar.SetControlText(Bpm2, FromWide(song.BPM2));
-    bar.SetControlText(Bpm3, FromWide(song.BPM3));
-    // A negative tick count leaves the field as it was.
-    if (song.TICKCOUNT >= 0) bar.SetControlText(TickCount, QString::number(song.TICKCOUNT));
-    bar.SetControlText(StartTime, IntegerFieldText(song.STARTTIME));
-    bar.SetControlText(StartTime2, IntegerFieldText(song.STARTTIME2));
-    bar.SetControlText(StartTime3, IntegerFieldText(song.STARTTIME3));
-    bar.SetControlText(Bunki, IntegerFieldText(song.BUNKI));
-    bar.SetControlText(Bunki2, IntegerFieldText(song.BUNKI2));
-    bar.SetControlText(IntroFile, FromWide(song.INTROFILE));
-    bar.SetControlText(SongFile, FromWide(song.SONGFILE));
-    bar.SetControlText(DiscFile, FromWide(song.DISCFILE));
-    bar.SetControlText(TitleFile, FromWide(song.TITLEFILE));
-    bar.SetControlText(Player, FromWide(song.PLAYER));
+    m_pSongInfoBar->ShowSongInfo(document.Chart().Song);
     MarkHeaderFaults();
 }
 

@@ -27,59 +27,33 @@ SongInfoBar::SongInfoBar(QWidget* parent) : QWidget(parent) {
         return row;
     };
 
-    QHBoxLayout* first = newRow();
-    AddEdit(first, QStringLiteral("제목"), Title, 138, true);
-    first->addSpacing(DialogUnits(12));
-    AddEdit(first, QStringLiteral("난이도"), Difficulty, 44, true);
-    first->addSpacing(DialogUnits(4));
-    AddEdit(first, QStringLiteral("틱카운트"), TickCount, 50, true);
-    first->addSpacing(DialogUnits(4));
-    first->addWidget(new QLabel(QStringLiteral("플레이어"), this));
-    player_ = new QComboBox(this);
-    player_->setEditable(true);
-    player_->setInsertPolicy(QComboBox::NoInsert);
-    // Completion would show a longer text than the one the field stores.
-    player_->setCompleter(nullptr);
-    player_->setObjectName(QStringLiteral("control%1").arg(Player));
-    // Wide enough for "DOUBLE" beside the drop-down arrow.
-    player_->setFixedWidth(std::max(DialogUnits(63), fontMetrics().horizontalAdvance(QStringLiteral("DOUBLE")) + 44));
-    first->addWidget(player_);
-    AddEdit(first, QString(), PlayerText, 44, false);
-    first->addStretch(1);
-
-    QHBoxLayout* second = newRow();
-    AddEdit(second, QStringLiteral("BPM"), Bpm, 44, true);
-    AddEdit(second, QStringLiteral("BPM2"), Bpm2, 44, false);
-    AddEdit(second, QStringLiteral("BPM3"), Bpm3, 44, false);
-    AddEdit(second, QStringLiteral("STARTTIME2"), StartTime2, 44, false);
-    AddEdit(second, QStringLiteral("STARTTIME3"), StartTime3, 44, false);
-    second->addStretch(1);
-
-    QHBoxLayout* third = newRow();
-    AddEdit(third, QStringLiteral("STARTTIME"), StartTime, 44, true);
-    AddEdit(third, QStringLiteral("분기"), Bunki, 44, false);
-    AddEdit(third, QStringLiteral("분기2"), Bunki2, 44, false);
-    third->addStretch(1);
-
-    QHBoxLayout* fourth = newRow();
-    const std::pair<const char*, int> files[] = {
-        {"송파일", SongFile}, {"인트로파일", IntroFile}, {"디스크파일", DiscFile}, {"타이틀파일", TitleFile}};
-    bool firstFile = true;
-    for (auto [label, control] : files) {
-        if (!firstFile) fourth->addSpacing(DialogUnits(8));
-        firstFile = false;
-        // About 24 characters: a usual file name shows whole.
-        QLineEdit* edit = AddEdit(fourth, QString::fromUtf8(label), control, 4 * 24, true);
-        edit->setFixedWidth(DialogUnits(4 * 24) + 8);
+    QHBoxLayout* row = nullptr;
+    int rowNumber = -1;
+    for (const BarField& field : BarFields()) {
+        if (field.row != rowNumber) {
+            if (row) row->addStretch(1);
+            row = newRow();
+            rowNumber = field.row;
+        }
+        if (field.spaceBefore > 0) row->addSpacing(DialogUnits(field.spaceBefore));
+        const QString label = field.label ? QString::fromUtf8(field.label) : QString();
+        if (field.control == Player) {
+            AddPlayerBox(row, label, field.widthUnits);
+            continue;
+        }
+        QLineEdit* edit = AddEdit(row, label, field.control, field.widthUnits, field.shown);
+        if (field.browseButton) {
+            // A path needs the room of its whole width.
+            edit->setFixedWidth(DialogUnits(field.widthUnits) + 8);
+            AddBrowseButton(row, field.browseButton);
+        }
         // Playback falls back to song.mp3 beside the chart; the empty field says so.
-        if (control == SongFile) edit->setPlaceholderText(QStringLiteral("비우면 song.mp3"));
-        for (int button : {BrowseSong, BrowseIntro, BrowseDisc, BrowseTitle})
-            if (BrowseTarget(button) == control) AddBrowseButton(fourth, button);
+        if (field.field == SongField::SONGFILE) edit->setPlaceholderText(QStringLiteral("비우면 song.mp3"));
     }
-    fourth->addStretch(1);
+    row->addStretch(1);
 
     connect(player_, &QComboBox::textActivated, this, &SongInfoBar::playerEntrySelected);
-    connect(player_->lineEdit(), &QLineEdit::textEdited, this, [this] { emit controlEdited(Player); });
+    connect(player_->lineEdit(), &QLineEdit::textEdited, this, [this] { ReportEdit(Player); });
     SetTabOrder();
 }
 
@@ -125,9 +99,23 @@ QLineEdit* SongInfoBar::AddEdit(QHBoxLayout* row, const QString& label, int cont
     edit->setVisible(shown);
     row->addWidget(edit);
     edits_[control] = edit;
-    connect(edit, &QLineEdit::textEdited, this, [this, control] { emit controlEdited(control); });
+    connect(edit, &QLineEdit::textEdited, this, [this, control] { ReportEdit(control); });
     connect(edit, &QLineEdit::textChanged, this, [edit] { ShowWholeTextInToolTip(edit); });
     return edit;
+}
+
+void SongInfoBar::AddPlayerBox(QHBoxLayout* row, const QString& label, int widthUnits) {
+    row->addWidget(new QLabel(label, this));
+    player_ = new QComboBox(this);
+    player_->addItems({QStringLiteral("SINGLE"), QStringLiteral("DOUBLE")});
+    player_->setEditable(true);
+    player_->setInsertPolicy(QComboBox::NoInsert);
+    // Completion would show a longer text than the one the field stores.
+    player_->setCompleter(nullptr);
+    player_->setObjectName(QStringLiteral("control%1").arg(Player));
+    // Wide enough for "DOUBLE" beside the drop-down arrow.
+    player_->setFixedWidth(std::max(DialogUnits(widthUnits), fontMetrics().horizontalAdvance(QStringLiteral("DOUBLE")) + 44));
+    row->addWidget(player_);
 }
 
 void SongInfoBar::AddBrowseButton(QHBoxLayout* row, int button) {
@@ -169,6 +157,29 @@ void SongInfoBar::SetControlText(int control, const QString& text) {
         edit->setText(text);
         edit->setCursorPosition(0);
     }
+}
+
+void SongInfoBar::ReportEdit(int control) {
+    editing_ = control;
+    emit controlEdited(control);
+    editing_ = 0;
+}
+
+void SongInfoBar::ShowField(SongField changed, const SongInfo& song) {
+    for (const BarField& field : BarFields()) {
+        // The control the user is typing into already shows what was typed.
+        if (field.field != changed || field.control == editing_) continue;
+        const SongInfoField& info = FieldInfo(field.field);
+        if (info.text) {
+            SetControlText(field.control, FromWide(song.*info.text));
+        } else if (!(field.negativeKeepsText && song.*info.number < 0)) {
+            SetControlText(field.control, IntegerFieldText(song.*info.number));
+        }
+    }
+}
+
+void SongInfoBar::ShowSongInfo(const SongInfo& song) {
+    for (const SongInfoField& info : kSongInfoFields) ShowField(info.field, song);
 }
 
 QLineEdit* SongInfoBar::Edit(int control) const {

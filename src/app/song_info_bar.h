@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <map>
 
+#include "core/song_info.h"
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +26,11 @@ public:
     // notification follows.
     void SetControlText(int control, const QString& text);
 
+    // The field's controls show its value in `song`, the one being typed
+    // into excepted.
+    void ShowField(SongField field, const SongInfo& song);
+    void ShowSongInfo(const SongInfo& song);
+
     QLineEdit* Edit(int control) const;
     QComboBox* PlayerBox() const { return player_; }
     QPushButton* BrowseButton(int button) const;
@@ -39,7 +46,9 @@ signals:
 
 private:
     QLineEdit* AddEdit(QHBoxLayout* row, const QString& label, int control, int widthUnits, bool shown);
+    void AddPlayerBox(QHBoxLayout* row, const QString& label, int widthUnits);
     void AddBrowseButton(QHBoxLayout* row, int button);
+    void ReportEdit(int control);
     int DialogUnits(int units) const;
     void SetTabOrder();
     static void ShowWholeTextInToolTip(QLineEdit* edit);
@@ -47,6 +56,8 @@ private:
     std::map<int, QLineEdit*> edits_;
     std::map<int, QPushButton*> buttons_;
     QComboBox* player_ = nullptr;
+    // The control whose edit is being reported, 0 when none.
+    int editing_ = 0;
 };
 
 }  // namespace stepwright

@@ -36,14 +36,23 @@ inline constexpr int BrowseTitle = 1041;
 // Longest text taken from a control.
 inline constexpr int kMaxFieldLength = 255;
 
-// An edit control and its field: exactly one of text and number is set.
-struct EditBinding {
+// A control of the bar and the header field it shows, in the bar's order:
+// everything the bar's layout, its filling and the edits need of a field.
+// The player field has two: the combo box and a hidden edit control.
+struct BarField {
+    SongField field;
     int control;
-    std::wstring SongInfo::*text;
-    int32_t SongInfo::*number;
+    const char* label;  // nullptr: none
+    int widthUnits;     // dialog units
+    bool shown;
+    int row;            // the bar's line, 0 to 3
+    int spaceBefore;    // dialog units before the label
+    int browseButton;   // 0: none
+    // A negative number leaves the control as it was instead of emptying it.
+    bool negativeKeepsText = false;
 };
-const std::vector<EditBinding>& EditBindings();
-const EditBinding* FindEditBinding(int control);
+const std::vector<BarField>& BarFields();
+const BarField* FindBarField(int control);
 
 // The edit control that a browse button fills; 0 for another number.
 int BrowseTarget(int button);

@@ -45,11 +45,11 @@ void CStepwrightDoc::NotifyRowsChanged(int32_t fromRow) {
     emit rowsChanged();
 }
 
-void CStepwrightDoc::NotifySongFieldChanged(int control, bool refillBar) {
+void CStepwrightDoc::NotifySongFieldChanged(SongField field) {
     // The header's tempo, tick count and start time place every row.
-    if (control == songbar::Bpm || control == songbar::TickCount || control == songbar::StartTime)
+    if (field == SongField::BPM || field == SongField::TICKCOUNT || field == SongField::STARTTIME)
         m_positions.InvalidateFrom(0);
-    emit songFieldChanged(control, refillBar);
+    emit songFieldChanged(field);
 }
 
 void CStepwrightDoc::ResetChart(ChartData chart, bool opened) {
@@ -208,13 +208,15 @@ bool CStepwrightDoc::SaveModified() {
     return false;
 }
 
-void CStepwrightDoc::OnSongInfoEdited(int control, const QString& text) { PushSongField(control, text, false); }
+void CStepwrightDoc::OnSongInfoEdited(int control, const QString& text) {
+    if (const songbar::BarField* field = songbar::FindBarField(control)) PushSongField(field->field, text);
+}
 
 void CStepwrightDoc::ApplyTempoAndStart(const QString& bpm, int startHundredths,
                                         const std::vector<TempoChange>& changes) {
     m_undoStack.beginMacro(QStringLiteral("BPM 찾기"));
-    PushSongField(songbar::Bpm, bpm, true);
-    PushSongField(songbar::StartTime, QString::number(startHundredths), true);
+    PushSongField(SongField::BPM, bpm);
+    PushSongField(SongField::STARTTIME, QString::number(startHundredths));
     // Placed by the timing that the new header gives.
     for (RowSplice& splice : PlaceTempoChanges(m_chart, changes).splices)
         PushEdit(new RowSpliceCommand(*this, QStringLiteral("BPM 찾기"), std::move(splice), std::nullopt, std::nullopt));
@@ -223,29 +225,28 @@ void CStepwrightDoc::ApplyTempoAndStart(const QString& bpm, int startHundredths,
 
 void CStepwrightDoc::PushEditMakingDouble(QUndoCommand* command) {
     m_undoStack.beginMacro(command->text());
-    PushSongField(songbar::Player, QStringLiteral("DOUBLE"), true);
+    PushSongField(SongField::PLAYER, QStringLiteral("DOUBLE"));
     PushEdit(command);
     m_undoStack.endMacro();
 }
 
 void CStepwrightDoc::OnPlayerEntrySelected(const QString& entry) {
     // Picking from the list changes the box's text as typing does.
-    PushSongField(songbar::Player, entry, false);
+    PushSongField(SongField::PLAYER, entry);
 }
 
-void CStepwrightDoc::PushSongField(int control, const QString& text, bool refillBar) {
-    if (control != songbar::Player && !songbar::FindEditBinding(control)) return;
-    PushEdit(new SongFieldCommand(*this, control, text, refillBar));
+void CStepwrightDoc::PushSongField(SongField field, const QString& text) {
+    PushEdit(new SongFieldCommand(*this, field, text));
 }
 
 void CStepwrightDoc::OnBrowse(int button) {
-    const int target = songbar::BrowseTarget(button);
+    const songbar::BarField* target = songbar::FindBarField(songbar::BrowseTarget(button));
     if (!target) return;
     const QString folder = m_strPathName.isEmpty() ? QString() : QFileInfo(m_strPathName).absolutePath();
     // The song field lists what playback reads first; the other fields
     // name files the game reads, of any kind.
     const QString anyFile = QStringLiteral("모든파일 (*)");
-    const QString filter = target == songbar::SongFile
+    const QString filter = target->field == SongField::SONGFILE
                                ? QStringLiteral("음악 파일 (*.mp3 *.ogg *.oga *.opus *.wav *.flac);;") + anyFile
                                : anyFile;
     const QString chosen = AskOpenFileName(MessageOwner(), folder, filter);
@@ -256,7 +257,7 @@ void CStepwrightDoc::OnBrowse(int button) {
     // folder yet: the name alone, found once the chart is saved beside it.
     const bool elsewhere = !folder.isEmpty() && QDir(QFileInfo(chosen).absolutePath()) != QDir(folder);
     const QString field = elsewhere ? QDir(folder).relativeFilePath(chosen) : QFileInfo(chosen).fileName();
-    PushSongField(target, field, true);
+    PushSongField(target->field, field);
     if (elsewhere)
         ShowMessage(MessageOwner(),
                     QStringLiteral("고른 파일이 차트와 다른 폴더에 있어 차트 폴더에서 찾아가는 경로로 넣었습니다.\n%1").arg(field));

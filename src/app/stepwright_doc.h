@@ -47,7 +47,7 @@ public:
     // Rows or row commands changed from `fromRow` on.
     void NotifyRowsChanged(int32_t fromRow);
     void NotifyStepsChanged() { emit stepsChanged(); }
-    void NotifySongFieldChanged(int control, bool refillBar);
+    void NotifySongFieldChanged(SongField field);
     void RestoreCursor(CursorRows rows) { emit cursorRestored(rows); }
 
     // The beat and time of a row (0 <= row < RowCount()), from a table that
@@ -106,8 +106,8 @@ signals:
     void rowsChanged();
     // Only codes of existing rows changed: views repaint.
     void stepsChanged();
-    // A header field changed; `refillBar` when the bar does not show it yet.
-    void songFieldChanged(int control, bool refillBar);
+    // A header field changed.
+    void songFieldChanged(SongField field);
     // A new or opened chart replaced the old one; `opened` when from a file.
     void chartReplaced(bool opened);
     // An undo or redo puts the cursor and anchor back where they were.
@@ -115,7 +115,7 @@ signals:
 
 private:
     bool SaveTo(const QString& path);
-    void PushSongField(int control, const QString& text, bool refillBar);
+    void PushSongField(SongField field, const QString& text);
 
     ChartData m_chart;
     RowPositionTable m_positions;

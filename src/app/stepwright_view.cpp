@@ -52,18 +52,18 @@ void CStepwrightView::ConnectToDocument() {
         emit positionChanged();
     });
     connect(doc, &CStepwrightDoc::stepsChanged, this, &CStepwrightView::Redraw);
-    connect(doc, &CStepwrightDoc::songFieldChanged, this, [this](int control, bool) {
+    connect(doc, &CStepwrightDoc::songFieldChanged, this, [this](SongField field) {
         // The player field decides the doubles mode, the tick count the spacing.
-        if (control == songbar::Player || control == songbar::PlayerText) {
+        if (field == SongField::PLAYER) {
             SetDouble(PlaysDouble(m_pDocument->Chart().Song));
-        } else if (control == songbar::TickCount) {
+        } else if (field == SongField::TICKCOUNT) {
             UpdateScrollSizes();
             Redraw();
-        } else if (control == songbar::Bpm || control == songbar::StartTime) {
+        } else if (field == SongField::BPM || field == SongField::STARTTIME) {
             // The waveform moves against the rows.
             m_waveform.Invalidate();
             if (m_waveform.IsEnabled()) Redraw();
-        } else if (control == songbar::SongFile) {
+        } else if (field == SongField::SONGFILE) {
             m_waveform.SetSongPath(SongPath());
         }
         emit positionChanged();

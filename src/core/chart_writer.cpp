@@ -34,22 +34,34 @@ void NumberLine(std::wstring& out, std::wstring_view tag, int32_t value) {
     TextLine(out, tag, std::to_wstring(value));
 }
 
-void TextLineIfSet(std::wstring& out, std::wstring_view tag, std::wstring_view value) {
-    if (!value.empty()) TextLine(out, tag, value);
-}
-
-// An empty value would make the line invalid. Leaving the line out is not
-// enough either: a tempo command in the step section would then fill the
-// tempo. The reader's default reads back the same every time.
 const SongInfo kDefaults;
 
-void MandatoryTextLine(std::wstring& out, std::wstring_view tag, std::wstring_view value,
-                       std::wstring_view fallback) {
-    TextLine(out, tag, value.empty() ? fallback : value);
+void FieldLine(std::wstring& out, const SongInfoField& field, const SongInfo& song) {
+    const std::wstring tag = std::wstring(field.prefix.substr(1, field.prefix.size() - 2));
+    if (field.number) {
+        const int32_t value = song.*field.number;
+        if (field.line == HeaderLine::Always || value >= 0) NumberLine(out, tag, value);
+        return;
+    }
+    const std::wstring& value = song.*field.text;
+    if (field.line == HeaderLine::WhenSet) {
+        if (!value.empty()) TextLine(out, tag, value);
+        return;
+    }
+    // An empty value would make the line invalid. Leaving the line out is not
+    // enough either: a tempo command in the step section would then fill the
+    // tempo. The reader's default reads back the same every time.
+    TextLine(out, tag, value.empty() ? std::wstring_view(kDefaults.*field.text) : std::wstring_view(value));
 }
 
-void OptionalNumberLine(std::wstring& out, std::wstring_view tag, int32_t value) {
-    if (value >= 0) NumberLine(out, tag, value);
+// The fields in the order a save writes them.
+const std::array<const SongInfoField*, kSongFieldCount>& FieldsInWriteOrder() {
+    static const auto order = [] {
+        std::array<const SongInfoField*, kSongFieldCount> fields{};
+        for (const SongInfoField& field : kSongInfoFields) fields[field.writePosition] = &field;
+        return fields;
+    }();
+    return order;
 }
 
 // Command lines are ASCII (they were validated); anything else still goes
@@ -69,22 +81,7 @@ void CommandLines(std::string& out, const std::vector<std::wstring>& lines, size
 
 std::wstring HeaderText(const SongInfo& song) {
     std::wstring out;
-    MandatoryTextLine(out, L"TITLE", song.TITLE, kDefaults.TITLE);
-    MandatoryTextLine(out, L"BPM", song.BPM, kDefaults.BPM);
-    NumberLine(out, L"STARTTIME", song.STARTTIME);
-    MandatoryTextLine(out, L"PLAYER", song.PLAYER, kDefaults.PLAYER);
-    NumberLine(out, L"TICKCOUNT", song.TICKCOUNT);
-    TextLineIfSet(out, L"INTROFILE", song.INTROFILE);
-    TextLineIfSet(out, L"SONGFILE", song.SONGFILE);
-    TextLineIfSet(out, L"DISCFILE", song.DISCFILE);
-    TextLineIfSet(out, L"TITLEFILE", song.TITLEFILE);
-    OptionalNumberLine(out, L"DIFFICULTY", song.DIFFICULTY);
-    TextLineIfSet(out, L"BPM2", song.BPM2);
-    TextLineIfSet(out, L"BPM3", song.BPM3);
-    OptionalNumberLine(out, L"BUNKI", song.BUNKI);
-    OptionalNumberLine(out, L"BUNKI2", song.BUNKI2);
-    OptionalNumberLine(out, L"STARTTIME2", song.STARTTIME2);
-    OptionalNumberLine(out, L"STARTTIME3", song.STARTTIME3);
+    for (const SongInfoField* field : FieldsInWriteOrder()) FieldLine(out, *field, song);
     out += L"#STEP:\r\n";
     return out;
 }
@@ -119,7 +116,7 @@ std::vector<const char*> FieldsSavedOtherwise(const SongInfo& song) {
     for (const SongInfoField& field : kSongInfoFields) {
         if (!field.text) continue;
         const std::wstring& value = song.*field.text;
-        const bool mandatory = !(kDefaults.*field.text).empty();
+        const bool mandatory = field.line == HeaderLine::Always;
         if ((mandatory && value.empty()) || std::any_of(value.begin(), value.end(), IsLineSeparator))
             tags.push_back(field.tag);
     }

@@ -2,23 +2,25 @@
 
 namespace stepwright {
 
-const std::array<SongInfoField, 16> kSongInfoFields = {{
-    {"TITLE", L"#TITLE:", &SongInfo::TITLE, nullptr},
-    {"PLAYER", L"#PLAYER:", &SongInfo::PLAYER, nullptr},
-    {"BPM", L"#BPM:", &SongInfo::BPM, nullptr},
-    {"STARTTIME", L"#STARTTIME:", nullptr, &SongInfo::STARTTIME},
-    {"TICKCOUNT", L"#TICKCOUNT:", nullptr, &SongInfo::TICKCOUNT},
-    {"INTROFILE", L"#INTROFILE:", &SongInfo::INTROFILE, nullptr},
-    {"SONGFILE", L"#SONGFILE:", &SongInfo::SONGFILE, nullptr},
-    {"DISCFILE", L"#DISCFILE:", &SongInfo::DISCFILE, nullptr},
-    {"TITLEFILE", L"#TITLEFILE:", &SongInfo::TITLEFILE, nullptr},
-    {"DIFFICULTY", L"#DIFFICULTY:", nullptr, &SongInfo::DIFFICULTY},
-    {"BPM2", L"#BPM2:", &SongInfo::BPM2, nullptr},
-    {"BPM3", L"#BPM3:", &SongInfo::BPM3, nullptr},
-    {"BUNKI", L"#BUNKI:", nullptr, &SongInfo::BUNKI},
-    {"BUNKI2", L"#BUNKI2:", nullptr, &SongInfo::BUNKI2},
-    {"STARTTIME2", L"#STARTTIME2:", nullptr, &SongInfo::STARTTIME2},
-    {"STARTTIME3", L"#STARTTIME3:", nullptr, &SongInfo::STARTTIME3},
+// writePosition: a save writes the title, tempo, start time and player first,
+// then the rest in declaration order.
+const std::array<SongInfoField, kSongFieldCount> kSongInfoFields = {{
+    {SongField::TITLE, "TITLE", L"#TITLE:", &SongInfo::TITLE, nullptr, HeaderLine::Always, 0},
+    {SongField::PLAYER, "PLAYER", L"#PLAYER:", &SongInfo::PLAYER, nullptr, HeaderLine::Always, 3},
+    {SongField::BPM, "BPM", L"#BPM:", &SongInfo::BPM, nullptr, HeaderLine::Always, 1},
+    {SongField::STARTTIME, "STARTTIME", L"#STARTTIME:", nullptr, &SongInfo::STARTTIME, HeaderLine::Always, 2},
+    {SongField::TICKCOUNT, "TICKCOUNT", L"#TICKCOUNT:", nullptr, &SongInfo::TICKCOUNT, HeaderLine::Always, 4},
+    {SongField::INTROFILE, "INTROFILE", L"#INTROFILE:", &SongInfo::INTROFILE, nullptr, HeaderLine::WhenSet, 5},
+    {SongField::SONGFILE, "SONGFILE", L"#SONGFILE:", &SongInfo::SONGFILE, nullptr, HeaderLine::WhenSet, 6},
+    {SongField::DISCFILE, "DISCFILE", L"#DISCFILE:", &SongInfo::DISCFILE, nullptr, HeaderLine::WhenSet, 7},
+    {SongField::TITLEFILE, "TITLEFILE", L"#TITLEFILE:", &SongInfo::TITLEFILE, nullptr, HeaderLine::WhenSet, 8},
+    {SongField::DIFFICULTY, "DIFFICULTY", L"#DIFFICULTY:", nullptr, &SongInfo::DIFFICULTY, HeaderLine::WhenSet, 9},
+    {SongField::BPM2, "BPM2", L"#BPM2:", &SongInfo::BPM2, nullptr, HeaderLine::WhenSet, 10},
+    {SongField::BPM3, "BPM3", L"#BPM3:", &SongInfo::BPM3, nullptr, HeaderLine::WhenSet, 11},
+    {SongField::BUNKI, "BUNKI", L"#BUNKI:", nullptr, &SongInfo::BUNKI, HeaderLine::WhenSet, 12},
+    {SongField::BUNKI2, "BUNKI2", L"#BUNKI2:", nullptr, &SongInfo::BUNKI2, HeaderLine::WhenSet, 13},
+    {SongField::STARTTIME2, "STARTTIME2", L"#STARTTIME2:", nullptr, &SongInfo::STARTTIME2, HeaderLine::WhenSet, 14},
+    {SongField::STARTTIME3, "STARTTIME3", L"#STARTTIME3:", nullptr, &SongInfo::STARTTIME3, HeaderLine::WhenSet, 15},
 }};
 
 }  // namespace stepwright

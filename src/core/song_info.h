@@ -34,19 +34,37 @@ struct SongInfo {
 // As the editor opens a chart: anything but "SINGLE" exactly plays on both pads.
 inline bool PlaysDouble(const SongInfo& song) { return song.PLAYER != L"SINGLE"; }
 
+// The fields by name, in declaration order: the index into kSongInfoFields.
+enum class SongField : uint8_t {
+    TITLE, PLAYER, BPM, STARTTIME, TICKCOUNT, INTROFILE, SONGFILE, DISCFILE, TITLEFILE,
+    DIFFICULTY, BPM2, BPM3, BUNKI, BUNKI2, STARTTIME2, STARTTIME3,
+};
+inline constexpr size_t kSongFieldCount = 16;
+
+// When a save writes a field's line.
+enum class HeaderLine : uint8_t {
+    Always,   // every save; an empty text as the field's default
+    WhenSet,  // a text that is not empty, a number that is not negative
+};
+
 // One header field: exactly one of text and number is set.
 struct SongInfoField {
+    SongField field;
     const char* tag;
     std::wstring_view prefix;  // "#TAG:" as it starts the field's line
     std::wstring SongInfo::*text;
     int32_t SongInfo::*number;
+    HeaderLine line;
+    uint8_t writePosition;  // the line's place among the header lines of a save
 };
 
 // All sixteen fields in declaration order. The first ten are the tags a
 // chart file may hold; the other six are written when set but refused when
 // read.
-extern const std::array<SongInfoField, 16> kSongInfoFields;
+extern const std::array<SongInfoField, kSongFieldCount> kSongInfoFields;
 inline constexpr size_t kReadableFieldCount = 10;
+
+inline const SongInfoField& FieldInfo(SongField field) { return kSongInfoFields[static_cast<size_t>(field)]; }
 
 // The tags of the text fields that a saved chart cannot hold as they are:
 // an empty title, player or tempo is saved as its default, and line breaks

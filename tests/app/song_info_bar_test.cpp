@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include "app/child_frame.h"
 #include "app/document_template.h"
@@ -194,6 +195,30 @@ private slots:
         QCOMPARE(Song(frame_).TITLE, std::wstring(L"새 제목"));
         QVERIFY(frame_->GetDocument()->IsModified());
         QVERIFY(frame_->GetDocument()->Chart().StepRows == ChartData().StepRows);  // no note toggled
+    }
+
+    // Typing a field's old value back leaves nothing to undo and the chart
+    // unmodified; the field shows what was typed throughout, and the hidden
+    // player control follows the player box.
+    void typingTheOldValueBackLeavesNoStep() {
+        QUndoStack& stack = frame_->GetDocument()->UndoStack();
+        QCOMPARE(stack.count(), 0);
+        QLineEdit* bpm = bar_->Edit(1003);
+        const QString old = bpm->text();
+        bpm->setFocus();
+        QTest::keyClick(bpm, Qt::Key_End);
+        TypeText(bpm, QStringLiteral("5"));
+        QCOMPARE(bpm->text(), old + QStringLiteral("5"));
+        QVERIFY(frame_->GetDocument()->IsModified());
+        QTest::keyClick(bpm, Qt::Key_Backspace);
+        QCOMPARE(bpm->text(), old);
+        QCOMPARE(stack.count(), 0);
+        QVERIFY(!frame_->GetDocument()->IsModified());
+
+        Retype(bar_->PlayerBox()->lineEdit(), QStringLiteral("DOUBLE"));
+        QCOMPARE(bar_->ControlText(1002), QStringLiteral("DOUBLE"));
+        QCOMPARE(bar_->PlayerBox()->currentText(), QStringLiteral("DOUBLE"));
+        QCOMPARE(stack.count(), 1);
     }
 
     // Only the focused player box takes the wheel.
