@@ -10,6 +10,7 @@ std::vector<std::pair<QString, QVariant>> Defaults() {
     return {
         {QLatin1String(kAutosaveSeconds), kAutosaveSecondsDefault},
         {QLatin1String(kShowWaveform), kShowWaveformDefault},
+        {QLatin1String(kWaveformStrength), kWaveformStrengthDefault},
         {QLatin1String(kFollowPlayingRow), kFollowPlayingRowDefault},
         {QLatin1String(kAssistTick), kAssistTickDefault},
         {QLatin1String(kPlaybackRatePercent), kPlaybackRatePercentDefault},

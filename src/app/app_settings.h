@@ -18,6 +18,9 @@ inline constexpr const char* kAutosaveSeconds = "Settings/AutosaveSeconds";
 inline constexpr int kAutosaveSecondsDefault = 60;
 inline constexpr const char* kShowWaveform = "Settings/ShowWaveform";
 inline constexpr bool kShowWaveformDefault = false;
+// 1 약하게, 2 보통, 3 강하게.
+inline constexpr const char* kWaveformStrength = "Settings/WaveformStrength";
+inline constexpr int kWaveformStrengthDefault = 2;
 inline constexpr const char* kFollowPlayingRow = "Settings/FollowPlayingRow";
 inline constexpr bool kFollowPlayingRowDefault = false;
 inline constexpr const char* kAssistTick = "Settings/AssistTick";

@@ -46,6 +46,7 @@ inline constexpr int Speed4 = 32792;
 inline constexpr int Speed5 = 32793;
 inline constexpr int Speed8 = 32794;
 inline constexpr int ShowWaveform = 32858;
+inline constexpr int WaveformStrengthFirst = 32870;  // 약하게, 보통, 강하게: 32870 to 32872
 
 struct SpeedCommand {
     int id;

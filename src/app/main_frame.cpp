@@ -28,8 +28,8 @@
 #include "app/document_template.h"
 #include "app/lock_indicators.h"
 #include "app/playback_aids_menu.h"
-#include "app/waveform_setting.h"
 #include "app/workspace_fit.h"
+#include "app/waveform_menu.h"
 #include "app/playback_follow.h"
 #include "app/position_pane.h"
 #include "app/recent_file_list.h"
@@ -222,11 +222,7 @@ void CMainFrame::BuildMenus() {
     m_actions->Action(cmd::FollowPlayingRow)->setCheckable(true);
     m_actions->Action(cmd::FollowPlayingRow)->setChecked(PlaybackFollow::IsOn());
     InstallPlaybackAidsMenu(m_documentMenu[3], *m_actions, m_commands);
-    QAction* waveform = m_actions->Action(cmd::ShowWaveform);
-    waveform->setCheckable(true);
-    WaveformSetting::Instance().Load();
-    waveform->setChecked(WaveformSetting::Instance().IsOn());
-    connect(&WaveformSetting::Instance(), &WaveformSetting::changed, waveform, &QAction::setChecked);
+    InstallWaveformMenu(m_documentMenu[2], *m_actions, m_commands);
 }
 
 void CMainFrame::BuildToolBar() {
@@ -269,7 +265,6 @@ void CMainFrame::RegisterFrameCommands() {
         PlaybackFollow::Set(!PlaybackFollow::IsOn());
         m_actions->Action(cmd::FollowPlayingRow)->setChecked(PlaybackFollow::IsOn());
     });
-    m_commands.On(cmd::ShowWaveform, [] { WaveformSetting::Instance().Set(!WaveformSetting::Instance().IsOn()); });
     m_commands.On(cmd::WindowCascade, [this] { m_mdiArea->cascadeSubWindows(); });
     m_commands.On(cmd::WindowTile, [this] { m_mdiArea->tileSubWindows(); });
     m_commands.On(cmd::FilePrintSetup, [this] { m_printing->Setup(); });

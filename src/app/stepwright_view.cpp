@@ -91,8 +91,11 @@ void CStepwrightView::ConnectToDocument() {
 void CStepwrightView::ConnectWaveform() {
     m_waveform.SetSongPath(SongPath());
     m_waveform.SetEnabled(WaveformSetting::Instance().IsOn());
+    m_waveform.SetStrength(WaveformSetting::Instance().Strength());
     connect(&WaveformSetting::Instance(), &WaveformSetting::changed, this,
             [this](bool on) { m_waveform.SetEnabled(on); });
+    connect(&WaveformSetting::Instance(), &WaveformSetting::strengthChanged, this,
+            [this](WaveformStrength strength) { m_waveform.SetStrength(strength); });
     connect(&m_waveform, &ViewWaveform::changed, this, &CStepwrightView::Redraw);
 }
 

@@ -63,6 +63,13 @@ void ViewWaveform::SetSongPath(const QString& path) {
     if (shown) emit changed();
 }
 
+void ViewWaveform::SetStrength(WaveformStrength strength) {
+    if (strength == strength_) return;
+    strength_ = strength;
+    stale_ = true;
+    if (enabled_ && envelope_) emit changed();
+}
+
 void ViewWaveform::Invalidate() { stale_ = true; }
 
 const WaveformBands* ViewWaveform::Bands(const ChartData& chart, const ChartScene& scene,
@@ -70,7 +77,7 @@ const WaveformBands* ViewWaveform::Bands(const ChartData& chart, const ChartScen
     if (!enabled_ || !envelope_ || !scene.IsDrawable()) return nullptr;
     if (stale_ || !bands_) {
         bands_.emplace(SongTimeline(chart, scene, std::move(rowTime)), envelope_, scene.ColumnWidth(),
-                       scene.PanelCount());
+                       scene.PanelCount(), strength_);
         stale_ = false;
     }
     return &*bands_;

@@ -31,6 +31,8 @@ public:
     // file, is analysed again (after a short pause, so that typing a name or
     // a file being written is analysed once).
     void SetSongPath(const QString& path);
+    // How strongly the bands are drawn; a change repaints.
+    void SetStrength(WaveformStrength strength);
     // The scene or the chart's timing changed: the bands are laid out again
     // on the next paint.
     void Invalidate();
@@ -66,6 +68,7 @@ private:
     std::shared_ptr<const SongEnvelope> envelope_;
     std::optional<WaveformBands> bands_;
     bool stale_ = true;
+    WaveformStrength strength_ = WaveformStrength::Normal;
 
     QFileSystemWatcher watcher_;
     QTimer pause_;

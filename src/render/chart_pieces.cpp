@@ -29,26 +29,32 @@ ChartPieces::ChartPieces(QPainter& painter, const ChartData& chart, const ChartS
     rows_.first = std::min(rows_.first, rows_.last);
 }
 
-void ChartPieces::DrawBackground(const QRegion& covered) {
+void ChartPieces::DrawBackground() {
     const int64_t x1 = std::max<int64_t>(left_, 0);
     const int64_t x2 = std::min<int64_t>(right_, scene_.ContentWidth());
     if (x1 >= x2) return;
-    const QRect page = Band(x1, 0, x2, scene_.Height());
-    if (covered.isEmpty()) {
-        painter_.fillRect(page, kPageColour);
-        return;
-    }
-    for (const QRect& part : QRegion(page) - covered) painter_.fillRect(part, kPageColour);
+    painter_.fillRect(Band(x1, 0, x2, scene_.Height()), kPageColour);
 }
 
-void ChartPieces::DrawBeatLines() {
+void ChartPieces::DrawBeatLines(bool hairlines) {
     const BeatGrid& grid = scene_.BeatLines();
     const auto [first, last] = grid.LinesBetween(left_, right_);
+    if (hairlines) painter_.save();
     for (uint64_t index = first; index < last; ++index) {
         const BeatLine line = grid.Line(index);
-        painter_.fillRect(Band(line.x, line.y, line.x + grid.LineLength(), line.y + 1),
-                          line.measure ? kMeasureColour : kBeatColour);
+        const QColor& colour = line.measure ? kMeasureColour : kBeatColour;
+        painter_.fillRect(Band(line.x, line.y, line.x + grid.LineLength(), line.y + 1), colour);
+        if (!hairlines) continue;
+        // Through the pixel centres of the band, so that unscaled it covers
+        // exactly the band's pixels.
+        QPen pen(colour, 0);
+        pen.setCosmetic(true);
+        painter_.setPen(pen);
+        const double y = static_cast<double>(line.y) + 0.5;
+        painter_.drawLine(QLineF(static_cast<double>(line.x) + 0.5, y,
+                                 static_cast<double>(line.x + grid.LineLength()) - 0.5, y));
     }
+    if (hairlines) painter_.restore();
 }
 
 void ChartPieces::DrawCommandRowBands() {

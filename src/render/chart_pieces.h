@@ -12,7 +12,6 @@
 
 #include <QColor>
 #include <QPainter>
-#include <QRegion>
 
 #include "core/chart_data.h"
 #include "render/chart_scene.h"
@@ -33,11 +32,12 @@ public:
     // the drawing's x range [left, left + width), full height.
     ChartPieces(QPainter& painter, const ChartData& chart, const ChartScene& scene, int left, int width);
 
-    // White page over the region, within the drawing's width, except where
-    // something opaque already lies.
-    void DrawBackground(const QRegion& covered = {});
-    // Pink beat lines and red measure lines of the columns in the region.
-    void DrawBeatLines();
+    // White page over the region, within the drawing's width.
+    void DrawBackground();
+    // Pink beat lines and red measure lines of the columns in the region;
+    // with `hairlines` each is also stroked with a cosmetic pen along its
+    // middle, which covers at least one device pixel at any scale.
+    void DrawBeatLines(bool hairlines = false);
     // Light-blue band over the panels of every row with row commands.
     void DrawCommandRowBands();
     // Pink band over the panels of the rows from min(anchor, cursor) to

@@ -1,10 +1,13 @@
 #pragma once
 // The whole chart on paper: columns as tall as the page allows below a
-// caption line, as many side by side as fit, as many pages as needed, each
-// with "n / N" at its foot. The drawing is the picture export's: no
-// selection band.
+// header line, as many side by side as fit, as many pages as needed. Every
+// page's header names the chart (title, tempo, speed) on the left and the
+// page ("n / N") on the right, so that a loose page can be placed. The
+// drawing is the picture export's (no selection band), with beat lines that
+// stay visible when the page is shown scaled down.
 
 #include <QPainter>
+#include <QString>
 #include <cstdint>
 
 #include "core/chart_data.h"
@@ -12,8 +15,7 @@
 
 namespace stepwright {
 
-inline constexpr int kPrintCaptionHeight = 20;
-inline constexpr int kPrintFooterHeight = 20;
+inline constexpr int kPrintHeaderHeight = 20;
 
 struct PrintPlan {
     LayoutOptions layout;  // the column height fills the page
@@ -27,6 +29,12 @@ struct PrintPlan {
 
 // Page size in drawing pixels (screen pixels, which print at their screen size).
 PrintPlan PlanPrintPages(const ChartData& chart, uint32_t speed, bool doubles, int pageWidth, int pageHeight);
+
+struct PrintPageHeader {
+    QString caption;     // "TITLE BPM BPM speed배속"
+    QString pageNumber;  // "n / N"
+};
+PrintPageHeader PageHeaderOf(const ChartData& chart, const PrintPlan& plan, int index);
 
 // Paints page `index` (from 0) with the painter's origin at the page's
 // top-left corner; `scene` is laid out with the plan's layout.

@@ -26,10 +26,9 @@ bool RenderChart(QPainter& painter, const ChartData& chart, const ChartScene& sc
         const QRect visible(static_cast<int>(left), 0, static_cast<int>(right - left), scene.Height());
         painter.setClipRect(visible, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         ChartPieces pieces(painter, chart, scene, options.regionX, options.regionWidth);
-        // The waveform's pictures take the page's place where they lie.
-        const QRegion waveform = options.waveform ? options.waveform->Draw(painter, left, right) : QRegion();
-        pieces.DrawBackground(waveform);
-        pieces.DrawBeatLines();
+        pieces.DrawBackground();
+        pieces.DrawBeatLines(options.hairlineBeatLines);
+        if (options.waveform) options.waveform->Draw(painter, left, right);
         pieces.DrawCommandRowBands();
         if (options.drawSelection) pieces.DrawSelection(options.anchorRow, options.cursorRow);
         pieces.DrawCommandMarkers(options.cursorRow);

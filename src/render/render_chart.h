@@ -26,13 +26,18 @@ struct PaintOptions {
     // left as they are; the caller fills them as it likes.
     int regionX = 0;
     int regionWidth = 0;
-    // The song's envelope behind the panels, laid out from the same scene;
-    // only the view sets it, so prints and exports never show it.
+    // The song's envelope over the panels (under the notes), laid out from
+    // the same scene; only the view sets it, so prints and exports never
+    // show it.
     const WaveformBands* waveform = nullptr;
     // The values of each row's commands written in its band. A reading aid
     // for editing, like the waveform: prints and exports keep the picture
     // they always had, whose pixels must not depend on the fonts installed.
     bool commandLabels = false;
+    // Beat and measure lines also drawn one device pixel wide, whatever the
+    // painter's scale: a page shown scaled down (print preview at 50 %) keeps
+    // lines that are thinner than a screen pixel there.
+    bool hairlineBeatLines = false;
 };
 
 struct RenderOptions {

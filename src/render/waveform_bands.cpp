@@ -20,25 +20,39 @@ int BandWidth(float level, int panelWidth) {
 
 }  // namespace
 
+WaveformColours WaveformColoursOf(WaveformStrength strength) {
+    // One green at three opacities: over white the weakest is still clearly
+    // green, the strongest still lets a pink beat line show through; the
+    // arrows are drawn over it and keep their own colours.
+    int alpha = 150;
+    switch (strength) {
+        case WaveformStrength::Light: alpha = 90; break;
+        case WaveformStrength::Normal: alpha = 150; break;
+        case WaveformStrength::Strong: alpha = 215; break;
+    }
+    return {QColor(40, 175, 90, alpha), QColor(0, 115, 55, alpha)};
+}
+
 WaveformBands::WaveformBands(SongTimeline timeline, std::shared_ptr<const SongEnvelope> envelope, int columnWidth,
-                             int panelCount)
+                             int panelCount, WaveformStrength strength)
     : timeline_(std::move(timeline)),
       levels_(std::move(envelope)),
       columnWidth_(columnWidth),
-      panelWidth_(kTileSize * panelCount) {}
+      panelWidth_(kTileSize * panelCount),
+      colours_(WaveformColoursOf(strength)) {}
 
 WaveformBands::ColumnPicture WaveformBands::PictureOf(int64_t column) const {
     const int height = static_cast<int>(timeline_.ColumnLength());
-    QImage whole(panelWidth_, height, QImage::Format_RGB32);
-    const QRgb page = kPageColour.rgb();
-    const QRgb peakColour = kWaveformPeakColour.rgb();
-    const QRgb rmsColour = kWaveformRmsColour.rgb();
+    QImage whole(panelWidth_, height, QImage::Format_ARGB32_Premultiplied);
+    const QRgb clear = qRgba(0, 0, 0, 0);
+    const QRgb peakColour = qPremultiply(colours_.peak.rgba());
+    const QRgb rmsColour = qPremultiply(colours_.rms.rgba());
     // The band's reach: rows first..last, the widest peak centred.
     int first = height, last = -1, widest = 0;
     std::optional<double> top = timeline_.TimeAt(column, 0);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(whole.scanLine(y));
-        std::fill(line, line + panelWidth_, page);
+        std::fill(line, line + panelWidth_, clear);
         const std::optional<double> bottom = top ? timeline_.TimeAt(column, y + 1) : std::nullopt;
         if (!bottom) {
             top.reset();
@@ -71,9 +85,8 @@ const WaveformBands::ColumnPicture& WaveformBands::Cached(int64_t column) const 
     return cache_.back().band;
 }
 
-QRegion WaveformBands::Draw(QPainter& painter, int64_t left, int64_t right) const {
-    QRegion covered;
-    if (columnWidth_ <= 0 || timeline_.ColumnLength() <= 0) return covered;
+void WaveformBands::Draw(QPainter& painter, int64_t left, int64_t right) const {
+    if (columnWidth_ <= 0 || timeline_.ColumnLength() <= 0) return;
     const int64_t first = std::max<int64_t>(left, 0) / columnWidth_;
     const int64_t last = std::min((right - 1) / columnWidth_, timeline_.LastColumn());
     for (int64_t column = first; column <= last; ++column) {
@@ -81,7 +94,6 @@ QRegion WaveformBands::Draw(QPainter& painter, int64_t left, int64_t right) cons
         if (band.picture.isNull()) continue;
         const QPoint at = band.offset + QPoint(static_cast<int>(column * columnWidth_ + kTileSize), 0);
         painter.drawImage(at, band.picture);
-        covered += QRect(at, band.picture.size());
     }
     // Pictures of columns not drawn this time go first once over budget; the
     // ones just drawn are always kept.
@@ -92,7 +104,6 @@ QRegion WaveformBands::Draw(QPainter& painter, int64_t left, int64_t right) cons
     for (; drop + drawn < cache_.size() && pixels > kCachedPixels; ++drop)
         pixels -= cache_[drop].band.picture.width() * int64_t{cache_[drop].band.picture.height()};
     cache_.erase(cache_.begin(), cache_.begin() + static_cast<std::ptrdiff_t>(drop));
-    return covered;
 }
 
 }  // namespace stepwright

@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -22,6 +26,8 @@
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
 #include "app_test_support.h"
+#include "render/chart_pieces.h"
+#include "render/chart_scene.h"
 #include "render/print_pages.h"
 
 using namespace stepwright;
@@ -41,7 +47,7 @@ const MenuText kDocumentMenu = {
       "복사(&C)\tCtrl+C", "붙여넣기(&P)\tCtrl+V"}},
     {"보기(&V)",
      {"도구 모음(&T)", "상태 표시줄(&S)", "싱글", "더블", "1배속\tCtrl+1", "2배속\tCtrl+2", "3배속\tCtrl+3",
-      "4배속\tCtrl+4", "5배속\tCtrl+5", "8배속\tCtrl+6", "-", "파형 보기\tCtrl+Shift+W"}},
+      "4배속\tCtrl+4", "5배속\tCtrl+5", "8배속\tCtrl+6", "-", "파형 보기\tCtrl+Shift+W", "파형 세기"}},
     {"도구(&T)",
      {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC", "BPM 찾기...", "-", "재생 위치 따라가기\tCtrl+L",
       "어시스트 틱\tCtrl+K", "재생 속도"}},
@@ -277,6 +283,79 @@ private slots:
                                               int(paper.height() / scale));
         QVERIFY(plan.pageCount > 1);
         QCOMPARE(pages, qsizetype(plan.pageCount));
+    }
+
+    // 파일 → 인쇄 미리 보기 at 50 %: every beat line of the first page's
+    // first column is still on the screen, though a line is half a screen
+    // pixel tall there.
+    void printPreviewAtHalfShowsEveryBeatLine() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        CStepwrightView& view = *OpenFrames(app).first()->GetView();
+        ChartData chart = view.GetDocument()->Chart();
+        chart.StepRows.assign(2000, StepRow(L"0000000000000"));  // no notes over the lines
+        view.GetDocument()->ResetChart(chart);
+        view.SendCommand(cmd::Speed1);
+
+        QImage shown;
+        // Looks for the dialog until it is open, then zooms, takes what it
+        // shows and closes it.
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QPrintPreviewDialog* dialog = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<QPrintPreviewDialog*>(window); found && found->isVisible()) dialog = found;
+            if (!dialog) return;
+            watch.stop();
+            if (auto* preview = dialog->findChild<QPrintPreviewWidget*>()) {
+                dialog->resize(900, 1000);
+                preview->setZoomFactor(0.5);
+                preview->setCurrentPage(1);
+                QApplication::processEvents();
+                shown = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            }
+            dialog->reject();
+        });
+        watch.start();
+        FindMenuItem(app, QStringLiteral("인쇄 미리 보기(&V)"))->trigger();
+        QVERIFY(!shown.isNull());
+
+        // The lines of page 1's first column: runs of line colour starting at
+        // the column's left end, counted down to the foot of the page, where
+        // the grey between the pages begins; a line drawn over two pixel
+        // rows counts once.
+        const auto isLine = [&shown](int x, int y) {
+            const QRgb pixel = shown.pixel(x, y);
+            return pixel == kBeatColour.rgb() || pixel == kMeasureColour.rgb();
+        };
+        int left = -1, top = -1;
+        for (int y = 0; y < shown.height() && top < 0; ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (isLine(x, y)) {
+                    left = x;
+                    top = y;
+                    break;
+                }
+        QVERIFY2(top >= 0, "no beat line on the screen");
+        const QRgb paper = shown.pixel(left - 2, top);
+        int lines = 0;
+        bool inLine = false;
+        for (int y = top; y < shown.height(); ++y) {
+            if (!isLine(left, y) && shown.pixel(left, y) != paper) break;  // the page's foot
+            bool line = true;
+            for (int x = left; x < left + 20; ++x) line = line && isLine(x, y);
+            if (line && !inLine) ++lines;
+            inLine = line;
+        }
+        const ChartPage page = ChartPrinting::PageOf(view);
+        QPrinter& printer = app.MainFrame()->findChild<ChartPrinting*>()->Printer();
+        const double scale = double(printer.resolution()) / page.screenDpi;
+        const QRect paperRect = printer.pageLayout().paintRectPixels(printer.resolution());
+        const PrintPlan plan = PlanPrintPages(view.GetDocument()->Chart(), 1, false, int(paperRect.width() / scale),
+                                              int(paperRect.height() / scale));
+        const ChartScene scene(view.GetDocument()->Chart(), plan.layout);
+        QCOMPARE(lines, int(scene.BeatLines().LinesPerColumn()));
     }
 
 };

@@ -49,7 +49,8 @@ private slots:
         const std::pair<const char*, QString> written[] = {
             {"Settings/AutosaveSeconds", "60"},         {"Settings/ShowWaveform", "false"},
             {"Settings/FollowPlayingRow", "false"},     {"Settings/AssistTick", "false"},
-            {"Settings/PlaybackRatePercent", "100"},    {"Settings/LastOpenFolder", ""}};
+            {"Settings/PlaybackRatePercent", "100"},    {"Settings/LastOpenFolder", ""},
+            {"Settings/WaveformStrength", "2"}};
         for (const auto& [key, value] : written) {
             QVERIFY2(file.contains(QLatin1String(key)), key);
             QCOMPARE(file.value(QLatin1String(key)).toString(), value);

@@ -1,8 +1,10 @@
-// "파형 보기": the song's waveform behind the columns of the chart view. Off,
+// "파형 보기": the song's waveform over the columns of the chart view. Off,
 // the view shows exactly the drawing it showed before; on, the band appears
 // inside the columns' panels and only where the song is loud, moves with the
-// tempo, and follows the song-file field and the file itself.
+// tempo, and follows the song-file field and the file itself; "파형 세기"
+// sets how strongly it is drawn.
 
+#include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include "app/stepwright_view.h"
 #include "app/waveform_setting.h"
 #include "app_test_support.h"
+#include "render/chart_pieces.h"
 #include "view_test_support.h"
 
 using namespace stepwright;
@@ -69,8 +72,12 @@ private slots:
     void init() {
         ClearSettings();
         WaveformSetting::Instance().Set(false);
+        WaveformSetting::Instance().SetStrength(WaveformStrength::Normal);
     }
-    void cleanup() { WaveformSetting::Instance().Set(false); }
+    void cleanup() {
+        WaveformSetting::Instance().Set(false);
+        WaveformSetting::Instance().SetStrength(WaveformStrength::Normal);
+    }
 
     void offShowsTheDrawingAsBeforeOnAddsTheBandWhereLoud() {
         QTemporaryDir dir;
@@ -145,6 +152,69 @@ private slots:
         QVERIFY(WaveformSetting::Instance().IsOn());
     }
 
+    // 보기 → 파형 세기: three strengths, 보통 until another is chosen, the
+    // choice remembered; each draws the band in its own colour at once.
+    void strengthMenuIsRememberedAndChangesTheBand() {
+        QTemporaryDir dir;
+        QVERIFY(WriteBurst(dir.filePath("song.wav"), 1000, 1500, 8));
+        {
+            CStepwrightApp app;
+            QVERIFY(Start(app));
+            QCOMPARE(QSettings().value("Settings/WaveformStrength").toInt(), 2);
+            const QList<QAction*> strengths = StrengthItems(app);
+            QCOMPARE(strengths.size(), 3);
+            QVERIFY(strengths[1]->isChecked() && !strengths[0]->isChecked() && !strengths[2]->isChecked());
+
+            ViewHarness view(SyncChart(), {600, 200});
+            view.Doc().SetPathName(dir.filePath("sync.ptn"));
+            FindMenuItem(app, QStringLiteral("파형 보기"))->trigger();
+            QTRY_VERIFY(view.View().Waveform().HasSong());
+            // Pixel row 40 of the first column lies in the burst (rows 32 to
+            // 47); its middle is inside the band at every strength.
+            const QPoint middle(kTileSize + 40, 40);
+            const QRgb normal = view.Shown().pixel(middle);
+            QVERIFY(normal != kPageColour.rgb());
+
+            struct Step {
+                int item;
+                int stored;
+                WaveformStrength strength;
+            };
+            QRgb lighter = 0, darker = 0;
+            for (const Step step : {Step{2, 3, WaveformStrength::Strong}, Step{0, 1, WaveformStrength::Light},
+                                    Step{1, 2, WaveformStrength::Normal}}) {
+                strengths[step.item]->trigger();
+                for (int i = 0; i < 3; ++i) QCOMPARE(strengths[i]->isChecked(), i == step.item);
+                QCOMPARE(WaveformSetting::Instance().Strength(), step.strength);
+                QCOMPARE(QSettings().value("Settings/WaveformStrength").toInt(), step.stored);
+                const QRgb shown = view.Shown().pixel(middle);
+                if (step.strength == WaveformStrength::Strong) darker = shown;
+                if (step.strength == WaveformStrength::Light) lighter = shown;
+                if (step.strength == WaveformStrength::Normal) QCOMPARE(shown, normal);
+                // Only the band changes: the rest is the drawing without it.
+                QVERIFY(BandPixels(view, 32, 47) > 0);
+            }
+            QVERIFY(qGray(darker) < qGray(normal) && qGray(normal) < qGray(lighter));
+        }
+        // A new start reads the strength the settings hold.
+        QSettings().setValue("Settings/WaveformStrength", 3);
+        CStepwrightApp again;
+        QVERIFY(Start(again));
+        QVERIFY(StrengthItems(again)[2]->isChecked());
+        QCOMPARE(WaveformSetting::Instance().Strength(), WaveformStrength::Strong);
+    }
+
+private:
+    // The items of 보기 → 파형 세기, weakest first.
+    static QList<QAction*> StrengthItems(CStepwrightApp& app) {
+        QAction* submenu = FindMenuItem(app, QStringLiteral("파형 세기"));
+        if (!submenu || !submenu->menu()) return {};
+        QList<QAction*> items = submenu->menu()->actions();
+        const QStringList texts{QStringLiteral("약하게"), QStringLiteral("보통"), QStringLiteral("강하게")};
+        for (int i = 0; i < items.size() && i < texts.size(); ++i)
+            if (items[i]->text() != texts[i] || !items[i]->isCheckable()) return {};
+        return items;
+    }
 };
 
 QTEST_MAIN(WaveformTest)

@@ -12,13 +12,20 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 for file in bin/stepwright bin/stepwright-cli bin/stepwright-cli-export bin/stepwright-cli-analyze \
     share/applications/stepwright.desktop share/mime/packages/stepwright-ptn.xml \
-    share/thumbnailers/stepwright.thumbnailer share/icons/hicolor/scalable/apps/stepwright.svg; do
+    share/thumbnailers/stepwright.thumbnailer share/icons/hicolor/scalable/apps/stepwright.svg \
+    share/icons/hicolor/scalable/mimetypes/application-x-stepwright-ptn.svg; do
   [ -f "$prefix/$file" ] || fail "missing $file"
 done
 for size in 16 22 24 32 48 64 128 256; do
-  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/stepwright.png"
-  file -b "$icon" 2>/dev/null | grep -q "PNG image data, $size x $size" || fail "icon ${size}x${size}: $(file -b "$icon" 2>&1)"
+  for icon in apps/stepwright mimetypes/application-x-stepwright-ptn; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/$icon.png"
+    file -b "$png" 2>/dev/null | grep -q "PNG image data, $size x $size" || fail "$icon ${size}x${size}: $(file -b "$png" 2>&1)"
+  done
 done
+# .ptn files show the program's icon: the MIME type names it, and it is the
+# application icon's picture.
+cmp -s "$prefix/share/icons/hicolor/scalable/apps/stepwright.svg" \
+  "$prefix/share/icons/hicolor/scalable/mimetypes/application-x-stepwright-ptn.svg" || fail "the MIME icon is not the program's"
 desktop-file-validate "$prefix/share/applications/stepwright.desktop" || fail "desktop-file-validate"
 grep -q '^MimeType=application/x-stepwright-ptn;$' "$prefix/share/applications/stepwright.desktop" || fail "desktop MimeType"
 xmllint --noout "$prefix/share/mime/packages/stepwright-ptn.xml" || fail "xmllint on the MIME file"
@@ -27,6 +34,10 @@ grep -q 'pattern="\*.ptn"' "$prefix/share/mime/packages/stepwright-ptn.xml" || f
 mkdir -p "$work/mime/packages" && cp "$prefix/share/mime/packages/stepwright-ptn.xml" "$work/mime/packages/"
 update-mime-database "$work/mime" >/dev/null 2>&1 || fail "update-mime-database"
 grep -q 'application/x-stepwright-ptn:\*\.ptn' "$work/mime/globs" || fail "the MIME database's globs lack *.ptn"
+grep -qx 'application/x-stepwright-ptn:application-x-stepwright-ptn' "$work/mime/icons" ||
+  fail "the MIME database gives .ptn files no icon of their own: $(cat "$work/mime/icons" 2>&1)"
+grep -qx 'application/x-stepwright-ptn:text-x-generic' "$work/mime/generic-icons" ||
+  fail "the MIME database lost the generic icon"
 grep -q '^Exec=stepwright-cli thumbnail %i %o %s$' "$prefix/share/thumbnailers/stepwright.thumbnailer" || fail "thumbnailer Exec"
 
 [ "$("$prefix/bin/stepwright" --version)" = "stepwright $version" ] || fail "stepwright --version"

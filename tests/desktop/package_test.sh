@@ -16,7 +16,9 @@ contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/stepwright ./usr/bin/stepwright-cli ./usr/bin/stepwright-cli-export ./usr/bin/stepwright-cli-analyze \
     ./usr/share/applications/stepwright.desktop ./usr/share/mime/packages/stepwright-ptn.xml \
     ./usr/share/thumbnailers/stepwright.thumbnailer ./usr/share/icons/hicolor/scalable/apps/stepwright.svg \
-    ./usr/share/icons/hicolor/48x48/apps/stepwright.png; do
+    ./usr/share/icons/hicolor/48x48/apps/stepwright.png \
+    ./usr/share/icons/hicolor/scalable/mimetypes/application-x-stepwright-ptn.svg \
+    ./usr/share/icons/hicolor/48x48/mimetypes/application-x-stepwright-ptn.png; do
   grep -q " $file\$" <<<"$contents" || fail "package lacks $file"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = stepwright ] || fail "package name"

@@ -164,12 +164,11 @@ TEST(Picture, AFolderThatCannotBeWrittenIsReported) {
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
-// Pages side by side show the whole drawing, each under the caption and
-// above its "n / N".
+// Pages side by side show the whole drawing, each under its header line.
 TEST(PrintPages, TogetherTheyShowTheWholeDrawing) {
     const ChartData chart = Sample(900);
     const PrintPlan plan = PlanPrintPages(chart, 3, true, 700, 900);
-    ASSERT_EQ(plan.layout.height, 860u);
+    ASSERT_EQ(plan.layout.height, 880u);
     ASSERT_EQ(plan.columnsPerPage, 3);
     ASSERT_GT(plan.pageCount, 1);
     const ChartScene scene(chart, plan.layout);
@@ -187,8 +186,7 @@ TEST(PrintPages, TogetherTheyShowTheWholeDrawing) {
         const int width = std::min(3 * 176, whole.width() - shown);
         EXPECT_EQ(test::Differences(page.copy(0, 20, width, height), whole.copy(shown, 0, width, height)), "");
         EXPECT_EQ(test::PixelsNot(page, QRect(width, 20, 700, height), test::kWhite), "");
-        EXPECT_NE(test::PixelsNot(page, QRect(0, 0, 600, 20), test::kWhite), "");    // caption
-        EXPECT_NE(test::PixelsNot(page, QRect(0, 880, 700, 20), test::kWhite), "");  // n / N
+        EXPECT_NE(test::PixelsNot(page, QRect(0, 0, 700, 20), test::kWhite), "");  // header
         shown += width;
     }
     EXPECT_EQ(shown, whole.width());

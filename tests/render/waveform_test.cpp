@@ -8,6 +8,8 @@
 #include <memory>
 #include <random>
 
+#include <QPainter>
+
 #include "core/assist_ticks.h"
 #include "render/chart_pieces.h"
 #include "render/envelope_maxima.h"
@@ -126,6 +128,23 @@ TEST(EnvelopeMaxima, LoudestOfAnyStretchAsAScanFindsIt) {
     EXPECT_EQ(maxima.Between(-1e30, 1e30).peak, *std::max_element(envelope->peak.begin(), envelope->peak.end()));
 }
 
+// The band's colour as it shows over `under`, blended as the renderer
+// blends its pictures.
+QColor Over(const QColor& band, const QColor& under) {
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(under);
+    QImage source(1, 1, QImage::Format_ARGB32_Premultiplied);
+    source.setPixel(0, 0, qPremultiply(band.rgba()));
+    QPainter painter(&pixel);
+    painter.drawImage(0, 0, source);
+    painter.end();
+    return pixel.pixelColor(0, 0);
+}
+
+int Distance(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
 TEST(WaveformBands, BandOnlyInsideThePanelsWhereTheSongIsLoud) {
     for (const LayoutOptions layout : {kLayout, LayoutOptions{1, true, 200}}) {
         ChartData chart = TimedChart(300, 0);
@@ -145,13 +164,51 @@ TEST(WaveformBands, BandOnlyInsideThePanelsWhereTheSongIsLoud) {
             }
         EXPECT_GT(changed, 0);
         // Centred on the panels: full level is half their width; peak 0.9, RMS 0.5.
+        const WaveformColours colours = WaveformColoursOf(WaveformStrength::Normal);
         const int peak = panels * 9 / 20, rms = panels / 4;
-        EXPECT_EQ(QColor(with.pixel(16 + (panels - peak) / 2, 65)), kWaveformPeakColour);
+        EXPECT_EQ(QColor(with.pixel(16 + (panels - peak) / 2, 65)), Over(colours.peak, kPageColour));
         EXPECT_EQ(QColor(with.pixel(16 + (panels - peak) / 2 - 1, 65)), kPageColour);
-        EXPECT_EQ(QColor(with.pixel(16 + (panels - rms) / 2, 65)), kWaveformRmsColour);
-        EXPECT_EQ(QColor(with.pixel(16 + (panels + rms) / 2 - 1, 65)), kWaveformRmsColour);
+        EXPECT_EQ(QColor(with.pixel(16 + (panels - rms) / 2, 65)), Over(colours.rms, kPageColour));
+        EXPECT_EQ(QColor(with.pixel(16 + (panels + rms) / 2 - 1, 65)), Over(colours.rms, kPageColour));
         EXPECT_EQ(QColor(with.pixel(16 + (panels + peak) / 2, 65)), kPageColour);
+        // Row 64 is a measure line: the band lies over it, and the line goes
+        // on beside the band.
+        EXPECT_EQ(QColor(with.pixel(16 + panels / 2, 64)), Over(colours.rms, kMeasureColour));
+        EXPECT_EQ(QColor(with.pixel(16 + (panels - peak) / 2 - 1, 64)), kMeasureColour);
+        EXPECT_EQ(QColor(with.pixel(16 + (panels + peak) / 2, 64)), kMeasureColour);
     }
+}
+
+// Each strength's band stands apart from the page and from every colour the
+// drawing has beside it, over the page and over a beat line alike; a
+// stronger one is darker, the weakest and the strongest clearly apart.
+TEST(WaveformBands, EveryStrengthHasAColourOfItsOwn) {
+    const WaveformStrength strengths[] = {WaveformStrength::Light, WaveformStrength::Normal,
+                                          WaveformStrength::Strong};
+    const QColor others[] = {kPageColour, kBeatColour, kMeasureColour, kCommandColour, kSelectionColour};
+    int previousLightness = 256;
+    for (const WaveformStrength strength : strengths) {
+        const WaveformColours colours = WaveformColoursOf(strength);
+        for (const QColor& band : {colours.peak, colours.rms})
+            for (const QColor& under : {kPageColour, kBeatColour}) {
+                const QColor shown = Over(band, under);
+                for (const QColor& other : others)
+                    EXPECT_GE(Distance(shown, other), 60) << shown.name().toStdString() << " against "
+                                                          << other.name().toStdString();
+            }
+        // Green: the drawing's other colours are red, pink and blue.
+        for (const QColor& band : {colours.peak, colours.rms}) {
+            const QColor shown = Over(band, kPageColour);
+            EXPECT_GT(shown.green(), shown.red() + 20);
+            EXPECT_GT(shown.green(), shown.blue() + 20);
+        }
+        const int lightness = Over(colours.rms, kPageColour).lightness();
+        EXPECT_LT(lightness, previousLightness);
+        previousLightness = lightness;
+    }
+    EXPECT_GE(Distance(Over(WaveformColoursOf(WaveformStrength::Light).rms, kPageColour),
+                       Over(WaveformColoursOf(WaveformStrength::Strong).rms, kPageColour)),
+              60);
 }
 
 TEST(WaveformBands, RegionsPaintedAloneMatchTheWholeDrawing) {
