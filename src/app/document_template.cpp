@@ -39,6 +39,8 @@ CChildFrame* DocumentTemplate::OpenDocumentFile(const QString& path) {
             m_area->setActiveSubWindow(open);
             return open;
         }
+        if (m_openInstead)
+            if (CChildFrame* instead = m_openInstead(QFileInfo(path).absoluteFilePath())) return instead;
     }
     CChildFrame* frame = CreateFrame();
     CStepwrightDoc* doc = frame->GetDocument();

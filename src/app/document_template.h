@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "core/chart_data.h"
 
@@ -36,6 +37,11 @@ public:
     // Untitled, named `title`; its first save proposes `folder`.
     CChildFrame* OpenImported(ChartData chart, const QString& title, const QString& folder);
 
+    // Asked before a chart file is opened: a frame when it opened something
+    // in its place (a newer recovery copy of that file), else nullptr.
+    using OpenInstead = std::function<CChildFrame*(const QString& absolutePath)>;
+    void SetOpenInstead(OpenInstead openInstead) { m_openInstead = std::move(openInstead); }
+
     QList<CChildFrame*> Frames() const;
     CChildFrame* FindFrame(const QString& path) const;
     // The other open charts whose song file field names the same song as
@@ -58,6 +64,7 @@ private:
     QWidget* m_messageOwner;
     RecentFileList* m_recentFiles;
     int m_nUntitledCount = 0;
+    OpenInstead m_openInstead;
 };
 
 // The default name of the nth new chart, counting from 1.
