@@ -13,6 +13,7 @@
 #include "app/song_info_bar.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
+#include "app/view_memory.h"
 
 namespace stepwright {
 
@@ -110,9 +111,20 @@ void DocumentTemplate::ShowFrame(CChildFrame* frame) {
         frame->move(inside);
     }
     frame->GetView()->OnInitialUpdate();
+    view_memory::Follow(frame->GetView(), frame->GetDocument());
     m_area->setActiveSubWindow(frame);
     frame->GetView()->setFocus();
     emit documentOpened(frame->GetDocument());
+}
+
+void DocumentTemplate::FitFramesToArea() {
+    if (!m_area->isVisible()) return;
+    const QSize area = m_area->viewport()->size();
+    for (CChildFrame* frame : Frames()) {
+        if (frame->isMaximized() || frame->isMinimized()) continue;
+        frame->setGeometry(QRect(QPoint(std::clamp(frame->x(), 0, std::max(0, area.width() - frame->width())), 0),
+                                 QSize(std::min(frame->width(), area.width()), area.height())));
+    }
 }
 
 QList<CChildFrame*> DocumentTemplate::Frames() const {

@@ -43,6 +43,9 @@ public:
     void SetOpenInstead(OpenInstead openInstead) { m_openInstead = std::move(openInstead); }
 
     QList<CChildFrame*> Frames() const;
+    // The charts made before the main window was shown, when only a guess
+    // at the area's size was known, take the area's full height.
+    void FitFramesToArea();
     CChildFrame* FindFrame(const QString& path) const;
     // The other open charts whose song file field names the same song as
     // doc's (none when doc names no song), in window order.

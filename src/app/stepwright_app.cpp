@@ -63,7 +63,7 @@ bool CStepwrightApp::InitInstance(const QStringList& arguments) {
         m_startupChart = m_mainFrame->Documents().OpenDocumentFile();
     else
         for (const QString& path : paths) m_mainFrame->Documents().OpenDocumentFile(path);
-    m_mainFrame->show();
+    m_mainFrame->ShowAtStart();
     OfferRecovery();
     return true;
 }

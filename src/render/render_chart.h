@@ -33,6 +33,10 @@ struct PaintOptions {
     // for editing, like the waveform: prints and exports keep the picture
     // they always had, whose pixels must not depend on the fonts installed.
     bool commandLabels = false;
+    // Notes of rows closer than a tile drawn smaller, so that they do not
+    // cover each other. Only the view sets it: prints and exports keep the
+    // whole tiles of the picture they always had.
+    bool fitTilesToRows = false;
 };
 
 struct RenderOptions {
