@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QResizeEvent>
 #include <algorithm>
 #include <memory>
 
@@ -119,12 +120,27 @@ void DocumentTemplate::ShowFrame(CChildFrame* frame) {
 
 void DocumentTemplate::FitFramesToArea() {
     if (!m_area->isVisible()) return;
+    m_area->viewport()->installEventFilter(this);
     const QSize area = m_area->viewport()->size();
     for (CChildFrame* frame : Frames()) {
         if (frame->isMaximized() || frame->isMinimized()) continue;
         frame->setGeometry(QRect(QPoint(std::clamp(frame->x(), 0, std::max(0, area.width() - frame->width())), 0),
                                  QSize(std::min(frame->width(), area.width()), area.height())));
     }
+}
+
+// A chart as tall as the area stays so when the area's height changes (the
+// window manager maximising late, a bar growing).
+bool DocumentTemplate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_area->viewport() && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        const int oldHeight = resize->oldSize().height();
+        for (CChildFrame* frame : Frames())
+            if (!frame->isMaximized() && !frame->isMinimized() && frame->y() == 0 && oldHeight > 0 &&
+                frame->height() == oldHeight)
+                frame->resize(frame->width(), resize->size().height());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QList<CChildFrame*> DocumentTemplate::Frames() const {

@@ -44,7 +44,8 @@ public:
 
     QList<CChildFrame*> Frames() const;
     // The charts made before the main window was shown, when only a guess
-    // at the area's size was known, take the area's full height.
+    // at the area's size was known, take the area's full height, and keep
+    // it while the area's height changes.
     void FitFramesToArea();
     CChildFrame* FindFrame(const QString& path) const;
     // The other open charts whose song file field names the same song as
@@ -54,6 +55,9 @@ public:
     bool SaveAllModified();
     // Closes every chart without asking again.
     void CloseAllDocuments();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A chart got its window (new, opened or recovered).
