@@ -14,6 +14,8 @@ std::vector<std::pair<QString, QVariant>> Defaults() {
         {QLatin1String(kFollowPlayingRow), kFollowPlayingRowDefault},
         {QLatin1String(kAssistTick), kAssistTickDefault},
         {QLatin1String(kPlaybackRatePercent), kPlaybackRatePercentDefault},
+        {QLatin1String(kDefaultSpeed), kDefaultSpeedDefault},
+        {QLatin1String(kChartViewsKept), kChartViewsKeptDefault},
         {QLatin1String(kLastOpenFolder), QString()},
     };
 }

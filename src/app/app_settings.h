@@ -27,11 +27,20 @@ inline constexpr const char* kAssistTick = "Settings/AssistTick";
 inline constexpr bool kAssistTickDefault = false;
 inline constexpr const char* kPlaybackRatePercent = "Settings/PlaybackRatePercent";
 inline constexpr int kPlaybackRatePercentDefault = 100;
+// The speed of a chart opened without a choice of its own (new charts among
+// them): the last speed chosen.
+inline constexpr const char* kDefaultSpeed = "Settings/DefaultSpeed";
+inline constexpr unsigned kDefaultSpeedDefault = 1;
+// How many charts' own speed and mode (group "Chart Views") are kept.
+inline constexpr const char* kChartViewsKept = "Settings/ChartViewsKept";
+inline constexpr int kChartViewsKeptDefault = 100;
+inline constexpr const char* kChartViewsGroup = "Chart Views";
 // Empty: the open dialog starts where Qt puts it.
 inline constexpr const char* kLastOpenFolder = "Settings/LastOpenFolder";
 
-// The recent-file list (group "Recent File List") is not among them: it is
-// kept by the editor as charts are opened and has nothing to default to.
+// The recent-file list (group "Recent File List") and the charts' own views
+// (group "Chart Views") are not among them: the editor keeps them as charts
+// are opened and viewed, and they have nothing to default to.
 std::vector<std::pair<QString, QVariant>> Defaults();
 
 // The organisation the settings were kept under before they moved to

@@ -4,14 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/chart_chooser_dlg.h"
 #include "app/document_template.h"
+#include "app/exchange_notice_text.h"
 #include "app/stepwright_doc.h"
 #include "app/user_prompts.h"
 #include "core/codepage.h"
@@ -30,16 +31,22 @@ const QString kSscFilter = QStringLiteral("StepMania 파일 (*.ssc)");
 const QString kSmFilter = QStringLiteral("StepMania 이전 형식 파일 (*.sm)");
 const QString kUcsFilter = QStringLiteral("UCS 파일 (*.ucs)");
 
-QString Lines(const std::vector<std::string>& warnings) {
+// `chartTitle` names the chart a notice of a song pack is about.
+QString Lines(const std::vector<exchange::Notice>& warnings,
+              const std::function<QString(int chart)>& chartTitle = nullptr) {
     QStringList lines;
-    for (const std::string& warning : warnings) lines << QStringLiteral("- ") + QString::fromStdString(warning);
+    for (const exchange::Notice& warning : warnings) {
+        const QString chart = warning.chart > 0 && chartTitle ? chartTitle(warning.chart) + QStringLiteral(": ") : QString();
+        lines << QStringLiteral("- ") + chart + KoreanText(warning);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
 // All of them in one box, so that a long list does not become a row of boxes.
-void ShowWarnings(QWidget* owner, const QString& heading, const std::vector<std::string>& warnings) {
+void ShowWarnings(QWidget* owner, const QString& heading, const std::vector<exchange::Notice>& warnings,
+                  const std::function<QString(int chart)>& chartTitle = nullptr) {
     if (warnings.empty()) return;
-    ShowMessage(owner, heading + QStringLiteral("\n\n") + Lines(warnings), QMessageBox::Information);
+    ShowMessage(owner, heading + QStringLiteral("\n\n") + Lines(warnings, chartTitle), QMessageBox::Information);
 }
 
 QString LeftOutHeading(const QString& path) {
@@ -110,19 +117,6 @@ SaveAnswer AskForPack(QWidget* owner, const QString& song, qsizetype charts) {
                               .arg(charts));
 }
 
-// The writer names charts by their place in the pack; the user knows them
-// by their window titles.
-std::vector<std::string> ByTitle(std::vector<std::string> warnings, const QList<const CStepwrightDoc*>& docs) {
-    static const QRegularExpression kChartPrefix(QStringLiteral("^chart (\\d+): "));
-    for (std::string& warning : warnings) {
-        const QString text = QString::fromStdString(warning);
-        const QRegularExpressionMatch match = kChartPrefix.match(text);
-        const qsizetype index = match.hasMatch() ? match.captured(1).toLongLong() - 1 : -1;
-        if (index < 0 || index >= docs.size()) continue;
-        warning = (docs[index]->GetTitle() + QStringLiteral(": ") + text.mid(match.capturedLength())).toStdString();
-    }
-    return warnings;
-}
 
 }  // namespace
 
@@ -163,13 +157,17 @@ void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& 
                                                  pack ? QStringList{kSscFilter} : QStringList{kSscFilter, kUcsFilter});
     if (path.isEmpty()) return;
     exchange::ExportFileResult written;
+    // The writer numbers the charts of a pack; the user knows them by their
+    // window titles.
+    QList<const CStepwrightDoc*> docs{&doc};
+    docs.append(sameSong);
+    const auto chartTitle = [&docs](int chart) {
+        return chart >= 1 && chart <= docs.size() ? docs[chart - 1]->GetTitle() : QStringLiteral("차트 %1").arg(chart);
+    };
     if (pack) {
-        QList<const CStepwrightDoc*> docs{&doc};
-        docs.append(sameSong);
         std::vector<const ChartData*> charts;
         for (const CStepwrightDoc* each : docs) charts.push_back(&each->Chart());
         written = exchange::ExportSongPackFile(charts, NativePath(path));
-        written.warnings = ByTitle(std::move(written.warnings), docs);
     } else {
         written = exchange::ExportChartFile(doc.Chart(), NativePath(path));
     }
@@ -177,7 +175,8 @@ void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& 
         ShowMessage(owner, QStringLiteral("내보내지 못했습니다.\n%1").arg(QString::fromStdString(written.error)));
         return;
     }
-    ShowWarnings(owner, QStringLiteral("%1 파일에 옮기지 못한 것:").arg(QFileInfo(path).fileName()), written.warnings);
+    ShowWarnings(owner, QStringLiteral("%1 파일에 옮기지 못한 것:").arg(QFileInfo(path).fileName()), written.warnings,
+                 chartTitle);
 }
 
 }  // namespace stepwright

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QResizeEvent>
 #include <algorithm>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "app/song_info_bar.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
+#include "app/view_memory.h"
 #include "app/workspace_fit.h"
 
 namespace stepwright {
@@ -40,6 +42,8 @@ CChildFrame* DocumentTemplate::OpenDocumentFile(const QString& path) {
             m_area->setActiveSubWindow(open);
             return open;
         }
+        if (m_openInstead)
+            if (CChildFrame* instead = m_openInstead(QFileInfo(path).absoluteFilePath())) return instead;
     }
     CChildFrame* frame = CreateFrame();
     CStepwrightDoc* doc = frame->GetDocument();
@@ -103,9 +107,35 @@ void DocumentTemplate::ShowFrame(CChildFrame* frame) {
     // The area's placement may push a new window past its bottom or right edge.
     if (m_area->isVisible()) KeepInsideWorkspace(frame);
     frame->GetView()->OnInitialUpdate();
+    view_memory::Follow(frame->GetView(), frame->GetDocument());
     m_area->setActiveSubWindow(frame);
     frame->GetView()->setFocus();
     emit documentOpened(frame->GetDocument());
+}
+
+void DocumentTemplate::FitFramesToArea() {
+    if (!m_area->isVisible()) return;
+    m_area->viewport()->installEventFilter(this);
+    const QSize area = m_area->viewport()->size();
+    for (CChildFrame* frame : Frames()) {
+        if (frame->isMaximized() || frame->isMinimized()) continue;
+        frame->setGeometry(QRect(QPoint(std::clamp(frame->x(), 0, std::max(0, area.width() - frame->width())), 0),
+                                 QSize(std::min(frame->width(), area.width()), area.height())));
+    }
+}
+
+// A chart as tall as the area stays so when the area's height changes (the
+// window manager maximising late, a bar growing).
+bool DocumentTemplate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_area->viewport() && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        const int oldHeight = resize->oldSize().height();
+        for (CChildFrame* frame : Frames())
+            if (!frame->isMaximized() && !frame->isMinimized() && frame->y() == 0 && oldHeight > 0 &&
+                frame->height() == oldHeight)
+                frame->resize(frame->width(), resize->size().height());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QList<CChildFrame*> DocumentTemplate::Frames() const {

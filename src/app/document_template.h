@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "core/chart_data.h"
 
@@ -36,7 +37,16 @@ public:
     // Untitled, named `title`; its first save proposes `folder`.
     CChildFrame* OpenImported(ChartData chart, const QString& title, const QString& folder);
 
+    // Asked before a chart file is opened: a frame when it opened something
+    // in its place (a newer recovery copy of that file), else nullptr.
+    using OpenInstead = std::function<CChildFrame*(const QString& absolutePath)>;
+    void SetOpenInstead(OpenInstead openInstead) { m_openInstead = std::move(openInstead); }
+
     QList<CChildFrame*> Frames() const;
+    // The charts made before the main window was shown, when only a guess
+    // at the area's size was known, take the area's full height, and keep
+    // it while the area's height changes.
+    void FitFramesToArea();
     CChildFrame* FindFrame(const QString& path) const;
     // The other open charts whose song file field names the same song as
     // doc's (none when doc names no song), in window order.
@@ -45,6 +55,9 @@ public:
     bool SaveAllModified();
     // Closes every chart without asking again.
     void CloseAllDocuments();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A chart got its window (new, opened or recovered).
@@ -58,6 +71,7 @@ private:
     QWidget* m_messageOwner;
     RecentFileList* m_recentFiles;
     int m_nUntitledCount = 0;
+    OpenInstead m_openInstead;
 };
 
 // The default name of the nth new chart, counting from 1.

@@ -100,6 +100,23 @@ CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* application
     resize(size);
 }
 
+void CMainFrame::ShowAtStart() {
+    // 85 % of a screen below about 1000 pixels (1280 x 800, 1366 x 768)
+    // leaves the chart less than the 513 pixels that speed 8 needs once the
+    // menus, toolbar, status bar, chart title and song bar have theirs.
+    constexpr int kRoomyScreenHeight = 1000;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->availableGeometry().height() < kRoomyScreenHeight) {
+        resize(screen->availableGeometry().size());
+        showMaximized();
+    } else {
+        show();
+    }
+    m_documents->FitFramesToArea();
+    // A window manager maximises when it gets to it.
+    QTimer::singleShot(0, m_documents, [documents = m_documents] { documents->FitFramesToArea(); });
+}
+
 CMainFrame::~CMainFrame() {
     // Closing charts one by one activates the next; nothing of this window
     // may react to that while it is being torn down.

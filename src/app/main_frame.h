@@ -42,6 +42,9 @@ public:
     DocumentTemplate& Documents() { return *m_documents; }
     CChildFrame* ActiveChild() const;
     QMdiArea* MdiArea() const { return m_mdiArea; }
+    // Shows the window at start-up: maximised on a screen too low for a
+    // whole measure at the highest speed below the window's bars otherwise.
+    void ShowAtStart();
     CommandActions& Actions() { return *m_actions; }
     CommandHandlers& Commands() { return m_commands; }
     QToolBar* ToolBar() const { return m_toolBar; }

@@ -1,9 +1,11 @@
 #include "app/stepwright_app.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStatusBar>
 
 #include "app/about_dlg.h"
+#include "app/child_frame.h"
 #include "app/app_settings.h"
 #include "app/command_ids.h"
 #include "app/document_template.h"
@@ -42,6 +44,7 @@ bool CStepwrightApp::InitInstance(const QStringList& arguments) {
     // Once, not every interval: editing goes on without copies.
     connect(m_autosaver.get(), &Autosaver::writeFailed, m_mainFrame.get(),
             [this](const QString& message) { m_mainFrame->statusBar()->showMessage(message, 30'000); });
+    m_mainFrame->Documents().SetOpenInstead([this](const QString& path) { return OfferNewerCopy(path); });
 
     // Every chart named opens; a new chart when none is. When none of those
     // named could be opened (the user was told why) the window still opens,
@@ -56,33 +59,55 @@ bool CStepwrightApp::InitInstance(const QStringList& arguments) {
         if (!filesOnly && argument.startsWith(QLatin1Char('-'))) continue;
         paths << argument;
     }
-    if (paths.isEmpty()) paths << QString();
-    for (const QString& path : paths) m_mainFrame->Documents().OpenDocumentFile(path);
-    m_mainFrame->show();
+    if (paths.isEmpty())
+        m_startupChart = m_mainFrame->Documents().OpenDocumentFile();
+    else
+        for (const QString& path : paths) m_mainFrame->Documents().OpenDocumentFile(path);
+    m_mainFrame->ShowAtStart();
     OfferRecovery();
     return true;
 }
 
 void CStepwrightApp::OfferRecovery() {
-    const QList<RecoveryCopy> copies = m_recovery->FindOrphans();
+    QList<RecoveryCopy> copies = m_recovery->FindOrphans();
+    copies.removeIf([this](const RecoveryCopy& copy) { return m_declinedCopies.contains(copy.chartFile); });
     if (copies.isEmpty()) return;
-    RecoveryDlg dialog(copies, [this](const RecoveryCopy& copy) { return Restore(copy); }, m_mainFrame.get());
+    RecoveryDlg dialog(copies, [this](const RecoveryCopy& copy) { return Restore(copy) != nullptr; }, m_mainFrame.get());
     dialog.exec();
 }
 
-bool CStepwrightApp::Restore(const RecoveryCopy& copy) {
+CChildFrame* CStepwrightApp::Restore(const RecoveryCopy& copy) {
     QString error;
     std::optional<ChartData> chart = RecoveryStore::Read(copy, &error);
     if (!chart) {
         ShowMessage(m_mainFrame.get(), QStringLiteral("복구본을 읽을 수 없습니다.\n%1").arg(error));
-        return false;
+        return nullptr;
     }
     CChildFrame* frame = m_mainFrame->Documents().OpenRecovered(std::move(*chart), copy.originalPath);
-    if (!frame) return false;
+    if (!frame) return nullptr;
     // Copied into this session before the old copy goes, so that a crash
     // right now still finds it; if it cannot be, the old copy stays.
     if (m_autosaver->WriteAll()) RecoveryStore::Discard(copy);
-    return true;
+    if (m_startupChart && !m_startupChart->GetDocument()->IsModified()) m_startupChart->CloseWithoutAsking();
+    m_startupChart.clear();
+    return frame;
+}
+
+// The file on disk stays as it is either way: a restored copy reaches it
+// only when the user saves.
+CChildFrame* CStepwrightApp::OfferNewerCopy(const QString& path) {
+    const std::optional<RecoveryCopy> copy = m_recovery->FindNewerThanFile(path);
+    if (!copy || m_declinedCopies.contains(copy->chartFile)) return nullptr;
+    const QString text = QStringLiteral("%1 파일보다 나중에 저장된 복구본이 있습니다 (%2).\n"
+                                        "복구본을 여시겠습니까?\n\n"
+                                        "아니요를 누르면 파일을 그대로 엽니다. 복구본은 다음 시작 때 다시 고를 수 있습니다.")
+                             .arg(QFileInfo(path).fileName(),
+                                  copy->savedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (!AskYesNo(m_mainFrame.get(), QMessageBox::Question, text)) {
+        m_declinedCopies.insert(copy->chartFile);
+        return nullptr;
+    }
+    return Restore(*copy);
 }
 
 void CStepwrightApp::EndWithoutAsking() {

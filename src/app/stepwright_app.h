@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -12,6 +13,7 @@
 namespace stepwright {
 
 class Autosaver;
+class CChildFrame;
 class KeyboardShortcutsDlg;
 class CMainFrame;
 class RecentFileList;
@@ -52,7 +54,10 @@ public:
 
 private:
     void OfferRecovery();
-    bool Restore(const RecoveryCopy& copy);
+    // Opens the copy in a window of its own; nullptr when it could not be
+    // read (the user was told).
+    CChildFrame* Restore(const RecoveryCopy& copy);
+    CChildFrame* OfferNewerCopy(const QString& path);
 
     std::unique_ptr<RecentFileList> m_recentFiles;
     std::unique_ptr<RecoveryStore> m_recovery;
@@ -60,6 +65,12 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;
     CommandHandlers m_commands;
     QPointer<KeyboardShortcutsDlg> m_shortcuts;
+    // The new chart made because none was named; it gives way to the first
+    // restored chart while it is still untouched.
+    QPointer<CChildFrame> m_startupChart;
+    // Copies the user chose not to open in place of their file: not offered
+    // again in this run.
+    QSet<QString> m_declinedCopies;
 };
 
 }  // namespace stepwright

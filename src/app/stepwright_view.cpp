@@ -219,6 +219,7 @@ void CStepwrightView::OnDraw(QPainter& painter, const QRect& area) {
     options.regionX = area.x();
     options.regionWidth = area.width();
     options.commandLabels = true;
+    options.fitTilesToRows = true;
     // Row times from the document's table: after an edit only the rows from
     // the edit on are worked out again, and only as far as the window shows.
     options.waveform = m_waveform.Bands(m_pDocument->Chart(), scene, [doc = m_pDocument](int32_t row) {

@@ -51,6 +51,8 @@ public:
     void ClearClientArea();
     // Sets the doubles mode and lays the chart out for it.
     void SetDouble(bool doubles);
+    // Sets the speed multiplier and lays the chart out for it.
+    void SetSpeed(uint32_t speed);
     int ClientHeight() const;
     int ContentWidth();
     // The drawing x at the window's left edge.
@@ -154,7 +156,6 @@ private:
     void ShowPlayingRow(int32_t oldAnchor, uint32_t oldCursor);
     QRect RowRect(uint32_t row);
 
-    void SetSpeed(uint32_t speed);
     void RegisterViewCommands();
     void ConnectToDocument();
     void ConnectWaveform();

@@ -62,6 +62,15 @@ SaveAnswer AskYesNoCancel(QWidget* owner, QMessageBox::Icon icon, const QString&
     }
 }
 
+bool AskYesNo(QWidget* owner, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, AppTitle(), text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString AskOpenFileName(QWidget* owner, const QString& folder, const QString& filter) {
     QFileDialog dialog(owner, QStringLiteral("열기"), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -27,6 +27,10 @@ SaveAnswer AskToSave(QWidget* owner, const QString& documentName);
 // A question with 예, 아니요 and 취소 (Esc), 예 the default.
 SaveAnswer AskYesNoCancel(QWidget* owner, QMessageBox::Icon icon, const QString& text);
 
+// A question with 예 and 아니요 (also Esc); true for 예.
+bool AskYesNo(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+              QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
+
 // Empty when the user cancels.
 QString AskOpenFileName(QWidget* owner, const QString& folder, const QString& filter);
 // `confirmOverwrite` false: an existing file is replaced without a question.

@@ -29,9 +29,9 @@ int ConvertOne(const Options& options, const std::string& in, const std::string&
         std::cerr << imported.error << "\n";
         return 1;
     }
-    for (const std::string& warning : imported.warnings) std::cerr << in << ": " << warning << "\n";
+    for (const Notice& warning : imported.warnings) std::cerr << in << ": " << EnglishText(warning) << "\n";
     const ExportFileResult exported = ExportChartFile(imported.chart, out);
-    for (const std::string& warning : exported.warnings) std::cerr << out << ": " << warning << "\n";
+    for (const Notice& warning : exported.warnings) std::cerr << out << ": " << EnglishText(warning) << "\n";
     if (!exported.ok) {
         std::cerr << exported.error << "\n";
         return 1;
@@ -73,10 +73,10 @@ int ConvertAll(const Options& options, const std::string& in, const std::filesys
             std::cerr << which << ": " << read.error << "\n";
             continue;
         }
-        for (const std::string& warning : read.warnings) std::cerr << which << ": " << warning << "\n";
+        for (const Notice& warning : read.warnings) std::cerr << which << ": " << EnglishText(warning) << "\n";
         const std::filesystem::path out = folder / (stems[i] + ".ptn");
         const ExportFileResult written = ExportChartFile(read.chart, out);
-        for (const std::string& warning : written.warnings) std::cerr << out.string() << ": " << warning << "\n";
+        for (const Notice& warning : written.warnings) std::cerr << out.string() << ": " << EnglishText(warning) << "\n";
         if (!written.ok) {
             std::cerr << which << ": " << written.error << "\n";
             continue;
@@ -99,13 +99,13 @@ int ConvertPack(const Options& options, const std::vector<std::string>& inputs, 
             std::cerr << imported.error << "\n";
             return 1;
         }
-        for (const std::string& warning : imported.warnings) std::cerr << in << ": " << warning << "\n";
+        for (const Notice& warning : imported.warnings) std::cerr << in << ": " << EnglishText(warning) << "\n";
         charts.push_back(std::move(imported.chart));
     }
     std::vector<const ChartData*> pack;
     for (const ChartData& chart : charts) pack.push_back(&chart);
     const ExportFileResult written = ExportSongPackFile(pack, out);
-    for (const std::string& warning : written.warnings) std::cerr << out << ": " << warning << "\n";
+    for (const Notice& warning : written.warnings) std::cerr << out << ": " << EnglishText(warning) << "\n";
     if (!written.ok) {
         std::cerr << written.error << "\n";
         return 1;

@@ -93,6 +93,22 @@ bool BuildRowLayout(const ChartData& chart, const LayoutOptions& options,
     return true;
 }
 
+std::vector<uint8_t> FittedTileSizes(const ChartData& chart, const RowLayout& layout, uint32_t speed) {
+    std::vector<uint8_t> sizes(layout.size(), static_cast<uint8_t>(kTileSize));
+    if (speed < 1) return sizes;
+    TickWalk ticks(chart);
+    for (size_t row = 0; row < layout.size(); ++row) {
+        // The same expression as the layout's step.
+        double step = (16.0 / ticks.At(static_cast<int32_t>(row))) * speed;
+        // Positions are truncated, so a gap can come out a pixel short of
+        // the step; the next row of the column decides.
+        if (row + 1 < layout.size() && layout[row + 1].x == layout[row].x)
+            step = std::min(step, static_cast<double>(int64_t{layout[row + 1].y} - layout[row].y));
+        sizes[row] = static_cast<uint8_t>(std::clamp(std::floor(step), 1.0, static_cast<double>(kTileSize)));
+    }
+    return sizes;
+}
+
 uint32_t MinimumLayoutHeight(uint32_t speed) {
     // A column end must lie strictly above the height.
     const uint64_t height = uint64_t{64} * std::max<uint32_t>(speed, 1) + 1;

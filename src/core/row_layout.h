@@ -33,6 +33,12 @@ int ColumnWidth(bool doubles);  // 96 single, 176 double
 bool BuildRowLayout(const ChartData& chart, const LayoutOptions& options,
                     std::set<uint32_t>& columnEnds, RowLayout& layout);
 
+// The size of each row's tiles when rows closer than a tile must not
+// overlap: the row's step at that speed rounded down, never more than the gap
+// to the next row of its column, from 1 (rows a pixel apart or less) to a
+// whole tile. The layout is the one built for this chart and speed.
+std::vector<uint8_t> FittedTileSizes(const ChartData& chart, const RowLayout& layout, uint32_t speed);
+
 // The smallest height whose columns hold a measure at that speed (1 or more).
 uint32_t MinimumLayoutHeight(uint32_t speed);
 

@@ -103,27 +103,40 @@ TileRole ChartPieces::LongNoteRole(int32_t row, int panel) const {
     return role;
 }
 
-void ChartPieces::DrawNotes() {
+void ChartPieces::DrawNotes(bool fitted) {
     const RowLayout& layout = scene_.Layout();
     const QImage& arrows = TileSheets::Get().Arrows();
+    const std::vector<uint8_t>& sizes = scene_.FittedTileSizes();
     const int panels = scene_.PanelCount();
-    std::vector<std::pair<QPoint, QRect>> heads;
+    std::vector<std::pair<QRect, QRect>> heads;
+    // A shrunk arrow keeps its shape better blended than with pixels dropped.
+    if (fitted) painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (int32_t row = rows_.first; row < rows_.last; ++row) {
         const auto& steps = chart_.StepRows[static_cast<size_t>(row)];
         const RowPosition at = layout[static_cast<size_t>(row)];
+        const int size = fitted && static_cast<size_t>(row) < sizes.size() ? sizes[static_cast<size_t>(row)] : kTile;
+        const int inset = (kTile - size) / 2;
         const int shown = std::min(panels, static_cast<int>(steps.size()));
         for (int panel = 0; panel < shown; ++panel) {
             const wchar_t step = steps[static_cast<size_t>(panel)];
             if (step != L'1' && step != L'4') continue;
-            const QPoint target(at.x + kTile + kTile * panel, at.y);
+            const QRect target(at.x + kTile + kTile * panel + inset, at.y, size, size);
             const TileRole role = step == L'1' ? TileRole::Note : LongNoteRole(row, panel);
             const QRect source = TileSheets::ArrowTile(panel, role);
             if (role == TileRole::Head) heads.emplace_back(target, source);
-            painter_.drawImage(target, arrows, source);
+            DrawTile(target, arrows, source);
         }
     }
     // Rows closer than a tile overlap; the heads go on top of what follows.
-    for (const auto& [target, source] : heads) painter_.drawImage(target, arrows, source);
+    for (const auto& [target, source] : heads) DrawTile(target, arrows, source);
+    if (fitted) painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+void ChartPieces::DrawTile(const QRect& target, const QImage& sheet, const QRect& source) {
+    if (target.size() == source.size())
+        painter_.drawImage(target.topLeft(), sheet, source);
+    else
+        painter_.drawImage(target, sheet, source);
 }
 
 void ChartPieces::DrawCommandLabels() {

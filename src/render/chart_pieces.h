@@ -47,8 +47,10 @@ public:
     // the cursor row, red elsewhere. Commands after the last row get none.
     void DrawCommandMarkers(int32_t cursor);
     // Notes and long notes (head, body and tail tiles), heads drawn again
-    // last so that they lie over the rows that follow them.
-    void DrawNotes();
+    // last so that they lie over the rows that follow them. Fitted: each
+    // row's tiles shrunk to the scene's fitted size, centred in the panel at
+    // the row's top, so that they never reach the next row.
+    void DrawNotes(bool fitted = false);
     // Short labels of every row's commands ("B150 T8") at the right end of
     // its band, over the notes so they stay readable.
     void DrawCommandLabels();
@@ -56,6 +58,7 @@ public:
 private:
     TileRole LongNoteRole(int32_t row, int panel) const;
     bool IsLongNote(int32_t row, int panel) const;
+    void DrawTile(const QRect& target, const QImage& sheet, const QRect& source);
 
     QPainter& painter_;
     const ChartData& chart_;

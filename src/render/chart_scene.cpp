@@ -9,8 +9,10 @@ ChartScene::ChartScene(const ChartData& chart, const LayoutOptions& options)
       contentWidth_(GetContentWidth(chart, options)),
       columnWidth_(stepwright::ColumnWidth(options.doubles)) {
     drawable_ = BuildRowLayout(chart, options, columnEnds_, layout_);
-    if (drawable_)
+    if (drawable_) {
         beatLines_ = BeatGrid(BeatLineCount(chart), *columnEnds_.rbegin(), options.speed, options.doubles);
+        fittedTileSizes_ = stepwright::FittedTileSizes(chart, layout_, options.speed);
+    }
 }
 
 RowRange ChartScene::RowsBetween(int64_t left, int64_t right) const {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "core/chart_data.h"
 #include "core/row_layout.h"
@@ -39,6 +40,8 @@ public:
     const RowLayout& Layout() const { return layout_; }
     const std::set<uint32_t>& ColumnEnds() const { return columnEnds_; }
     const BeatGrid& BeatLines() const { return beatLines_; }
+    // Per row, the size its tiles take when they must not overlap.
+    const std::vector<uint8_t>& FittedTileSizes() const { return fittedTileSizes_; }
 
     // Rows whose column meets the drawing's x range [left, right): every row
     // that can paint a pixel there. Binary search, as the layout's x never
@@ -53,6 +56,7 @@ private:
     std::set<uint32_t> columnEnds_;
     RowLayout layout_;
     BeatGrid beatLines_;
+    std::vector<uint8_t> fittedTileSizes_;
 };
 
 }  // namespace stepwright

@@ -32,7 +32,7 @@ bool RenderChart(QPainter& painter, const ChartData& chart, const ChartScene& sc
         pieces.DrawCommandRowBands();
         if (options.drawSelection) pieces.DrawSelection(options.anchorRow, options.cursorRow);
         pieces.DrawCommandMarkers(options.cursorRow);
-        pieces.DrawNotes();
+        pieces.DrawNotes(options.fitTilesToRows);
         if (options.commandLabels) pieces.DrawCommandLabels();
     }
     painter.restore();

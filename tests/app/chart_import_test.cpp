@@ -119,7 +119,7 @@ private slots:
         QVERIFY(seen.text.startsWith(QStringLiteral("dawn.ssc 파일에서 옮기지 못한 것:")));
         const qsizetype challenge = seen.text.indexOf(QStringLiteral("\nDawn - Challenge 23\n- "));
         QVERIFY2(challenge > 0, qPrintable(seen.text));
-        QVERIFY(seen.text.indexOf(QStringLiteral("\n- 1 mines are left out"), challenge) > challenge);
+        QVERIFY(seen.text.indexOf(QStringLiteral("\n- 지뢰 1개는 뺐습니다"), challenge) > challenge);
         QVERIFY(!seen.text.contains(QStringLiteral("Dawn - Easy 4")));
         QVERIFY(!seen.text.contains(QStringLiteral("Dawn - Hard 17")));
     }
@@ -182,7 +182,7 @@ private slots:
         QTRY_COMPARE(answers.Answered(), 2);
         QCOMPARE(Titles(OpenFrames(app)), (QStringList{"제목없음1", "plain.ptn", "Dawn - Hard 17"}));
         QVERIFY2(seen.text.contains(QStringLiteral("\nDawn - Hard 17\n- ")), qPrintable(seen.text));
-        QVERIFY(seen.text.contains(QStringLiteral("- 1 mines are left out")));
+        QVERIFY(seen.text.contains(QStringLiteral("- 지뢰 1개는 뺐습니다")));
     }
 
     void exportOffersTheOpenChartsOfTheSongAsOnePack() {

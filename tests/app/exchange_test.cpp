@@ -63,7 +63,9 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         FindMenuItem(app, QStringLiteral("가져오기..."))->trigger();
         QCOMPARE(answers.Answered(), 2);
-        QVERIFY(seen.text.contains(QStringLiteral("1 mines are left out")));
+        // In the editor's language; stepwright-cli says "1 mines are left out".
+        QVERIFY2(seen.text.contains(QStringLiteral("\n- 지뢰 1개는 뺐습니다")), qPrintable(seen.text));
+        QVERIFY(!seen.text.contains(QStringLiteral("left out")));
         QCOMPARE(seen.caption, QStringLiteral("Stepwright"));
 
         const QList<CChildFrame*> frames = OpenFrames(app);
@@ -131,7 +133,7 @@ private slots:
         toUcs.Expect(PressButton(QStringLiteral("확인"), &seen));
         FindMenuItem(app, QStringLiteral("내보내기..."))->trigger();
         QCOMPARE(toUcs.Answered(), 2);
-        QVERIFY(seen.text.contains(QStringLiteral("TITLE")));
+        QVERIFY2(seen.text.contains(QStringLiteral("- 이 형식에 둘 곳이 없는 헤더 항목은 뺐습니다: TITLE")), qPrintable(seen.text));
         QFile ucs(dir.filePath(QStringLiteral("out.ucs")));
         QVERIFY(ucs.open(QIODevice::ReadOnly));
         QVERIFY(ucs.readAll().startsWith(":Format=1\r\n:Mode=Single\r\n"));

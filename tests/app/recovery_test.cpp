@@ -55,13 +55,21 @@ void LeaveOrphan(const ChartData& chart, const QString& originalPath) {
     // Ended without removing it, as a killed editor does.
 }
 
-std::function<void(QWidget*)> Restore(int* listed) {
+std::function<void(QWidget*)> Restore(QStringList* listed) {
     return [listed](QWidget* modal) {
         auto* dialog = qobject_cast<RecoveryDlg*>(modal);
         QVERIFY2(dialog, "expected the recovery dialog");
-        *listed = dialog->List()->topLevelItemCount();
+        for (int row = 0; row < dialog->List()->topLevelItemCount(); ++row)
+            *listed << dialog->List()->topLevelItem(row)->text(0);
         dialog->RestoreButton()->click();
     };
+}
+
+// The chart file as last written an hour ago, so that a copy made now is newer.
+void Age(const QString& path, int seconds) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime));
 }
 
 }  // namespace
@@ -180,13 +188,18 @@ private slots:
 
         CStepwrightApp app;
         ModalAnswers answers;
-        int listed = 0;
+        QStringList listed;
         answers.Expect(Restore(&listed));
         QVERIFY(Start(app));
         QCOMPARE(answers.Answered(), 1);
-        QCOMPARE(listed, 2);
+        // The never-saved chart goes by its title field, not by a window
+        // name that the new session may give another chart.
+        listed.sort();
+        QCOMPARE(listed, (QStringList{QDir::toNativeSeparators(QFileInfo(path_).absoluteFilePath()),
+                                      QStringLiteral("새 곡 (저장한 적 없는 채보)")}));
+        FlushDeletes();
         const QList<CChildFrame*> frames = OpenFrames(app);
-        QCOMPARE(frames.size(), 3);
+        QCOMPARE(frames.size(), 2);  // the empty start-up chart gave way
         CStepwrightDoc* restored = nullptr;
         CStepwrightDoc* restoredUntitled = nullptr;
         for (CChildFrame* frame : frames) {
@@ -216,6 +229,85 @@ private slots:
         QVERIFY(saved.LoadChart(QFile::encodeName(path_).toStdString()));
         QCOMPARE(saved.Song.TITLE, std::wstring(L"고친 곡"));
         restoredUntitled->SetModifiedFlag(false);
+    }
+
+    // An untitled copy without a title field keeps the window's name; the
+    // start-up chart stays when the user has already written in it.
+    void untitledCopiesWithoutATitleAndATouchedStartChart() {
+        ChartData chart;
+        chart.Song.TITLE.clear();
+        {
+            RecoveryStore second;
+            QVERIFY(second.Write(2, chart, QString(), QStringLiteral("제목없음3"), 0).isEmpty());
+        }
+        CStepwrightApp app;
+        ModalAnswers answers;
+        QStringList listed;
+        answers.Expect([&app, &listed](QWidget* modal) {
+            CChildFrame* start = OpenFrames(app).first();
+            QTest::keyClick(start->GetView(), Qt::Key_Z);
+            Restore(&listed)(modal);
+        });
+        QVERIFY(Start(app));
+        QCOMPARE(listed, QStringList{QStringLiteral("제목없음3")});
+        FlushDeletes();
+        const QList<CChildFrame*> frames = OpenFrames(app);
+        QCOMPARE(frames.size(), 2);
+        for (CChildFrame* frame : frames) frame->GetDocument()->SetModifiedFlag(false);
+    }
+
+    // Opening a chart whose editor died with newer edits than its file
+    // offers them; the file stays as it was until the user saves.
+    void openingAChartOffersItsNewerCopy_data() {
+        QTest::addColumn<int>("fileAgeSeconds");
+        QTest::addColumn<QString>("answer");  // empty: no question expected
+        QTest::addColumn<bool>("copyOpened");
+        QTest::newRow("newer copy, taken") << -3600 << QStringLiteral("예(&Y)") << true;
+        QTest::newRow("newer copy, declined") << -3600 << QStringLiteral("아니요(&N)") << false;
+        QTest::newRow("copy older than the file") << 3600 << QString() << false;
+    }
+    void openingAChartOffersItsNewerCopy() {
+        QFETCH(int, fileAgeSeconds);
+        QFETCH(QString, answer);
+        QFETCH(bool, copyOpened);
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        ChartData edited;
+        QVERIFY(edited.LoadChart(QFile::encodeName(path_).toStdString()));
+        edited.Song.TITLE = L"고친 곡";
+        LeaveOrphan(edited, QFileInfo(path_).absoluteFilePath());
+        Age(path_, fileAgeSeconds);
+        const std::string onDisk = BytesOf(path_);
+
+        ModalAnswers answers;
+        MessageSeen seen;
+        if (!answer.isEmpty()) answers.Expect(PressButton(answer, &seen));
+        QVERIFY(app.MainFrame()->Documents().OpenDocumentFile(path_));
+        QCOMPARE(answers.Answered(), answer.isEmpty() ? 0 : 1);
+        if (!answer.isEmpty()) {
+            QVERIFY2(seen.text.contains(QStringLiteral("song.ptn 파일보다 나중에 저장된 복구본이 있습니다")),
+                     qPrintable(seen.text));
+            QVERIFY(seen.text.contains(QStringLiteral("복구본을 여시겠습니까?")));
+        }
+        CChildFrame* frame = app.MainFrame()->Documents().FindFrame(path_);
+        QVERIFY(frame);
+        CStepwrightDoc* doc = frame->GetDocument();
+        QCOMPARE(doc->Chart().Song.TITLE, std::wstring(copyOpened ? L"고친 곡" : L"곡"));
+        QCOMPARE(doc->IsModified(), copyOpened);
+        QCOMPARE(BytesOf(path_), onDisk);
+        // Taken, the copy moved into this session; declined, it waits for
+        // the next start and is not asked about again now.
+        QCOMPARE(RecoveryStore().FindOrphans().size(), copyOpened ? 0 : 1);
+        if (copyOpened) {
+            FlushDeletes();
+            QCOMPARE(OpenFrames(app).size(), 1);  // the empty start-up chart gave way
+            doc->SetModifiedFlag(false);
+        } else {
+            frame->CloseWithoutAsking();
+            FlushDeletes();
+            QVERIFY(app.MainFrame()->Documents().OpenDocumentFile(path_));
+            QCOMPARE(answers.Answered(), answer.isEmpty() ? 0 : 1);
+        }
     }
 
     void discardedCopiesAreGone() {

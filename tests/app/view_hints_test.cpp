@@ -145,8 +145,9 @@ private slots:
         frame.Actions().Action(cmd::Speed8)->trigger();
         QCOMPARE(CheckedViewItems(frame), (QList<int>{cmd::ViewDouble, cmd::Speed8}));
 
+        // A new chart takes the last speed chosen, and the mode of its player field.
         frame.RouteCommand(cmd::FileNew);
-        QCOMPARE(CheckedViewItems(frame), (QList<int>{cmd::ViewSingle, cmd::Speed1}));
+        QCOMPARE(CheckedViewItems(frame), (QList<int>{cmd::ViewSingle, cmd::Speed8}));
         frame.MdiArea()->setActiveSubWindow(first);
         QCOMPARE(CheckedViewItems(frame), (QList<int>{cmd::ViewDouble, cmd::Speed8}));
     }

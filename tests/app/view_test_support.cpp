@@ -50,6 +50,7 @@ QImage ViewHarness::Expected() {
     paint.anchorRow = view.m_nAnchorRow;
     paint.regionWidth = scene.ContentWidth();
     paint.commandLabels = true;  // the view writes the commands' values
+    paint.fitTilesToRows = true;  // and keeps close rows' tiles apart
     QPainter painter(&whole);
     RenderChart(painter, Chart(), scene, paint);
     painter.end();

@@ -43,8 +43,8 @@ void ExpectNotes(const ChartData& chart, const std::vector<NoteRow>& expected) {
     }
 }
 
-bool Says(const std::vector<std::string>& warnings, const std::string& part) {
-    for (const std::string& warning : warnings)
+bool Says(const std::vector<exchange::Notice>& warnings, const std::string& part) {
+    for (const std::string& warning : exchange::EnglishTexts(warnings))
         if (warning.find(part) != std::string::npos) return true;
     return false;
 }
@@ -142,7 +142,7 @@ TEST(CommunityImport, RowsAfterTooFastOnesCatchUp) {
     note[0] = L'1';
     for (int k = 0; k < 20000; ++k) timed.rows.push_back({StepRow(), 4, std::numeric_limits<long double>::infinity(), 0});
     for (int k = 0; k < 40; ++k) timed.rows.push_back({note, 4, 480, k == 10 ? 3.0L : 0});
-    std::vector<std::string> warnings;
+    std::vector<Notice> warnings;
     const ChartData chart = BuildTimedChart(timed, SongInfo(), warnings);
     const std::vector<long double> ours = exchange_reference::ExactTimes(chart);
     const std::vector<long double> source = SourceTimes(timed);

@@ -35,8 +35,8 @@ void ExpectRows(const ChartData& chart, int rowCount, const std::vector<Expected
     }
 }
 
-bool Says(const std::vector<std::string>& warnings, const std::string& part) {
-    for (const std::string& warning : warnings)
+bool Says(const std::vector<exchange::Notice>& warnings, const std::string& part) {
+    for (const std::string& warning : exchange::EnglishTexts(warnings))
         if (warning.find(part) != std::string::npos) return true;
     return false;
 }

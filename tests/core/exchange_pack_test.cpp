@@ -109,7 +109,7 @@ TEST(SongPack, SaysWhatOfALaterChartTheSongTagsLeaveOut) {
     const ExportResult written = WriteSscPack({&charts[0], &charts[2]});
     ASSERT_TRUE(written.error.empty());
     ASSERT_EQ(written.warnings.size(), 1u);
-    EXPECT_EQ(written.warnings[0], "chart 2: its TITLE is left out: the pack takes the first chart's");
+    EXPECT_EQ(exchange::EnglishText(written.warnings[0]), "chart 2: its TITLE is left out: the pack takes the first chart's");
     EXPECT_EQ(Occurrences(written.bytes, "#TITLE:"), 1u);
 }
 

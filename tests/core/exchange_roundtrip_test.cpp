@@ -143,8 +143,8 @@ TEST(ExchangeRoundTrip, LongChartsDoNotDrift) {
     EXPECT_LE(largest, 0.5L + 1e-9L);
     EXPECT_EQ(read.chart.StepRows[0], kEmptyStepRow);
     ASSERT_EQ(read.warnings.size(), 2u);
-    EXPECT_NE(read.warnings[0].find("empty row goes before it"), std::string::npos);
-    EXPECT_NE(read.warnings[1].find("within half a millisecond"), std::string::npos);
+    EXPECT_NE(exchange::EnglishText(read.warnings[0]).find("empty row goes before it"), std::string::npos);
+    EXPECT_NE(exchange::EnglishText(read.warnings[1]).find("within half a millisecond"), std::string::npos);
 }
 
 }  // namespace

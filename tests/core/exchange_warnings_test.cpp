@@ -11,8 +11,8 @@ namespace {
 
 using namespace exchange;
 
-bool Says(const std::vector<std::string>& warnings, const std::string& part) {
-    for (const std::string& warning : warnings)
+bool Says(const std::vector<exchange::Notice>& warnings, const std::string& part) {
+    for (const std::string& warning : exchange::EnglishTexts(warnings))
         if (warning.find(part) != std::string::npos) return true;
     return false;
 }
@@ -81,7 +81,7 @@ TEST(ExchangeWarnings, ImportNamesWhatIsLeftOut) {
     // Defaults that StepMania writes for tags not in use say nothing.
     const ImportResult plain = ReadSsc(Ssc("#SPEEDS:0=1=0=0;\n#SCROLLS:0=1;\n#TIMESIGNATURES:0=4=4;\n#COMBOS:0=1;"));
     ASSERT_TRUE(plain.ok);
-    EXPECT_TRUE(plain.warnings.empty()) << plain.warnings.front();
+    EXPECT_TRUE(plain.warnings.empty()) << exchange::EnglishText(plain.warnings.front());
 }
 
 TEST(ExchangeWarnings, ExportNamesWhatIsLeftOut) {

@@ -193,5 +193,53 @@ TEST(Layout, BeatLineCountWithManyDistinctTickCounts) {
     EXPECT_EQ(BeatLineCount(chart), 31u);
 }
 
+// Rows closer than a tile get tiles no taller than their gap, so that no tile
+// covers the next row's; rows a tile or more apart keep whole tiles.
+TEST(Layout, FittedTilesNeverReachTheNextRowOfTheirColumn) {
+    struct Case {
+        const char* name;
+        ChartData chart;
+        uint32_t speed;
+        uint8_t firstSize;  // the size of row 0's tiles
+    };
+    const std::vector<Case> cases = {
+        {"tick 4, speed 1", MakeChart(4, 300), 1, 4},
+        {"tick 4, speed 2", MakeChart(4, 300), 2, 8},
+        {"tick 4, speed 4", MakeChart(4, 300), 4, 16},
+        {"tick 4, speed 8", MakeChart(4, 300), 8, 16},
+        {"tick 6, speed 1", MakeChart(6, 300), 1, 2},
+        {"tick 3, speed 2", MakeChart(3, 300), 2, 10},
+        {"tick 2, speed 1", MakeChart(2, 300), 1, 8},
+        {"tick 1, speed 1", MakeChart(1, 40), 1, 16},
+        {"tick 64, speed 1", MakeChart(64, 300), 1, 1},
+        {"tick 4 then 16 from row 10", MakeChart(4, 300, {{10, {L"|T16|"}}}), 1, 4},
+        {"tick 0 counts as 1", MakeChart(0, 40), 2, 16},
+    };
+    for (const Case& c : cases) {
+        std::set<uint32_t> ends;
+        RowLayout layout;
+        ASSERT_TRUE(BuildRowLayout(c.chart, {c.speed, false, 600}, ends, layout)) << c.name;
+        const std::vector<uint8_t> sizes = FittedTileSizes(c.chart, layout, c.speed);
+        ASSERT_EQ(sizes.size(), layout.size()) << c.name;
+        EXPECT_EQ(sizes[0], c.firstSize) << c.name;
+        for (size_t row = 0; row < sizes.size(); ++row) {
+            EXPECT_GE(sizes[row], 1) << c.name << " row " << row;
+            EXPECT_LE(sizes[row], kTileSize) << c.name << " row " << row;
+            if (row + 1 < layout.size() && layout[row + 1].x == layout[row].x && layout[row + 1].y > layout[row].y) {
+                EXPECT_LE(layout[row].y + sizes[row], layout[row + 1].y) << c.name << " row " << row;
+            }
+        }
+    }
+    // After the tick change the rows are a pixel apart: one-pixel tiles.
+    const ChartData changed = MakeChart(4, 300, {{10, {L"|T16|"}}});
+    std::set<uint32_t> ends;
+    RowLayout layout;
+    ASSERT_TRUE(BuildRowLayout(changed, {1, false, 600}, ends, layout));
+    const std::vector<uint8_t> sizes = FittedTileSizes(changed, layout, 1);
+    EXPECT_EQ(sizes[9], 4);
+    EXPECT_EQ(sizes[10], 1);
+    EXPECT_EQ(sizes[200], 1);
+}
+
 }  // namespace
 }  // namespace stepwright

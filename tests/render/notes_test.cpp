@@ -114,5 +114,49 @@ TEST(Notes, PanelSevenDrawnInDoublesOnlyWithTheCentreTile) {
     EXPECT_EQ(Differences(RenderWhole(chart, single), Expected(chart, single, {}, 4)), "");
 }
 
+// Fitted, the tiles of rows closer than a tile shrink to the rows' step,
+// centred in their panel: every pixel a note changes lies in its own row's
+// square, and every such square shows its arrow. Rows a tile apart keep
+// whole tiles.
+TEST(Notes, FittedTilesStayInsideTheirRowsStep) {
+    struct Case {
+        int tick;
+        uint32_t speed;
+        int size;  // the expected square
+    };
+    for (const Case c : {Case{4, 1, 4}, Case{4, 2, 8}, Case{2, 1, 8}}) {
+        const LayoutOptions layout{c.speed, true, 600};
+        ChartData chart = EmptyChart(24, c.tick);
+        for (int panel = 0; panel < 10; ++panel) Put(chart, {panel, panel + 1}, panel, panel % 2 ? L'1' : L'4');
+        ChartData bare = chart;
+        for (auto& row : bare.StepRows) row = std::wstring(kEmptyStepRow);
+        const PaintOptions fitted{.drawSelection = false, .fitTilesToRows = true};
+        const QImage with = RenderWhole(chart, layout, fitted);
+        const QImage without = RenderWhole(bare, layout, fitted);
+        const int step = 16 * static_cast<int>(c.speed) / c.tick;
+        const int inset = (16 - c.size) / 2;
+        std::vector<int> inked(10, 0);
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) == without.pixel(x, y)) continue;
+                const int panel = (x - 16) / 16;
+                const int row = y / step;
+                const QRect square(16 + 16 * panel + inset, step * row, c.size, c.size);
+                ASSERT_TRUE(square.contains(x, y) && (row == panel || row == panel + 1))
+                    << "tick " << c.tick << " speed " << c.speed << ": pixel (" << x << "," << y << ")";
+                ++inked[static_cast<size_t>(panel)];
+            }
+        for (int panel = 0; panel < 10; ++panel)
+            EXPECT_GE(inked[static_cast<size_t>(panel)], c.size) << "tick " << c.tick << " panel " << panel;
+    }
+    const LayoutOptions apart{4, false, 600};
+    ChartData chart = EmptyChart(8, 4);
+    Put(chart, {2, 3, 4}, 0, L'4');
+    Put(chart, {5}, 1, L'1');
+    EXPECT_EQ(Differences(RenderWhole(chart, apart, {.drawSelection = false, .fitTilesToRows = true}),
+                          RenderWhole(chart, apart)),
+              "");
+}
+
 }  // namespace
 }  // namespace stepwright

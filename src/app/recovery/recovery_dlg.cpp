@@ -14,6 +14,16 @@
 
 namespace stepwright {
 
+QString ListedName(const RecoveryCopy& copy) {
+    if (!copy.originalPath.isEmpty()) return QDir::toNativeSeparators(copy.originalPath);
+    // The window's name ("제목없음1") says nothing after a restart, and the
+    // new session numbers its charts afresh; the title field is what the
+    // user typed.
+    if (!copy.songTitle.trimmed().isEmpty())
+        return QStringLiteral("%1 (저장한 적 없는 채보)").arg(copy.songTitle.trimmed());
+    return copy.title;
+}
+
 RecoveryDlg::RecoveryDlg(QList<RecoveryCopy> copies, std::function<bool(const RecoveryCopy&)> restore,
                          QWidget* parent)
     : QDialog(parent), copies_(std::move(copies)), restore_(std::move(restore)) {
@@ -27,7 +37,7 @@ RecoveryDlg::RecoveryDlg(QList<RecoveryCopy> copies, std::function<bool(const Re
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (const RecoveryCopy& copy : copies_) {
-        const QString name = copy.originalPath.isEmpty() ? copy.title : QDir::toNativeSeparators(copy.originalPath);
+        const QString name = ListedName(copy);
         auto* item = new QTreeWidgetItem({name, copy.savedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
         item->setToolTip(0, name);
         list_->addTopLevelItem(item);

@@ -14,6 +14,10 @@ class QTreeWidget;
 
 namespace stepwright {
 
+// How a copy is named in the list: its file, or for a chart never saved its
+// title field.
+QString ListedName(const RecoveryCopy& copy);
+
 class RecoveryDlg : public QDialog {
     Q_OBJECT
 public:

@@ -61,6 +61,7 @@ QString RecoveryStore::Write(int key, const ChartData& chart, const QString& ori
     QJsonObject info;
     info[QStringLiteral("original")] = originalPath;
     info[QStringLiteral("title")] = title;
+    info[QStringLiteral("songTitle")] = QString::fromStdWString(chart.Song.TITLE);
     info[QStringLiteral("saved")] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     info[QStringLiteral("undoIndex")] = undoIndex;
     QSaveFile file(base + kInfoSuffix);
@@ -107,6 +108,7 @@ QList<RecoveryCopy> RecoveryStore::FindOrphans() const {
             const QJsonObject info = QJsonDocument::fromJson(infoFile.readAll()).object();
             copy.originalPath = info.value(QStringLiteral("original")).toString();
             copy.title = info.value(QStringLiteral("title")).toString();
+            copy.songTitle = info.value(QStringLiteral("songTitle")).toString();
             copy.undoIndex = info.value(QStringLiteral("undoIndex")).toInt();
             const QDateTime saved = QDateTime::fromString(info.value(QStringLiteral("saved")).toString(), Qt::ISODateWithMs);
             if (saved.isValid()) copy.savedAt = saved;
@@ -118,6 +120,16 @@ QList<RecoveryCopy> RecoveryStore::FindOrphans() const {
     std::sort(copies.begin(), copies.end(),
               [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.savedAt < b.savedAt; });
     return copies;
+}
+
+std::optional<RecoveryCopy> RecoveryStore::FindNewerThanFile(const QString& path) const {
+    const QFileInfo file(path);
+    if (!file.exists()) return std::nullopt;
+    const QString wanted = file.absoluteFilePath();
+    std::optional<RecoveryCopy> newest;
+    for (const RecoveryCopy& copy : FindOrphans())
+        if (copy.originalPath == wanted && copy.savedAt > file.lastModified()) newest = copy;
+    return newest;
 }
 
 std::optional<ChartData> RecoveryStore::Read(const RecoveryCopy& copy, QString* error) {

@@ -22,6 +22,7 @@ struct RecoveryCopy {
     QString infoFile;      // what is known about it
     QString originalPath;  // empty for a chart never saved
     QString title;         // the window's name for it
+    QString songTitle;     // the chart's own title field
     QDateTime savedAt;
     int undoIndex = 0;
 };
@@ -46,6 +47,9 @@ public:
 
     // Copies of sessions whose editor no longer runs, oldest first.
     QList<RecoveryCopy> FindOrphans() const;
+    // The newest orphan copy of the chart file at `path` saved after the
+    // file was last written; none when the file is as new or newer.
+    std::optional<RecoveryCopy> FindNewerThanFile(const QString& path) const;
     static std::optional<ChartData> Read(const RecoveryCopy& copy, QString* error);
     static void Discard(const RecoveryCopy& copy);
 

@@ -88,19 +88,16 @@ ChartNotes ReadNotes(const ChartData& chart) {
         }
     }
     if (chart.Song.PLAYER != L"SINGLE" && chart.Song.PLAYER != L"DOUBLE")
-        notes.warnings.push_back("the player \"" + ToUtf8(chart.Song.PLAYER) +
-                                 "\" is neither SINGLE nor DOUBLE: the chart is written as a double chart");
+        notes.warnings.push_back({NoticeCode::PlayerNeitherSingleNorDouble, {ToUtf8(chart.Song.PLAYER)}});
     if (hidden > 0)
-        notes.warnings.push_back(std::to_string(hidden) + " codes outside the " + std::to_string(notes.columns) +
-                                 " panels of a " + (notes.columns == 10 ? "double" : "single") +
-                                 " chart (or '2' codes inside rows) are left out");
+        notes.warnings.push_back({NoticeCode::CodesOutsidePanels, {std::to_string(hidden), std::to_string(notes.columns)}});
     if (oneRowHolds > 0)
-        notes.warnings.push_back(std::to_string(oneRowHolds) + " long notes of one row are written as taps");
+        notes.warnings.push_back({NoticeCode::OneRowHoldsAsTaps, {std::to_string(oneRowHolds)}});
     return notes;
 }
 
-std::vector<std::string> DroppedFields(const ChartData& chart, const std::vector<std::string>& tags) {
-    std::vector<std::string> warnings;
+std::vector<Notice> DroppedFields(const ChartData& chart, const std::vector<std::string>& tags) {
+    std::vector<Notice> warnings;
     std::string named;
     for (const SongInfoField& field : kSongInfoFields) {
         bool listed = false;
@@ -109,11 +106,10 @@ std::vector<std::string> DroppedFields(const ChartData& chart, const std::vector
         const bool set = field.text ? !(chart.Song.*field.text).empty() : chart.Song.*field.number >= 0;
         if (set) named += (named.empty() ? "" : ", ") + std::string(field.tag);
     }
-    if (!named.empty()) warnings.push_back("header fields with no place in this format are left out: " + named);
+    if (!named.empty()) warnings.push_back({NoticeCode::FieldsWithoutPlace, {named}});
     const auto after = chart.RowCommands.find(chart.RowCount());
     if (after != chart.RowCommands.end() && !after->second.empty())
-        warnings.push_back(std::to_string(after->second.size()) +
-                           " commands after the last row are left out (they change no row's time)");
+        warnings.push_back({NoticeCode::CommandsAfterLastRow, {std::to_string(after->second.size())}});
     return warnings;
 }
 

@@ -4,6 +4,7 @@
 // between it and the next row, exactly as the timing model computes them; the
 // mode; and the notes with their long notes cut into holds.
 
+#include "core/exchange/exchange_notice.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,13 +40,13 @@ enum class Note { None, Tap, HoldHead, HoldBody, HoldTail };
 struct ChartNotes {
     int columns = 5;
     std::vector<std::vector<Note>> rows;
-    std::vector<std::string> warnings;  // what the notes could not carry
+    std::vector<Notice> warnings;  // what the notes could not carry
 };
 
 ChartNotes ReadNotes(const ChartData& chart);
 
 // Warnings for the header fields set in the chart that the format leaves out
 // (given by their tags) and for commands after the last row.
-std::vector<std::string> DroppedFields(const ChartData& chart, const std::vector<std::string>& tags);
+std::vector<Notice> DroppedFields(const ChartData& chart, const std::vector<std::string>& tags);
 
 }  // namespace stepwright::exchange

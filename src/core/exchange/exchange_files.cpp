@@ -68,10 +68,9 @@ ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::
         result.ok = saved.ok;
         result.error = saved.error;
         for (const char* tag : FieldsSavedOtherwise(chart.Song))
-            result.warnings.push_back(std::string("the header field ") + tag + " is written otherwise than held");
+            result.warnings.push_back({NoticeCode::HeaderFieldWrittenOtherwise, {tag}});
         if (saved.replacedCharacters > 0)
-            result.warnings.push_back(std::to_string(saved.replacedCharacters) +
-                                      " characters that code page 949 cannot hold are written as '?'");
+            result.warnings.push_back({NoticeCode::CharactersReplaced, {std::to_string(saved.replacedCharacters)}});
         return result;
     }
     ExportResult text = *format == ChartFormat::Ssc ? WriteSsc(chart) : WriteUcs(chart);

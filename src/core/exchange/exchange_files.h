@@ -2,6 +2,7 @@
 // Charts in any of the formats by file name: .ptn (ours), .ssc, .sm (read
 // only) and .ucs. Used by the command-line tool and the editor's import and export.
 
+#include "core/exchange/exchange_notice.h"
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ ImportResult ImportChartFile(const std::filesystem::path& path, int chartNumber 
 struct ExportFileResult {
     bool ok = false;
     std::string error;
-    std::vector<std::string> warnings;
+    std::vector<Notice> warnings;
 };
 // Writes atomically in the format the name gives (.sm is not written).
 ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::path& path);

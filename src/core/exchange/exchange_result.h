@@ -3,6 +3,7 @@
 // or the file, the warnings for what could not travel, or why the input was
 // refused.
 
+#include "core/exchange/exchange_notice.h"
 #include <string>
 #include <vector>
 
@@ -14,12 +15,12 @@ struct ImportResult {
     bool ok = false;
     std::string error;  // why the input is refused, when not ok
     ChartData chart;
-    std::vector<std::string> warnings;
+    std::vector<Notice> warnings;
 };
 
 struct ExportResult {
     std::string bytes;
-    std::vector<std::string> warnings;
+    std::vector<Notice> warnings;
     // Why the chart cannot be written so that it reads back; no bytes then.
     std::string error;
 };

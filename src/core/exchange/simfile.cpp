@@ -106,13 +106,13 @@ ImportResult Simfile::Read(int number) const {
     }
     const size_t chosen = number == 0 ? 0 : static_cast<size_t>(number - 1);
     // What was not chosen is said only when nothing was chosen.
-    std::vector<std::string> notes;
+    std::vector<Notice> notes;
     if (pump_.size() > 1 && number == 0) {
         const ChartSummary& summary = summaries_[chosen];
-        notes.push_back("chart 1 of the file's " + std::to_string(pump_.size()) + " pump charts is read (" +
-                        summary.stepsType + ", " + summary.difficulty + ", " + summary.meter + ")");
+        notes.push_back({NoticeCode::FirstOfSeveralChartsRead,
+                         {std::to_string(pump_.size()), summary.stepsType, summary.difficulty, summary.meter}});
     }
-    if (others_ > 0 && number == 0) notes.push_back(std::to_string(others_) + " charts of other steps types are left out");
+    if (others_ > 0 && number == 0) notes.push_back({NoticeCode::OtherStepsTypesLeftOut, {std::to_string(others_)}});
     result = ReadSimfileChart(song_, pump_[chosen], kind_);
     if (result.ok) result.warnings.insert(result.warnings.begin(), notes.begin(), notes.end());
     return result;

@@ -145,7 +145,8 @@ private:
         result_.error = std::move(why);
         return false;
     }
-    void Warn(std::string warning) { result_.warnings.push_back(std::move(warning)); }
+    void Warn(NoticeCode code, std::vector<std::string> args = {}) { result_.warnings.push_back({code, std::move(args)}); }
+    void Warn(NoticeCode code, size_t count) { Warn(code, {std::to_string(count)}); }
     TagRef TagOf(const std::string& name) const;
     std::string Tag(const std::string& name) const { return TagOf(name).value; }
     bool ReadList(const char* name, std::vector<TimingEntry>& entries, size_t* negativeBeats = nullptr);
@@ -203,10 +204,10 @@ bool SscReader::ReadTiming(Timing& timing) {
         !ReadList("TICKCOUNTS", timing.ticks, &negativeTicks) || !ReadSpans("WARPS", timing.warps) ||
         !ReadSpans("FAKES", timing.fakes))
         return false;
-    if (negativeTicks) Warn(std::to_string(negativeTicks) + " tick counts at negative beats are left out");
+    if (negativeTicks) Warn(NoticeCode::NegativeTicksLeftOut, negativeTicks);
     if (timing.bpms.empty()) {
         timing.bpms.push_back({0, {60}});
-        Warn("the chart has no tempo (#BPMS): 60 BPM is used, as the game does");
+        Warn(NoticeCode::NoTempo);
     }
     for (const TimingEntry& bpm : timing.bpms)
         if (!(bpm.values[0] > 0))
@@ -226,13 +227,13 @@ bool SscReader::ReadTiming(Timing& timing) {
     struct Dropped {
         const char* tag;
         std::vector<long double> defaults;
-        const char* what;
+        NoticeCode what;
     };
     const Dropped droppedLists[] = {
-        {"SPEEDS", {1}, "speed changes are left out (they change scrolling only)"},
-        {"SCROLLS", {1}, "scroll changes are left out (they change scrolling only)"},
-        {"TIMESIGNATURES", {4, 4}, "time signatures are left out (they change measure lines only)"},
-        {"COMBOS", {1}, "combo multipliers are left out"},
+        {"SPEEDS", {1}, NoticeCode::SpeedsLeftOut},
+        {"SCROLLS", {1}, NoticeCode::ScrollsLeftOut},
+        {"TIMESIGNATURES", {4, 4}, NoticeCode::TimeSignaturesLeftOut},
+        {"COMBOS", {1}, NoticeCode::CombosLeftOut},
     };
     for (const Dropped& list : droppedLists) {
         std::vector<TimingEntry> entries;
@@ -290,12 +291,12 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
         }
     }
     for (int64_t head : open) tailless += head >= 0;
-    if (rolls) Warn(std::to_string(rolls) + " rolls become holds");
-    if (lifts) Warn(std::to_string(lifts) + " lifts become taps");
-    if (tailless) Warn(std::to_string(tailless) + " hold heads without a tail are left out");
-    if (headless) Warn(std::to_string(headless) + " hold tails without a head are left out");
-    if (warped) Warn(std::to_string(warped) + " notes inside warps are left out: the game skips them");
-    if (faked) Warn(std::to_string(faked) + " notes inside fake segments are left out: the game does not judge them");
+    if (rolls) Warn(NoticeCode::RollsBecomeHolds, rolls);
+    if (lifts) Warn(NoticeCode::LiftsBecomeTaps, lifts);
+    if (tailless) Warn(NoticeCode::HeadsWithoutTail, tailless);
+    if (headless) Warn(NoticeCode::TailsWithoutHead, headless);
+    if (warped) Warn(NoticeCode::NotesInWarps, warped);
+    if (faked) Warn(NoticeCode::NotesInFakes, faked);
 
     std::vector<int64_t> needed{0};
     for (const NoteEvent& tap : taps) needed.push_back(tap.position);
@@ -342,9 +343,7 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     if (!touching.empty()) {
         std::string rows;
         for (size_t k = 0; k < touching.size() && k < 10; ++k) rows += (k ? ", " : "") + std::to_string(touching[k]);
-        Warn(std::to_string(touching.size()) + " holds start a 192nd of a measure after another hold of their "
-             "panel ends, too close for a row between them: each such pair becomes one long note (at rows " +
-             rows + (touching.size() > 10 ? ", ..." : "") + ")");
+        Warn(NoticeCode::SscTouchingHolds, {std::to_string(touching.size()), rows + (touching.size() > 10 ? ", ..." : "")});
     }
 
     const TagRef offsetTag = TagOf("OFFSET");
@@ -393,7 +392,7 @@ ImportResult SscReader::Read() {
         for (const auto& [name, value] : source->values)
             if (!carried.count(name) && !Trimmed(value).empty()) names.insert(name);
     for (const std::string& name : names) left += (left.empty() ? "" : ", ") + name;
-    if (!left.empty()) Warn("tags with no place in a chart of ours are left out: " + left);
+    if (!left.empty()) Warn(NoticeCode::TagsLeftOut, {left});
     result_.ok = true;
     return result_;
 }

@@ -37,12 +37,13 @@ Cells CellsOf(std::string_view line) {
     return cells;
 }
 
-std::string KindName(char code) {
+Notice LeftOut(char code, size_t count) {
+    const std::string counted = std::to_string(count);
     switch (code) {
-        case 'M': return "mines";
-        case 'F': return "fake notes";
-        case 'K': return "keysound notes";
-        default: return "notes of unknown kind '" + std::string(1, code) + "'";
+        case 'M': return {NoticeCode::MinesLeftOut, {counted}};
+        case 'F': return {NoticeCode::FakeNotesLeftOut, {counted}};
+        case 'K': return {NoticeCode::KeysoundNotesLeftOut, {counted}};
+        default: return {NoticeCode::UnknownNotesLeftOut, {counted, std::string(1, code)}};
     }
 }
 
@@ -97,14 +98,11 @@ SimfileNotes ReadSimfileNotes(std::string_view text, int columns, size_t firstLi
         }
     }
     if (firstWide)
-        out.warnings.push_back("lines have more characters than the chart's " + std::to_string(columns) +
-                               " panels (the first is line " + std::to_string(firstWide) +
-                               "): the first " + std::to_string(columns) + " are read");
+        out.warnings.push_back({NoticeCode::WideLines, {std::to_string(columns), std::to_string(firstWide)}});
     if (bracketed)
-        out.warnings.push_back(std::to_string(bracketed) +
-                               " bracketed notes are read by their kind; their other attributes are left out");
+        out.warnings.push_back({NoticeCode::BracketedNotes, {std::to_string(bracketed)}});
     for (const auto& [code, count] : dropped)
-        out.warnings.push_back(std::to_string(count) + " " + KindName(code) + " are left out");
+        out.warnings.push_back(LeftOut(code, count));
     return out;
 }
 

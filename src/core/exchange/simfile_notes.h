@@ -2,6 +2,7 @@
 // The note section of a simfile chart: measures of lines, one character (or
 // one bracketed note) per panel, read into note events on StepMania's grid.
 
+#include "core/exchange/exchange_notice.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ struct NoteEvent {
 
 struct SimfileNotes {
     std::vector<NoteEvent> events;
-    std::vector<std::string> warnings;
+    std::vector<Notice> warnings;
     std::string error;  // why the notes are refused; names the file line
 };
 

@@ -2,6 +2,7 @@
 // The parts of an .ssc file that one chart of ours gives, so that a file of
 // one chart and a song pack of several are written by the same code.
 
+#include "core/exchange/exchange_notice.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace stepwright::exchange {
 struct SscChartText {
     // Why the chart cannot be written so that it reads back; nothing else is set then.
     std::string error;
-    std::vector<std::string> warnings;
+    std::vector<Notice> warnings;
     std::wstring title;     // as the song tags hold it
     std::wstring songFile;
     std::string songTags;    // #TITLE and #MUSIC

@@ -37,11 +37,15 @@ ExportResult WriteSscPack(const std::vector<const ChartData*>& charts) {
             result.error = which + text.error;
             return result;
         }
-        for (const std::string& warning : text.warnings) result.warnings.push_back(which + warning);
+        const int number = static_cast<int>(i + 1);
+        for (Notice warning : text.warnings) {
+            warning.chart = number;
+            result.warnings.push_back(std::move(warning));
+        }
         if (i > 0 && text.title != texts.front().title)
-            result.warnings.push_back(which + "its TITLE is left out: the pack takes the first chart's");
+            result.warnings.push_back({NoticeCode::PackTitleLeftOut, {}, 0, number});
         if (i > 0 && text.songFile != texts.front().songFile)
-            result.warnings.push_back(which + "its SONGFILE is left out: the pack takes the first chart's");
+            result.warnings.push_back({NoticeCode::PackSongFileLeftOut, {}, 0, number});
         texts.push_back(std::move(text));
     }
     const std::vector<std::string> descriptions = Descriptions(texts);

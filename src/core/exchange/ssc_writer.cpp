@@ -73,7 +73,7 @@ SscChartText SscTextOf(const ChartData& chart) {
     }
     ChartNotes notes = ReadNotes(chart);
     result.warnings = notes.warnings;
-    for (const std::string& warning :
+    for (const Notice& warning :
          DroppedFields(chart, {"INTROFILE", "TITLEFILE", "DISCFILE", "BPM2", "BPM3", "BUNKI", "BUNKI2", "STARTTIME2",
                                "STARTTIME3"}))
         result.warnings.push_back(warning);
@@ -116,13 +116,9 @@ SscChartText SscTextOf(const ChartData& chart) {
         entry(ticks, 0, std::to_string(grid));
     }
     if (changedTicks > 0)
-        result.warnings.push_back(std::to_string(changedTicks) +
-                                  " rows have a tick count that does not divide 48: they are written with the next "
-                                  "smaller one that does and a tempo that keeps their times");
+        result.warnings.push_back({NoticeCode::TicksNotDividing48, {std::to_string(changedTicks)}});
     if (fastRows > 0)
-        result.warnings.push_back(std::to_string(fastRows) +
-                                  " rows are faster than .ssc holds at their tick count: they are written with a "
-                                  "finer one and a tempo that keeps their times");
+        result.warnings.push_back({NoticeCode::RowsTooFastForSsc, {std::to_string(fastRows)}});
 
     result.title = chart.Song.TITLE;
     result.songFile = chart.Song.SONGFILE;

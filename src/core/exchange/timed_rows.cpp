@@ -134,7 +134,7 @@ std::vector<long double> SourceTimes(const TimedChart& timed) {
     return times;
 }
 
-ChartData BuildTimedChart(const TimedChart& timed, SongInfo song, std::vector<std::string>& warnings) {
+ChartData BuildTimedChart(const TimedChart& timed, SongInfo song, std::vector<Notice>& warnings) {
     ChartData chart;
     chart.Song = std::move(song);
     chart.StepRows.clear();
@@ -159,8 +159,8 @@ ChartData BuildTimedChart(const TimedChart& timed, SongInfo song, std::vector<st
     if (emptyRowFirst) {
         const TimedRow& first = timed.rows[0];
         builder.Add(StepRow(), first.tick, ProductFor(first.rowsPerMinute), 0, times[0]);
-        warnings.push_back("the first row's time, " + DecimalText(static_cast<Int128>(std::llround(start * 1000)), 1000, 3) +
-                           " ms, is not a whole number of hundredths of a second: an empty row goes before it");
+        warnings.push_back({NoticeCode::FirstRowTimeNotHundredths,
+                            {DecimalText(static_cast<Int128>(std::llround(start * 1000)), 1000, 3)}});
     }
     size_t tooFast = 0, lateNotes = 0;
     long double latest = 0;
@@ -176,19 +176,14 @@ ChartData BuildTimedChart(const TimedChart& timed, SongInfo song, std::vector<st
         builder.Add(row.notes, row.tick, ProductFor(row.rowsPerMinute), row.pauseMs, next);
     }
     if (tooFast > 0)
-        warnings.push_back(std::to_string(tooFast) +
-                           " rows come faster than a chart of ours holds (warps, or tempos beyond " +
-                           std::to_string(static_cast<int64_t>(kMaxRowsPerMinute)) +
-                           " rows a minute): they take the fastest tempo it holds, and the rows after them "
-                           "give the time back");
+        warnings.push_back({NoticeCode::RowsTooFast,
+                            {std::to_string(tooFast), std::to_string(static_cast<int64_t>(kMaxRowsPerMinute))}});
     if (lateNotes > 0)
-        warnings.push_back(std::to_string(lateNotes) + " rows with notes inside such fast stretches come up to " +
-                           DecimalText(static_cast<Int128>(std::llround(latest * 1000)), 1000, 3) + " ms late");
+        warnings.push_back({NoticeCode::LateNotes,
+                            {std::to_string(lateNotes), DecimalText(static_cast<Int128>(std::llround(latest * 1000)), 1000, 3)}});
     if (builder.Mended() > 0)
-        warnings.push_back("tempos or pauses that are not whole rows a minute or whole milliseconds: " +
-                           std::to_string(builder.Mended()) + " rows (the first is row " +
-                           std::to_string(builder.FirstMended()) +
-                           ") get a pause of whole milliseconds that keeps every row within half a millisecond");
+        warnings.push_back({NoticeCode::MendedPauses,
+                            {std::to_string(builder.Mended()), std::to_string(builder.FirstMended())}});
     return chart;
 }
 

@@ -2,6 +2,7 @@
 // Import side of the exchange formats: a chart given as rows with the times
 // the other format gives them becomes a chart of ours whose row times match.
 
+#include "core/exchange/exchange_notice.h"
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct TimedChart {
 // than half a millisecond off and nothing accumulates. A first row with
 // notes whose time is off the 10 ms steps of the start time gets an empty
 // row before it. Warnings say where times needed mending.
-ChartData BuildTimedChart(const TimedChart& timed, SongInfo song, std::vector<std::string>& warnings);
+ChartData BuildTimedChart(const TimedChart& timed, SongInfo song, std::vector<Notice>& warnings);
 
 // The exact times the other side gives the rows, for checking.
 std::vector<long double> SourceTimes(const TimedChart& timed);

@@ -74,7 +74,7 @@ ImportResult ReadUcs(std::string_view bytes) {
             } else if (key == "Beat") {
                 if (!ParseWhole(value, 1, 1000)) return refuse(LineRef(lineNumber) + "the Beat is not a whole number from 1 to 1000");
             } else {
-                result.warnings.push_back(LineRef(lineNumber) + "the header :" + std::string(key.substr(0, 30)) + " is left out");
+                result.warnings.push_back({NoticeCode::UcsHeaderLeftOut, {std::string(key.substr(0, 30))}, static_cast<int>(lineNumber)});
             }
             continue;
         }
@@ -126,8 +126,7 @@ ImportResult ReadUcs(std::string_view bytes) {
     if (columns == 0) return refuse("the file has no :Mode=Single or :Mode=Double line");
     if (pendingDelay > 0 && !timed.rows.empty()) timed.rows.back().pauseMs += pendingDelay;
     if (touching > 0)
-        result.warnings.push_back(std::to_string(touching) + " holds start on the row after another hold of their panel "
-                                  "ends: each such pair becomes one long note");
+        result.warnings.push_back({NoticeCode::UcsTouchingHolds, {std::to_string(touching)}});
     SongInfo song;
     song.PLAYER = columns == 10 ? L"DOUBLE" : L"SINGLE";
     result.chart = BuildTimedChart(timed, song, result.warnings);

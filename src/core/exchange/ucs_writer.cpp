@@ -33,7 +33,7 @@ ExportResult WriteUcs(const ChartData& chart) {
     }
     ChartNotes notes = ReadNotes(chart);
     result.warnings = notes.warnings;
-    for (const std::string& warning :
+    for (const Notice& warning :
          DroppedFields(chart, {"TITLE", "SONGFILE", "INTROFILE", "TITLEFILE", "DISCFILE", "DIFFICULTY", "BPM2", "BPM3",
                                "BUNKI", "BUNKI2", "STARTTIME2", "STARTTIME3"}))
         result.warnings.push_back(warning);
@@ -60,10 +60,8 @@ ExportResult WriteUcs(const ChartData& chart) {
         pauseNs = row.pauseNs;
     }
     if (cappedRows > 0)
-        result.warnings.push_back(std::to_string(cappedRows) + " rows have a tick count above " +
-                                  std::to_string(kMaxSplit) + ": they are written with Split " +
-                                  std::to_string(kMaxSplit) + " and a tempo that keeps their times");
-    if (pauseNs != 0) result.warnings.push_back("the pause after the last row is left out");
+        result.warnings.push_back({NoticeCode::UcsSplitCapped, {std::to_string(cappedRows), std::to_string(kMaxSplit)}});
+    if (pauseNs != 0) result.warnings.push_back({NoticeCode::UcsPauseAfterLastRow, {}});
     result.bytes = std::move(out);
     return result;
 }
