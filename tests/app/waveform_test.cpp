@@ -167,7 +167,7 @@ private slots:
 
             ViewHarness view(SyncChart(), {600, 200});
             view.Doc().SetPathName(dir.filePath("sync.ptn"));
-            FindMenuItem(app, QStringLiteral("파형 보기"))->trigger();
+            FindMenuItem(app, QStringLiteral("파형 보기\tCtrl+Shift+W"))->trigger();
             QTRY_VERIFY(view.View().Waveform().HasSong());
             // Pixel row 40 of the first column lies in the burst (rows 32 to
             // 47); its middle is inside the band at every strength.
