@@ -22,7 +22,7 @@ namespace stepwright {
 using namespace songbar;
 
 CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* messageOwner, QWidget* parent)
-    : QMdiSubWindow(parent), m_pDocument(std::move(document)) {
+    : QMdiSubWindow(parent), m_pDocument(std::move(document)), m_prompts(*m_pDocument, this, messageOwner) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(DocumentIcon());
     auto* content = new QWidget;
@@ -45,13 +45,15 @@ CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* mess
     setWidget(content);
 
     CStepwrightDoc* doc = m_pDocument.get();
-    doc->SetMessageOwners(this, messageOwner);
+    doc->Commands().On(cmd::FileSave, [this] { m_prompts.Save(); });
+    doc->Commands().On(cmd::FileSaveAs, [this] { m_prompts.SaveAs(); });
+    doc->Commands().On(cmd::FileClose, [this] { close(); });
     m_editHandlers = std::make_unique<EditCommandHandlers>(*doc, *m_pView);
     SongInfoBar* bar = m_pSongInfoBar;
     connect(bar, &SongInfoBar::controlEdited, doc,
             [doc, bar](int control) { doc->OnSongInfoEdited(control, bar->ControlText(control)); });
     connect(bar, &SongInfoBar::playerEntrySelected, doc, &CStepwrightDoc::OnPlayerEntrySelected);
-    connect(bar, &SongInfoBar::browseClicked, doc, &CStepwrightDoc::OnBrowse);
+    connect(bar, &SongInfoBar::browseClicked, this, [this](int button) { m_prompts.Browse(button); });
     // "[*]" shows as "*" while the chart has unsaved changes.
     connect(doc, &CStepwrightDoc::titleChanged, this,
             [this](const QString& title) { setWindowTitle(title + QStringLiteral("[*]")); });
@@ -121,7 +123,7 @@ bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
-    if (m_bAskBeforeClosing && !m_pDocument->SaveModified()) {
+    if (m_bAskBeforeClosing && !m_prompts.SaveModified()) {
         event->ignore();
         return;
     }

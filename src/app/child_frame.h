@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/command_handlers.h"
+#include "app/document_prompts.h"
 
 namespace stepwright {
 
@@ -27,6 +28,8 @@ public:
     CStepwrightView* GetView() const { return m_pView; }
     SongInfoBar* GetSongInfoBar() const { return m_pSongInfoBar; }
     CommandHandlers& Commands() { return m_commands; }
+    // The chart's questions and messages: open, save, close, browse.
+    DocumentPrompts& Prompts() { return m_prompts; }
 
     // Copies the document's header fields into the bar. Not an edit: the
     // document stays as it is.
@@ -42,6 +45,7 @@ protected:
 
 private:
     std::unique_ptr<CStepwrightDoc> m_pDocument;
+    DocumentPrompts m_prompts;
     SongInfoBar* m_pSongInfoBar;
     CStepwrightView* m_pView;
     CommandHandlers m_commands;

@@ -30,7 +30,8 @@ CChildFrame* DocumentTemplate::CreateFrame() {
     connect(doc, &CStepwrightDoc::pathUsed, m_recentFiles, &RecentFileList::Add);
     // Exporting may write the other open charts of the song as well, which
     // only this template knows of.
-    doc->Commands().On(cmd::FileExport, [this, doc] { ExportChart(*doc, OtherChartsOfSong(*doc), doc->MessageOwner()); });
+    doc->Commands().On(cmd::FileExport,
+                       [this, doc, frame] { ExportChart(*doc, OtherChartsOfSong(*doc), frame->Prompts().Owner()); });
     // A closed chart leaves its rows, undo history and song behind.
     connect(frame, &QObject::destroyed, [] { ReturnFreedMemorySoon(); });
     return frame;
@@ -55,7 +56,7 @@ CChildFrame* DocumentTemplate::OpenDocumentFile(const QString& path) {
         }
         ++m_nUntitledCount;
     } else {
-        if (!doc->OnOpenDocument(path)) {
+        if (!frame->Prompts().Open(path)) {
             delete frame;
             return nullptr;
         }
@@ -165,7 +166,7 @@ QList<const CStepwrightDoc*> DocumentTemplate::OtherChartsOfSong(const CStepwrig
 
 bool DocumentTemplate::SaveAllModified() {
     for (CChildFrame* frame : Frames())
-        if (!frame->GetDocument()->SaveModified()) return false;
+        if (!frame->Prompts().SaveModified()) return false;
     return true;
 }
 

@@ -2,10 +2,13 @@
 // One open chart: the ChartData, its file path and title, and its undo
 // stack. Every change of the chart is a command pushed on that stack; the
 // stack's clean state is the document's modified flag. The document tells
-// its view and frame what changed through signals and knows neither.
+// its view and frame what changed through signals and knows neither; it
+// asks the user nothing (document_prompts.h does) and reports the results
+// of opening and saving as values.
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUndoStack>
 #include <memory>
 #include <vector>
@@ -16,9 +19,21 @@
 #include "core/row_positions.h"
 #include "core/tempo_changes.h"
 
-class QWidget;
-
 namespace stepwright {
+
+struct OpenOutcome {
+    enum Result { Opened, Unreadable, Invalid } result = Opened;
+    QString reason;           // why not, for Unreadable and Invalid
+    bool readAsUtf8 = false;  // opened, but the file was not in code page 949
+};
+
+struct SaveOutcome {
+    bool ok = false;
+    QString error;
+    // The tags of the fields the file holds otherwise than the chart.
+    QStringList fieldsSavedOtherwise;
+    size_t replacedCharacters = 0;  // characters code page 949 cannot hold, saved as "?"
+};
 
 class CStepwrightDoc : public QObject {
     Q_OBJECT
@@ -64,29 +79,21 @@ public:
     // Where the first save of an untitled chart proposes to go (an imported
     // chart: beside its source); empty for the current folder.
     void SetSaveFolder(const QString& folder) { m_strSaveFolder = folder; }
+    // The path a save dialog proposes: the chart's own, or its title in the
+    // save folder.
+    QString ProposedSavePath() const;
     void SetTitle(const QString& title);
     // Sets the path and the title that follows from it.
     void SetPathName(const QString& path);
 
-    // The window that owns the document's messages: its frame once shown,
-    // `fallback` before.
-    void SetMessageOwners(QWidget* frame, QWidget* fallback);
-    QWidget* MessageOwner() const;
     CommandHandlers& Commands() { return m_commands; }
 
-    // The document's steps of new, open and save. False on failure, after the
-    // user has been told why.
+    // The document's steps of new, open and save. An open that fails leaves
+    // the chart as it was; a save that succeeds makes `path` the chart's
+    // path and the chart unmodified.
     bool OnNewDocument();
-    bool OnOpenDocument(const QString& path);
-    bool OnSaveDocument(const QString& path);
-
-    // Save to the current path, or ask for one when there is none.
-    bool DoFileSave();
-    // Asks for a path (proposing `path` or the title) and saves there.
-    bool DoSaveAs();
-    // Before closing: asks whether to save a modified document. False when
-    // the user cancels or the save fails.
-    bool SaveModified();
+    OpenOutcome OnOpenDocument(const QString& path);
+    SaveOutcome OnSaveDocument(const QString& path);
 
     // Song information bar: the user changed a control's text to `text`.
     void OnSongInfoEdited(int control, const QString& text);
@@ -95,15 +102,16 @@ public:
     // one undo step. Changes past the last row are left out.
     void ApplyTempoAndStart(const QString& bpm, int startHundredths, const std::vector<TempoChange>& changes = {});
     void OnPlayerEntrySelected(const QString& entry);
-    void OnBrowse(int button);
+    // A header field set to `text` as the bar would show it, as one edit.
+    void EditSongField(SongField field, const QString& text);
 
 signals:
     void titleChanged(const QString& title);
     // A path was opened or saved to: it belongs in the recent-file list.
     void pathUsed(const QString& path);
     void modifiedChanged(bool modified);
-    // Rows or row commands changed: views lay the chart out again.
-    void rowsChanged();
+    // Rows or row commands changed from `fromRow` on: views lay the chart out again.
+    void rowsChanged(int32_t fromRow);
     // Only codes of existing rows changed: views repaint.
     void stepsChanged();
     // A header field changed.
@@ -114,8 +122,6 @@ signals:
     void cursorRestored(CursorRows rows);
 
 private:
-    bool SaveTo(const QString& path);
-    void PushSongField(SongField field, const QString& text);
 
     ChartData m_chart;
     RowPositionTable m_positions;
@@ -123,9 +129,6 @@ private:
     QString m_strPathName;
     QString m_strTitle;
     QString m_strSaveFolder;
-    bool m_bWarnedOfHeaderFaults = false;
-    QWidget* m_pFrame = nullptr;
-    QWidget* m_pMessageOwner = nullptr;
     CommandHandlers m_commands;
 };
 

@@ -86,7 +86,7 @@ private slots:
             proposedName = edit->text();
             dialog->reject();
         });
-        QVERIFY(!doc->DoFileSave());
+        QVERIFY(!frames.last()->Prompts().Save());
         QCOMPARE(saving.Answered(), 1);
         QCOMPARE(proposedFolder, QDir(dir.path()).absolutePath());
         QCOMPARE(proposedName, QStringLiteral("song.ptn"));

@@ -295,14 +295,14 @@ private slots:
         MessageSeen seen;
         answers.Expect(TypeFileName(path));
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
-        QVERIFY(frame_->GetDocument()->DoFileSave());
+        QVERIFY(frame_->Prompts().Save());
         QCOMPARE(answers.Answered(), 2);
         QVERIFY(seen.text.contains(QStringLiteral("BPM이 양수로 시작하지 않아")));
         QVERIFY(seen.text.contains(QStringLiteral("틱카운트는 1 이상이어야 합니다.")));
         QVERIFY(QFileInfo::exists(path));
         // Once: the next save asks nothing.
         ModalAnswers none;
-        QVERIFY(frame_->GetDocument()->DoFileSave());
+        QVERIFY(frame_->Prompts().Save());
         QCOMPARE(none.Answered(), 0);
 
         Retype(bpm, QStringLiteral("150"));
