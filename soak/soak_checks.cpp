@@ -146,14 +146,14 @@ void SoakChecks::CheckPositionPane() {
     ChartData chart = child->GetDocument()->Chart();
     QString expected;
     if (chart.RowCount() > 0) {
-        const int32_t row = static_cast<int32_t>(std::min<uint32_t>(view.m_nCursorRow, chart.RowCount() - 1));
+        const int32_t row = static_cast<int32_t>(std::min<uint32_t>(view.CursorRow(), chart.RowCount() - 1));
         // The beat from a table of its own, the time from the timing model.
         RowPositionTable fresh;
         const BeatCount beat = fresh.At(chart, row).beat;
         chart.BuildRowTimes();
         const auto heard = static_cast<int64_t>(RowSoundTime(chart, row).value_or(0));
         expected = QString::fromStdWString(
-            PositionText(row, beat, heard, std::llabs(int64_t{row} - view.m_nAnchorRow) + 1));
+            PositionText(row, beat, heard, std::llabs(int64_t{row} - view.AnchorRow()) + 1));
     }
     if (pane->text() != expected)
         FailSoak("the position pane shows \"" + pane->text().toStdString() + "\", the timing gives \"" +

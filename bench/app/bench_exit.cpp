@@ -55,7 +55,7 @@ void Measure(const QString& path, int rows) {
     const double firstEndMs = clock.nsecsElapsed() / 1e6;
     QTest::keyClick(view, Qt::Key_Home);
 
-    view->m_nCursorRow = static_cast<uint32_t>(rows / 2);
+    view->SetCursorRow(static_cast<uint32_t>(rows / 2));
     const double downMs = bench::MedianMilliseconds(201, [&] {
         QTest::keyClick(view, Qt::Key_Down);
         QTest::keyClick(view, Qt::Key_Up);

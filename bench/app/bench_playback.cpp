@@ -116,7 +116,7 @@ Figures Measure(int rows, const QString& folder) {
     clock.start();
     while (clock.elapsed() < 4000) {
         QThread::msleep(30);
-        const uint32_t before = view->m_nCursorRow;
+        const uint32_t before = view->CursorRow();
         counter.pixels = 0;
         // Posted events only: the paint the tick asked for, not the view's
         // own timer, which this loop stands in for.
@@ -124,7 +124,7 @@ Figures Measure(int rows, const QString& folder) {
             view->OnTimer();
             QCoreApplication::sendPostedEvents();
         });
-        if (view->m_nCursorRow != before) {
+        if (view->CursorRow() != before) {
             moving.push_back(ms);
             movingPixels += counter.pixels;
         } else {

@@ -72,8 +72,7 @@ struct OpenChart {
         view->SendCommand(speedCommand);
         QScrollBar* bar = view->horizontalScrollBar();
         bar->setValue(bar->maximum() / 2);
-        view->m_nCursorRow = uint32_t(rows / 2);
-        view->m_nAnchorRow = int32_t(view->m_nCursorRow) - 40;
+        view->SetSelection({int32_t(rows / 2) - 40, uint32_t(rows / 2)});
     }
     ~OpenChart() { view.reset(); }
 

@@ -22,9 +22,9 @@ ChartPrinting::~ChartPrinting() = default;
 
 ChartPage ChartPrinting::PageOf(CStepwrightView& view) {
     ChartPage page;
-    page.layout = {view.m_nSpeed, view.m_bDouble, static_cast<uint32_t>(std::max(0, view.ClientHeight()))};
-    page.paint.cursorRow = static_cast<int32_t>(view.m_nCursorRow);
-    page.paint.anchorRow = view.m_nAnchorRow;
+    page.layout = {view.Speed(), view.IsDouble(), static_cast<uint32_t>(std::max(0, view.ClientHeight()))};
+    page.paint.cursorRow = static_cast<int32_t>(view.CursorRow());
+    page.paint.anchorRow = view.AnchorRow();
     page.screenDpi = std::max(1, view.logicalDpiX());
     return page;
 }

@@ -58,14 +58,14 @@ EditCommandHandlers::EditCommandHandlers(CStepwrightDoc& document, CStepwrightVi
     commands.On(cmd::TempoEditor, [this] { OnTempoEditor(); });
 }
 
-CursorRows EditCommandHandlers::Cursor() const { return {m_view.m_nAnchorRow, m_view.m_nCursorRow}; }
+CursorRows EditCommandHandlers::Cursor() const { return m_view.Selection(); }
 
 int32_t EditCommandHandlers::SelectionFirst() const {
-    return std::min(m_view.m_nAnchorRow, static_cast<int32_t>(m_view.m_nCursorRow));
+    return m_view.Selection().First();
 }
 
 int32_t EditCommandHandlers::SelectionLast() const {
-    return std::max(m_view.m_nAnchorRow, static_cast<int32_t>(m_view.m_nCursorRow));
+    return m_view.Selection().Last();
 }
 
 bool EditCommandHandlers::HasRows() const { return m_document.Chart().RowCount() > 0; }
@@ -161,7 +161,7 @@ void EditCommandHandlers::OnEditPaste() {
 void EditCommandHandlers::OnRotateSteps() {
     // A chart without rows has nothing to turn: no dialog.
     if (HasRows()) {
-        Rotation dialog(!m_view.m_bDouble, &m_view);
+        Rotation dialog(!m_view.IsDouble(), &m_view);
         if (dialog.exec() == QDialog::Accepted) {
             RowPatch patch =
                 RotationPatch(m_document.Chart(), dialog.Player(), dialog.Kind(), SelectionFirst(), SelectionLast());
@@ -175,7 +175,7 @@ void EditCommandHandlers::OnRotateSteps() {
 void EditCommandHandlers::OnIntervalSetting() {
     if (HasRows()) {
         const int32_t first = SelectionFirst(), last = SelectionLast();
-        const bool doubles = m_view.m_bDouble;
+        const bool doubles = m_view.IsDouble();
         SpaceSetting dialog(
             [&](uint32_t interval) {
                 const ChartData& chart = m_document.Chart();

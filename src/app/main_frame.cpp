@@ -161,9 +161,9 @@ void CMainFrame::UpdateStatusMessage() {
     QString text = QStringLiteral("준비");
     if (view && view->IsPlaying()) {
         text = QStringLiteral("재생 중 %1%").arg(PlaybackAids::Instance().RatePercent());
-    } else if (view && view->m_bDouble != PlaysDouble(child->GetDocument()->Chart().Song)) {
+    } else if (view && view->IsDouble() != PlaysDouble(child->GetDocument()->Chart().Song)) {
         const QString player = QString::fromStdWString(child->GetDocument()->Chart().Song.PLAYER);
-        text = view->m_bDouble ? QStringLiteral("더블로 보는 중: 이 차트의 플레이어는 %1입니다").arg(player)
+        text = view->IsDouble() ? QStringLiteral("더블로 보는 중: 이 차트의 플레이어는 %1입니다").arg(player)
                                : QStringLiteral("싱글로 보는 중: 이 차트의 플레이어는 %1입니다").arg(player);
     }
     m_idleMessage->setText(text);
@@ -188,9 +188,9 @@ void CMainFrame::UpdateUndoTexts() {
 void CMainFrame::UpdateViewChecks() {
     CChildFrame* child = ActiveChild();
     const CStepwrightView* view = child ? child->GetView() : nullptr;
-    for (auto [id, speed] : cmd::SpeedCommands) m_actions->Action(id)->setChecked(view && view->m_nSpeed == speed);
-    m_actions->Action(cmd::ViewSingle)->setChecked(view && !view->m_bDouble);
-    m_actions->Action(cmd::ViewDouble)->setChecked(view && view->m_bDouble);
+    for (auto [id, speed] : cmd::SpeedCommands) m_actions->Action(id)->setChecked(view && view->Speed() == speed);
+    m_actions->Action(cmd::ViewSingle)->setChecked(view && !view->IsDouble());
+    m_actions->Action(cmd::ViewDouble)->setChecked(view && view->IsDouble());
 }
 
 bool CMainFrame::RouteCommand(int id) {

@@ -31,8 +31,8 @@ void PositionPane::Refresh() {
         clear();
         return;
     }
-    const auto row = static_cast<int32_t>(std::min<uint32_t>(m_view->m_nCursorRow, doc->Chart().RowCount() - 1));
-    const int64_t selected = std::llabs(int64_t{row} - m_view->m_nAnchorRow) + 1;
+    const auto row = static_cast<int32_t>(m_view->Selection().ClampedTo(doc->Chart().RowCount()).cursor);
+    const int64_t selected = std::llabs(int64_t{row} - m_view->AnchorRow()) + 1;
     setText(QString::fromStdWString(PositionText(row, doc->PlaceOfRow(row).beat, doc->SoundTimeOfRow(row), selected)));
 }
 

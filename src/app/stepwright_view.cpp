@@ -78,11 +78,9 @@ void CStepwrightView::ConnectToDocument() {
         emit viewOptionsChanged();
     });
     connect(doc, &CStepwrightDoc::cursorRestored, this, [this](CursorRows rows) {
-        m_nAnchorRow = rows.anchor;
-        m_nCursorRow = rows.cursor;
+        SetSelection(rows);
         ScrollRowIntoView(m_nCursorRow);
         Redraw();
-        emit positionChanged();
     });
 }
 
@@ -192,6 +190,13 @@ void CStepwrightView::SetSpeed(uint32_t speed) {
     ScrollRowIntoView(m_nCursorRow);
     Redraw();
     emit viewOptionsChanged();
+}
+
+void CStepwrightView::SetSelection(CursorRows rows) {
+    if (rows == Selection()) return;
+    m_nAnchorRow = rows.anchor;
+    m_nCursorRow = rows.cursor;
+    emit positionChanged();
 }
 
 void CStepwrightView::SetDouble(bool doubles) {
@@ -313,10 +318,8 @@ void CStepwrightView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) return;
     const std::optional<int32_t> row = CommandRowAt(PixelUnder(*event));
     if (!row) return;
-    m_nCursorRow = static_cast<uint32_t>(*row);
-    m_nAnchorRow = *row;
+    SetSelection({*row, static_cast<uint32_t>(*row)});
     Redraw();
-    emit positionChanged();
     SendCommand(cmd::TempoEditor);
 }
 
@@ -361,18 +364,15 @@ std::optional<uint32_t> CStepwrightView::RowAt(const QPoint& point, PointerActio
 void CStepwrightView::OnLButtonDown(bool shift, const QPoint& point) {
     const std::optional<uint32_t> row = RowAt(point, PointerAction::Press);
     if (!row) return;
-    m_nCursorRow = *row;
-    if (!shift) m_nAnchorRow = static_cast<int32_t>(m_nCursorRow);
+    SetSelection({shift ? m_nAnchorRow : static_cast<int32_t>(*row), *row});
     Redraw();
-    emit positionChanged();
 }
 
 void CStepwrightView::OnMouseMove(const QPoint& point) {
     const std::optional<uint32_t> row = RowAt(point, PointerAction::Drag);
     if (!row) return;
-    m_nCursorRow = *row;
+    SetCursorRow(*row);
     Redraw();
-    emit positionChanged();
 }
 
 // The popup's commands act on the cursor row and selection as they are: the

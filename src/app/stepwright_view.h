@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/command_handlers.h"
+#include "app/cursor_rows.h"
 #include "app/view_key_dispatcher.h"
 #include "app/view_waveform.h"
 #include "core/hit_test.h"
@@ -94,13 +95,18 @@ public:
     // one measure at the current speed; empty when the chart fits.
     QString TooShortNote();
 
-    // View state read and changed by the document, the keyboard, the mouse,
-    // playback and the export.
-    int32_t m_nAnchorRow = 0;
-    uint32_t m_nCursorRow = 0;
-    bool m_bDouble = false;
-    uint32_t m_nSpeed = 1;
-    std::unique_ptr<SoundStream> m_hStream;  // the song while it plays
+    // The view's state: cursor and anchor rows, doubles mode, speed. A move
+    // of the cursor or anchor tells the position pane (positionChanged).
+    uint32_t CursorRow() const { return m_nCursorRow; }
+    int32_t AnchorRow() const { return m_nAnchorRow; }
+    CursorRows Selection() const { return {m_nAnchorRow, m_nCursorRow}; }
+    void SetSelection(CursorRows rows);
+    // Moves the cursor and keeps the anchor.
+    void SetCursorRow(uint32_t row) { SetSelection({m_nAnchorRow, row}); }
+    bool IsDouble() const { return m_bDouble; }
+    uint32_t Speed() const { return m_nSpeed; }
+    // The song while it plays, nullptr otherwise.
+    const SoundStream* PlayingStream() const { return m_hStream.get(); }
 
 signals:
     // The cursor or anchor may have moved, or the rows or header fields that
@@ -159,6 +165,12 @@ private:
     void RegisterViewCommands();
     void ConnectToDocument();
     void ConnectWaveform();
+
+    int32_t m_nAnchorRow = 0;
+    uint32_t m_nCursorRow = 0;
+    bool m_bDouble = false;
+    uint32_t m_nSpeed = 1;
+    std::unique_ptr<SoundStream> m_hStream;  // the song while it plays
 
     CStepwrightDoc* m_pDocument;
     CommandHandlers m_commands;

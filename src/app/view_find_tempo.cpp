@@ -66,12 +66,12 @@ void CStepwrightView::OnFindTempo() {
     }
     // A selection of more than one row limits the fit to its stretch of song.
     double from = 0, to = 0;
-    const uint32_t anchor = static_cast<uint32_t>(std::max(m_nAnchorRow, 0));
-    if (anchor != m_nCursorRow) {
+    const CursorRows selection = Selection().ClampedTo(GetDocument()->Chart().RowCount());
+    if (selection.First() != selection.Last()) {
         // Where the rows' notes are heard (row 0 at the start time), as the
         // position pane shows them.
-        from = static_cast<double>(GetDocument()->SoundTimeOfRow(static_cast<int32_t>(std::min(anchor, m_nCursorRow))));
-        to = static_cast<double>(GetDocument()->SoundTimeOfRow(static_cast<int32_t>(std::max(anchor, m_nCursorRow))));
+        from = static_cast<double>(GetDocument()->SoundTimeOfRow(selection.First()));
+        to = static_cast<double>(GetDocument()->SoundTimeOfRow(selection.Last()));
     }
     // A song of one steady tempo keeps the fit over the whole range; one
     // whose tempo changes takes its first stretch's for the header.

@@ -40,21 +40,21 @@ void ViewKeyDispatcher::OnKeyDown(const QKeyEvent& event) {
     // A movement key without Shift collapses the selection onto the cursor,
     // even when the cursor did not move.
     if (binding && IsMovement(binding->action)) {
-        if (!shift) view_.m_nAnchorRow = static_cast<int32_t>(view_.m_nCursorRow);
-        view_.ScrollRowIntoView(view_.m_nCursorRow);
+        if (!shift) view_.SetSelection({static_cast<int32_t>(view_.CursorRow()), view_.CursorRow()});
+        view_.ScrollRowIntoView(view_.CursorRow());
     }
     view_.Redraw();
 }
 
 void ViewKeyDispatcher::Perform(Action action, int value) {
     const ChartData& chart = view_.GetDocument()->Chart();
-    const uint32_t cursor = view_.m_nCursorRow;
+    const uint32_t cursor = view_.CursorRow();
     // In a chart without rows no move leaves row 0.
     const uint32_t lastRow = chart.RowCount() > 0 ? static_cast<uint32_t>(chart.RowCount() - 1) : 0;
     switch (action) {
     case Action::Command: view_.SendCommand(value); break;
     case Action::Note: TogglePanel(value); break;
-    case Action::KeypadNote: TogglePanel(view_.m_bDouble ? value + 5 : value); break;
+    case Action::KeypadNote: TogglePanel(view_.IsDouble() ? value + 5 : value); break;
     case Action::PreviousColumn: MoveCursorTo(PreviousColumnRow(chart, view_.Scene().Layout(), cursor)); break;
     case Action::NextColumn: MoveCursorTo(NextColumnRow(chart, view_.Scene().Layout(), cursor)); break;
     case Action::FirstRow: MoveCursorTo(0); break;
@@ -75,7 +75,7 @@ void ViewKeyDispatcher::TogglePanel(int panel) {
     if (document->Chart().RowCount() == 0) return;
     bool makeDouble = false;
     if (panel >= 5 && !PlaysDouble(document->Chart().Song) && !AskBeforeSecondPadOnSingle(makeDouble)) return;
-    const CursorRows rows{view_.m_nAnchorRow, view_.m_nCursorRow};
+    const CursorRows rows = view_.Selection();
     RowPatch patch = TogglePanelPatch(document->Chart(), panel, rows.anchor, rows.cursor);
     auto* edit = new RowPatchCommand(*document, QStringLiteral("노트"), std::move(patch), rows, rows);
     if (makeDouble)
@@ -101,6 +101,6 @@ bool ViewKeyDispatcher::AskBeforeSecondPadOnSingle(bool& makeDouble) {
     return true;
 }
 
-void ViewKeyDispatcher::MoveCursorTo(uint32_t row) { view_.m_nCursorRow = row; }
+void ViewKeyDispatcher::MoveCursorTo(uint32_t row) { view_.SetCursorRow(row); }
 
 }  // namespace stepwright

@@ -58,7 +58,7 @@ void WriteAll(QSettings& settings, const std::vector<Entry>& entries) {
 }
 
 ViewChoice ChoiceOf(const CStepwrightView& view, const CStepwrightDoc& doc) {
-    return {view.m_nSpeed, view.m_bDouble, QString::fromStdWString(doc.Chart().Song.PLAYER)};
+    return {view.Speed(), view.IsDouble(), QString::fromStdWString(doc.Chart().Song.PLAYER)};
 }
 
 }  // namespace
@@ -95,17 +95,17 @@ void SetDefaultSpeed(uint32_t speed) {
 void Follow(CStepwrightView* view, CStepwrightDoc* doc) {
     const std::optional<ViewChoice> remembered = ForChart(doc->GetPathName());
     const uint32_t speed = remembered ? remembered->speed : DefaultSpeed();
-    if (speed != view->m_nSpeed) view->SetSpeed(speed);
+    if (speed != view->Speed()) view->SetSpeed(speed);
     if (remembered && remembered->player == QString::fromStdWString(doc->Chart().Song.PLAYER) &&
-        remembered->doubles != view->m_bDouble)
+        remembered->doubles != view->IsDouble())
         view->SetDouble(remembered->doubles);
 
     // From here on every change is the user's (or the player field's,
     // which the next opening would give again anyway).
-    auto lastSpeed = std::make_shared<uint32_t>(view->m_nSpeed);
+    auto lastSpeed = std::make_shared<uint32_t>(view->Speed());
     QObject::connect(view, &CStepwrightView::viewOptionsChanged, view, [view, doc, lastSpeed] {
-        if (view->m_nSpeed != *lastSpeed) SetDefaultSpeed(view->m_nSpeed);
-        *lastSpeed = view->m_nSpeed;
+        if (view->Speed() != *lastSpeed) SetDefaultSpeed(view->Speed());
+        *lastSpeed = view->Speed();
         Remember(doc->GetPathName(), ChoiceOf(*view, *doc));
     });
     QObject::connect(doc, &CStepwrightDoc::pathUsed, view,

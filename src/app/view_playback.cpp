@@ -106,10 +106,9 @@ void CStepwrightView::OnTimer() {
                                                  std::numeric_limits<int>::max());
     const int32_t oldAnchor = m_nAnchorRow;
     const uint32_t oldCursor = m_nCursorRow;
-    m_nCursorRow = static_cast<uint32_t>(m_pDocument->Chart().RowAtTime(static_cast<int>(position)));
-    m_nAnchorRow = static_cast<int32_t>(m_nCursorRow);
+    const int32_t playing = m_pDocument->Chart().RowAtTime(static_cast<int>(position));
+    SetSelection({playing, static_cast<uint32_t>(playing)});
     ShowPlayingRow(oldAnchor, oldCursor);
-    if (oldCursor != m_nCursorRow || oldAnchor != m_nAnchorRow) emit positionChanged();
 }
 
 QRect CStepwrightView::RowRect(uint32_t row) {

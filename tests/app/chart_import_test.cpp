@@ -110,9 +110,9 @@ private slots:
             QVERIFY(frame->GetDocument()->IsModified());
         }
         QCOMPARE(frames[1]->GetDocument()->Chart().StepRows[0].str().substr(0, 5), std::wstring(L"10000"));
-        QVERIFY(!frames[1]->GetView()->m_bDouble);
+        QVERIFY(!frames[1]->GetView()->IsDouble());
         QCOMPARE(frames[2]->GetDocument()->Chart().StepRows[0].str().substr(0, 10), std::wstring(L"1000000001"));
-        QVERIFY(frames[2]->GetView()->m_bDouble);
+        QVERIFY(frames[2]->GetView()->IsDouble());
         // One box for the import, what each chart lost under its name; the
         // unpicked chart, and a chart that lost nothing, are not mentioned.
         QCOMPARE(seen.caption, QStringLiteral("Stepwright"));
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(frames.size(), 1);
         QCOMPARE(frames[0]->GetDocument()->Chart().Song.TITLE, std::wstring(L"Dusk"));
         QCOMPARE(frames[0]->GetDocument()->Chart().StepRows[0].str().substr(0, 10), std::wstring(L"0000100001"));
-        QVERIFY(frames[0]->GetView()->m_bDouble);
+        QVERIFY(frames[0]->GetView()->IsDouble());
     }
 
     void droppedSimfilesImportAndChartsOpen() {

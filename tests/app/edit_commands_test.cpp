@@ -86,10 +86,9 @@ public:
     CStepwrightApp& App() { return app_; }
 
     void Place(int32_t anchor, uint32_t cursor) {
-        View().m_nAnchorRow = anchor;
-        View().m_nCursorRow = cursor;
+        View().SetSelection({anchor, cursor});
     }
-    CursorRows Cursor() { return {View().m_nAnchorRow, View().m_nCursorRow}; }
+    CursorRows Cursor() { return {View().AnchorRow(), View().CursorRow()}; }
     Snapshot Take() { return {Chart(), Cursor(), Doc().IsModified()}; }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&View(), key, modifiers);
@@ -541,7 +540,7 @@ private slots:
         Editor editor(ChartFromPattern(std::wstring(32, L'.')));
         editor.Place(4, 4);
         const int32_t height = editor.View().viewport()->height();
-        const ChartScene scene(editor.Chart(), {editor.View().m_nSpeed, editor.View().m_bDouble,
+        const ChartScene scene(editor.Chart(), {editor.View().Speed(), editor.View().IsDouble(),
                                                 static_cast<uint32_t>(height)});
         QVERIFY(scene.IsDrawable());
         const RowPosition at = scene.Layout()[4];

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(proposedName, QStringLiteral("song.ptn"));
         QCOMPARE(doc->Chart().Song.TITLE, std::wstring(L"Imported"));
         QCOMPARE(doc->Chart().StepRows[0].str(), std::wstring(L"1000000001000"));
-        QVERIFY(frames.last()->GetView()->m_bDouble);
+        QVERIFY(frames.last()->GetView()->IsDouble());
     }
 
     void importRefusesABrokenFileWithItsReason() {

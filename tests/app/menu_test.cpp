@@ -204,9 +204,9 @@ private slots:
         QVERIFY(Start(app));
         CChildFrame* frame = OpenFrames(app).first();
         FindMenuItem(app, QStringLiteral("8배속\tCtrl+6"))->trigger();
-        QCOMPARE(frame->GetView()->m_nSpeed, 8u);
+        QCOMPARE(frame->GetView()->Speed(), 8u);
         FindMenuItem(app, QStringLiteral("더블"))->trigger();
-        QVERIFY(frame->GetView()->m_bDouble);
+        QVERIFY(frame->GetView()->IsDouble());
         QVERIFY(!frame->GetDocument()->IsModified());
 
         // The tools are handled by the view; a command nobody handles goes nowhere.
@@ -279,7 +279,7 @@ private slots:
                                 content.count("/Type /Page>") + content.count("/Type /Page/");
         const QRect paper = printer.pageLayout().paintRectPixels(printer.resolution());
         const double scale = double(printer.resolution()) / ChartPrinting::PageOf(view).screenDpi;
-        const PrintPlan plan = PlanPrintPages(doc.Chart(), view.m_nSpeed, true, int(paper.width() / scale),
+        const PrintPlan plan = PlanPrintPages(doc.Chart(), view.Speed(), true, int(paper.width() / scale),
                                               int(paper.height() / scale));
         QVERIFY(plan.pageCount > 1);
         QCOMPARE(pages, qsizetype(plan.pageCount));

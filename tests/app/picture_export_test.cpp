@@ -67,8 +67,7 @@ private slots:
         app_ = std::make_unique<CStepwrightApp>();
         QVERIFY(Start(*app_, {path_}));
         view_ = OpenFrames(*app_).first()->GetView();
-        view_->m_nCursorRow = 5;
-        view_->m_nAnchorRow = 2;
+        view_->SetSelection({2, 5});
     }
     void cleanup() { app_.reset(); }
 
@@ -93,7 +92,7 @@ private slots:
         ModalAnswers answers;
         QString folderShown;
         answers.Expect(ExportWith(answers, {}, {}, {TypeFileName(dir_.filePath(QStringLiteral("picture")), &folderShown)}));
-        const uint32_t speed = view_->m_nSpeed;
+        const uint32_t speed = view_->Speed();
         QAction* item = FindMenuItem(*app_, QStringLiteral("PTN TO PIC"));
         QVERIFY(item);
         app_->MainFrame()->UpdateCommandStates();
@@ -105,12 +104,11 @@ private slots:
         QVERIFY(!written.isNull());
         const QImage expected = RenderPicture(view_->GetDocument()->Chart(), {3, 768, true, 5});
         QCOMPARE(written.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(view_->m_nSpeed, speed);
+        QCOMPARE(view_->Speed(), speed);
 
         // The command-line tool writes the same picture for the cursor on row 0.
         answers.Expect(ExportWith(answers, {}, {}, {TypeFileName(dir_.filePath(QStringLiteral("editor.png")))}));
-        view_->m_nCursorRow = 0;
-        view_->m_nAnchorRow = 0;
+        view_->SetSelection({0, 0});
         view_->SendCommand(cmd::ExportPicture);
         QProcess cli;
         cli.start(QStringLiteral(STEPWRIGHT_CLI), {QStringLiteral("export"), path_, dir_.filePath(QStringLiteral("cli.png"))});

@@ -65,14 +65,14 @@ QString WriteTimedChart(const QString& path, int rows, int bpm, const QString& s
 
 CStepwrightView* ViewOf(CStepwrightApp& app, int index = 0) { return OpenFrames(app).value(index)->GetView(); }
 
-int64_t Position(CStepwrightView* view) { return view->m_hStream ? view->m_hStream->positionMs() : -1; }
+int64_t Position(CStepwrightView* view) { return view->PlayingStream() ? view->PlayingStream()->positionMs() : -1; }
 
 // How far the cursor is from the row of the song's position now; the
 // cursor and anchor must mark that one row.
 int Lag(CStepwrightView* view) {
-    if (view->m_nAnchorRow != int32_t(view->m_nCursorRow)) return 1000;
+    if (view->AnchorRow() != int32_t(view->CursorRow())) return 1000;
     const int playing = view->GetDocument()->Chart().RowAtTime(int(Position(view)));
-    return std::abs(playing - int(view->m_nCursorRow));
+    return std::abs(playing - int(view->CursorRow()));
 }
 
 }  // namespace
@@ -184,8 +184,7 @@ private slots:
         qputenv("SDL_AUDIODRIVER", driver);
         QVERIFY(started);
         CStepwrightView* view = ViewOf(app);
-        view->m_nCursorRow = 3;
-        view->m_nAnchorRow = 1;
+        view->SetSelection({1, 3});
         for (Qt::Key key : {Qt::Key_F5, Qt::Key_F4}) {
             ModalAnswers refusal;
             MessageSeen seen;
@@ -196,31 +195,30 @@ private slots:
             QVERIFY(!view->IsPlaying());
             QVERIFY(!view->PlaybackTimer().isActive());
         }
-        QCOMPARE(view->m_nCursorRow, 3u);
-        QCOMPARE(view->m_nAnchorRow, 1);
+        QCOMPARE(view->CursorRow(), 3u);
+        QCOMPARE(view->AnchorRow(), 1);
     }
 
     void playFollowsTheSongFromItsStart() {
         CStepwrightApp app;
         QVERIFY(Start(app, {Chart(40, 75, 5.0)}));  // a row every 200 ms
         CStepwrightView* view = ViewOf(app);
-        view->m_nCursorRow = 30;
-        view->m_nAnchorRow = 25;
+        view->SetSelection({25, 30});
         QTest::keyClick(view, Qt::Key_F5);
         QVERIFY(view->IsPlaying());
         QVERIFY(Position(view) < kStartSlackMs);
         // On a loaded machine the first tick may come late; from then on
         // every check finds the cursor on the playing row.
-        QTRY_VERIFY(view->m_nAnchorRow == int32_t(view->m_nCursorRow));
+        QTRY_VERIFY(view->AnchorRow() == int32_t(view->CursorRow()));
         uint32_t previous = 0;
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 2000) {
             QTest::qWait(40);
             QVERIFY(view->IsPlaying());
-            QVERIFY2(Lag(view) <= 1, qPrintable(QStringLiteral("row %1 at %2 ms").arg(view->m_nCursorRow).arg(Position(view))));
-            QVERIFY(view->m_nCursorRow >= previous);
-            previous = view->m_nCursorRow;
+            QVERIFY2(Lag(view) <= 1, qPrintable(QStringLiteral("row %1 at %2 ms").arg(view->CursorRow()).arg(Position(view))));
+            QVERIFY(view->CursorRow() >= previous);
+            previous = view->CursorRow();
         }
         QVERIFY(previous >= 6);
         QVERIFY(view->GetDocument()->Chart().RowTimes.size() == 41);
@@ -240,8 +238,7 @@ private slots:
         CStepwrightApp app;
         QVERIFY(Start(app, {Chart(40, 75, 5.0)}));
         CStepwrightView* view = ViewOf(app);
-        view->m_nCursorRow = row;
-        view->m_nAnchorRow = int32_t(row);
+        view->SetSelection({int32_t(row), row});
         QTest::keyClick(view, Qt::Key_F4);
         const int64_t position = Position(view);
         const int start = row < 2 ? 0 : int(row - 1) * 200;
@@ -250,7 +247,7 @@ private slots:
         // The first tick finds the cursor's row again (row 0 plays as row 1).
         QTest::qWait(60);
         QVERIFY(Lag(view) <= 1);
-        QVERIFY(view->m_nCursorRow >= std::max(row, 1u) && view->m_nCursorRow <= std::max(row, 1u) + 2);
+        QVERIFY(view->CursorRow() >= std::max(row, 1u) && view->CursorRow() <= std::max(row, 1u) + 2);
     }
 
     void playingAgainRestarts() {
@@ -262,7 +259,7 @@ private slots:
         // F4 plays from the time of the row the cursor follows: at or a little
         // before where the song was.
         const int64_t before = Position(view);
-        const uint32_t row = view->m_nCursorRow;
+        const uint32_t row = view->CursorRow();
         QVERIFY(row >= 4);
         QTest::keyClick(view, Qt::Key_F4);
         const int64_t after = Position(view);
@@ -274,7 +271,7 @@ private slots:
         QTRY_VERIFY(Position(view) >= 1500);
         QTest::keyClick(view, Qt::Key_F5);
         QVERIFY(Position(view) < kStartSlackMs);
-        QTRY_VERIFY(view->m_nCursorRow <= 3);
+        QTRY_VERIFY(view->CursorRow() <= 3);
         QVERIFY(view->PlaybackTimer().isActive());
     }
 
@@ -302,25 +299,23 @@ private slots:
         QVERIFY(Start(app, {Chart(40, 75, 5.0)}));
         CStepwrightView* view = ViewOf(app);
         // Esc while nothing plays changes nothing.
-        view->m_nCursorRow = 7;
-        view->m_nAnchorRow = 3;
+        view->SetSelection({3, 7});
         QTest::keyClick(view, Qt::Key_Escape);
-        QCOMPARE(view->m_nCursorRow, 7u);
-        QCOMPARE(view->m_nAnchorRow, 3);
+        QCOMPARE(view->CursorRow(), 7u);
+        QCOMPARE(view->AnchorRow(), 3);
         QVERIFY(!view->IsPlaying());
         QVERIFY(!view->GetDocument()->IsModified());
 
-        view->m_nCursorRow = 0;
-        view->m_nAnchorRow = 0;
+        view->SetSelection({0, 0});
         QTest::keyClick(view, Qt::Key_F5);
-        QTRY_VERIFY(view->m_nCursorRow >= 3);
+        QTRY_VERIFY(view->CursorRow() >= 3);
         QTest::keyClick(view, Qt::Key_Escape);
-        const uint32_t stopped = view->m_nCursorRow;
+        const uint32_t stopped = view->CursorRow();
         QVERIFY(!view->IsPlaying());
         QVERIFY(!view->PlaybackTimer().isActive());
         QTest::qWait(250);
-        QCOMPARE(view->m_nCursorRow, stopped);
-        QCOMPARE(view->m_nAnchorRow, int32_t(stopped));
+        QCOMPARE(view->CursorRow(), stopped);
+        QCOMPARE(view->AnchorRow(), int32_t(stopped));
     }
 
     void theSongsEndStopsAndKeepsTheCursor() {
@@ -331,11 +326,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!view->IsPlaying(), 5000);
         QVERIFY(!view->PlaybackTimer().isActive());
         // At 700 ms the song is in row 4; the last tick came a little before.
-        const uint32_t last = view->m_nCursorRow;
+        const uint32_t last = view->CursorRow();
         QVERIFY2(last >= 2 && last <= 4, qPrintable(QString::number(last)));
         QTest::qWait(200);
-        QCOMPARE(view->m_nCursorRow, last);
-        QCOMPARE(view->m_nAnchorRow, int32_t(last));
+        QCOMPARE(view->CursorRow(), last);
+        QCOMPARE(view->AnchorRow(), int32_t(last));
         // It plays again from the start.
         QTest::keyClick(view, Qt::Key_F5);
         QVERIFY(view->IsPlaying());
@@ -370,15 +365,15 @@ private slots:
         QPointer<CStepwrightView> b = ViewOf(app, 1);
         QTest::keyClick(a, Qt::Key_F5);
         QTest::keyClick(b, Qt::Key_F5);
-        QTRY_VERIFY(a->m_nCursorRow >= 10);
+        QTRY_VERIFY(a->CursorRow() >= 10);
         QVERIFY(a->IsPlaying() && b->IsPlaying());
         QVERIFY(Lag(a) <= 1 && Lag(b) <= 1);
         // Twice the tempo, twice the rows.
-        QVERIFY2(a->m_nCursorRow > b->m_nCursorRow + 2,
-                 qPrintable(QStringLiteral("%1 and %2").arg(a->m_nCursorRow).arg(b->m_nCursorRow)));
+        QVERIFY2(a->CursorRow() > b->CursorRow() + 2,
+                 qPrintable(QStringLiteral("%1 and %2").arg(a->CursorRow()).arg(b->CursorRow())));
         QTest::keyClick(a, Qt::Key_Escape);
-        const uint32_t kept = b->m_nCursorRow;
-        QTRY_VERIFY(b->m_nCursorRow > kept);
+        const uint32_t kept = b->CursorRow();
+        QTRY_VERIFY(b->CursorRow() > kept);
         QVERIFY(!a->IsPlaying() && b->IsPlaying());
         // Leaving the program stops the other one at once.
         QVERIFY(app.MainFrame()->close());
@@ -425,10 +420,10 @@ private slots:
             CStepwrightView* view = OpenFrames(app).first()->GetView();
             QTest::keyClick(view, Qt::Key_F5);
             QVERIFY(view->IsPlaying());
-            QCOMPARE(view->m_hStream->rate(), 1.0);
+            QCOMPARE(view->PlayingStream()->rate(), 1.0);
             tick->trigger();
             speeds->menu()->actions().last()->trigger();
-            QCOMPARE(view->m_hStream->rate(), 0.5);
+            QCOMPARE(view->PlayingStream()->rate(), 0.5);
             QVERIFY(tick->isChecked() && speeds->menu()->actions().last()->isChecked());
             QVERIFY(!speeds->menu()->actions().first()->isChecked());
             QVERIFY(view->IsPlaying());
@@ -441,7 +436,7 @@ private slots:
         QVERIFY(FindMenuItem(again, QStringLiteral("재생 속도"))->menu()->actions().last()->isChecked());
         CStepwrightView* view = OpenFrames(again).first()->GetView();
         QTest::keyClick(view, Qt::Key_F4);
-        QCOMPARE(view->m_hStream->rate(), 0.5);
+        QCOMPARE(view->PlayingStream()->rate(), 0.5);
     }
 
     void followScrollsToThePlayingRow() {
@@ -461,12 +456,12 @@ private slots:
 
         // Off: the cursor leaves the window, the view stays.
         QTest::keyClick(view, Qt::Key_F5);
-        QTRY_VERIFY_WITH_TIMEOUT(view->m_nCursorRow >= 17, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->CursorRow() >= 17, 4000);
         QCOMPARE(bar->value(), 0);
 
         // On: the next tick shows the playing row's column first.
         FindMenuItem(app, kFollow)->trigger();
-        auto columnOfCursor = [&] { return view->Scene().Layout()[view->m_nCursorRow].x; };
+        auto columnOfCursor = [&] { return view->Scene().Layout()[view->CursorRow()].x; };
         QTRY_COMPARE(bar->value(), columnOfCursor());
         QVERIFY(bar->value() > 0);
         // Scrolled back by hand, it scrolls again on the next tick.

@@ -67,7 +67,7 @@ private slots:
 
         // A click on row 6: rows 0-3 are 4 px apart at speed 1, later ones 8.
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(40, 4 * 4 + 2 * 8 + 2));
-        QCOMPARE(view->m_nCursorRow, 6u);
+        QCOMPARE(view->CursorRow(), 6u);
         QCOMPARE(pane->text(), QStringLiteral("행 6  박 2  0:01.500"));
 
         // Deleting row 1 moves every later row and its commands up one.

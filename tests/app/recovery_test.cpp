@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(restored->GetPathName(), QFileInfo(path_).absoluteFilePath());
         QVERIFY(restored->Chart() == edited);
         for (CChildFrame* frame : frames)
-            if (frame->GetDocument() == restored) QVERIFY2(frame->GetView()->m_bDouble, "a double chart comes back double");
+            if (frame->GetDocument() == restored) QVERIFY2(frame->GetView()->IsDouble(), "a double chart comes back double");
         QVERIFY(restoredUntitled->GetPathName().isEmpty());
         QVERIFY(restoredUntitled->GetTitle().startsWith(QStringLiteral("제목없음")));
         QVERIFY2(!restored->UndoStack().canUndo(), "no history across a recovery");

@@ -149,7 +149,7 @@ private slots:
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down);  // picks "DOUBLE" from the list
         QCOMPARE(Song(frame_).PLAYER, std::wstring(L"DOUBLE"));
-        QVERIFY(view->m_bDouble);
+        QVERIFY(view->IsDouble());
         QVERIFY(frame_->GetDocument()->IsModified());
 
         const std::pair<const char*, bool> typed[] = {{"SINGLE", false}, {"single", true}, {"SINGL", true},
@@ -158,7 +158,7 @@ private slots:
             Retype(box->lineEdit(), QString::fromUtf8(text));
             QCOMPARE(QString::fromStdWString(Song(frame_).PLAYER), QString::fromUtf8(text));
             QCOMPARE(box->currentText(), QString::fromUtf8(text));
-            QCOMPARE(view->m_bDouble, doubles);
+            QCOMPARE(view->IsDouble(), doubles);
         }
 
         // Picking and typing in the box make one undo step; undo gives back
@@ -166,11 +166,11 @@ private slots:
         QTest::keyClick(box->lineEdit(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Song(frame_).PLAYER, std::wstring(L"SINGLE"));
         QCOMPARE(box->currentText(), QStringLiteral("SINGLE"));
-        QVERIFY(!view->m_bDouble);
+        QVERIFY(!view->IsDouble());
         QVERIFY(!frame_->GetDocument()->IsModified());
         QTest::keyClick(box->lineEdit(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(Song(frame_).PLAYER, std::wstring());
-        QVERIFY(view->m_bDouble);
+        QVERIFY(view->IsDouble());
     }
 
     // In a field, Ctrl+Z and Ctrl+Y undo and redo the chart's edits (the
@@ -230,7 +230,7 @@ private slots:
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(box, &wheel);
         QCOMPARE(Song(frame_).PLAYER, std::wstring(L"SINGLE"));
-        QVERIFY(!frame_->GetView()->m_bDouble);
+        QVERIFY(!frame_->GetView()->IsDouble());
         QVERIFY(!frame_->GetDocument()->IsModified());
     }
 

@@ -37,7 +37,7 @@ private slots:
         CChildFrame* frame = frames.first();
         QCOMPARE(frame->windowTitle(), QStringLiteral("제목없음1[*]"));
         QVERIFY(!frame->GetDocument()->IsModified());
-        QVERIFY(!frame->GetView()->m_bDouble);
+        QVERIFY(!frame->GetView()->IsDouble());
 
         const SongInfoBar* bar = frame->GetSongInfoBar();
         const std::pair<int, const char*> shown[] = {
@@ -72,7 +72,7 @@ private slots:
         const QList<CChildFrame*> frames = OpenFrames(app);
         QCOMPARE(frames.size(), 1);
         CChildFrame* frame = frames.first();
-        QCOMPARE(frame->GetView()->m_bDouble, doubles);
+        QCOMPARE(frame->GetView()->IsDouble(), doubles);
         QVERIFY(!frame->GetDocument()->IsModified());
         QCOMPARE(frame->windowTitle(), QStringLiteral("봄날.ptn[*]"));
         const SongInfoBar* bar = frame->GetSongInfoBar();
@@ -221,7 +221,7 @@ private slots:
         const QList<CChildFrame*> frames = OpenFrames(app);
         QCOMPARE(frames.size(), 2);
         QCOMPARE(frames.last()->windowTitle(), QStringLiteral("dropped.ptn[*]"));
-        QVERIFY(frames.last()->GetView()->m_bDouble);
+        QVERIFY(frames.last()->GetView()->IsDouble());
     }
 
     void soundFailureIsShownAndTheProgramGoesOn() {

@@ -49,7 +49,7 @@ bool HasDarkPixel(const QImage& image, QRect area) {
 // The cursor row's column lies wholly inside the window.
 bool CursorColumnShown(CStepwrightView& view) {
     const ChartScene& scene = view.Scene();
-    const int left = scene.Layout()[view.m_nCursorRow].x;
+    const int left = scene.Layout()[view.CursorRow()].x;
     return left >= view.ScrollPosition() && left + scene.ColumnWidth() <= view.ScrollPosition() + view.viewport()->width();
 }
 
@@ -82,8 +82,8 @@ private slots:
         QVERIFY(h.Sent().empty());
         QTest::mouseDClick(h.Viewport(), Qt::LeftButton, {}, QPoint(60, 163));
         QCOMPARE(h.Sent(), std::vector<int>{cmd::TempoEditor});
-        QCOMPARE(h.View().m_nCursorRow, 40u);
-        QCOMPARE(h.View().m_nAnchorRow, 40);
+        QCOMPARE(h.View().CursorRow(), 40u);
+        QCOMPARE(h.View().AnchorRow(), 40);
     }
 
     void tooShortWindowSaysWhatItNeeds() {
@@ -125,7 +125,7 @@ private slots:
                 QTest::keyClick(&h.View(), Qt::Key(key));
         }
         if (command) h.View().SendCommand(command);
-        QVERIFY(h.View().m_nCursorRow > 0);
+        QVERIFY(h.View().CursorRow() > 0);
         QVERIFY(CursorColumnShown(h.View()));
         QCOMPARE(h.Shown(), h.Expected());
     }

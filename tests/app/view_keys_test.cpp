@@ -28,8 +28,7 @@ const std::vector<int> kSentCommands = {cmd::Stop,      cmd::TempoEditor,    cmd
 ChartData TwoHundredRows() { return EmptyRowsChart(4, 200); }
 
 void Place(ViewHarness& h, uint32_t cursor, int32_t anchor) {
-    h.View().m_nCursorRow = cursor;
-    h.View().m_nAnchorRow = anchor;
+    h.View().SetSelection({anchor, cursor});
 }
 
 void Hold(ViewHarness& h, Qt::Key key, int repeats) {
@@ -98,8 +97,8 @@ private slots:
         ViewHarness h(TwoHundredRows());
         Place(h, cursor, anchor);
         QTest::keyClick(&h.View(), Qt::Key(key), keys);
-        QCOMPARE(h.View().m_nCursorRow, movedCursor);
-        QCOMPARE(h.View().m_nAnchorRow, movedAnchor);
+        QCOMPARE(h.View().CursorRow(), movedCursor);
+        QCOMPARE(h.View().AnchorRow(), movedAnchor);
         QVERIFY(!h.Doc().IsModified());
         QCOMPARE(h.Shown(), h.Expected());
     }
@@ -109,7 +108,7 @@ private slots:
         ViewHarness h(EmptyRowsChart(4, 600), {150, 600});
         const int columnWidth = 96;
         const auto cursorColumnShown = [&] {
-            const int x = h.View().Scene().Layout()[h.View().m_nCursorRow].x;
+            const int x = h.View().Scene().Layout()[h.View().CursorRow()].x;
             const int left = h.View().ScrollPosition();
             return left <= x && x + columnWidth <= left + 150;
         };
@@ -160,7 +159,7 @@ private slots:
         QTest::keyClick(&h.View(), Qt::Key(key), keys);
         QCOMPARE(Row(h, 10), WithCode(panel, L'1'));
         QVERIFY(h.Doc().IsModified());
-        QCOMPARE(h.View().m_nSpeed, 3u);
+        QCOMPARE(h.View().Speed(), 3u);
         QCOMPARE(h.Shown(), h.Expected());
         QTest::keyClick(&h.View(), Qt::Key(key), keys);
         QCOMPARE(Row(h, 10), WithCode(panel, L'0'));
@@ -203,7 +202,7 @@ private slots:
         QCOMPARE(QString::fromStdWString(h.Chart().Song.PLAYER), player);
         QCOMPARE(Row(h, 11), WithCode(5, placed ? L'1' : L'0'));
         QCOMPARE(Row(h, 12), WithCode(9, placed ? L'1' : L'0'));
-        QVERIFY(h.View().m_bDouble);
+        QVERIFY(h.View().IsDouble());
         if (answer != QStringLiteral("예(&Y)")) return;
         // The second note, then the player change with the first note.
         h.Doc().UndoStack().undo();
@@ -227,8 +226,8 @@ private slots:
             QTest::keyClick(&h.View(), Qt::Key_Z);
             for (int row = 4; row <= 10; ++row)
                 QCOMPARE(Row(h, row), WithCode(0, row >= 5 && row <= 9 ? L'4' : L'0'));
-            QCOMPARE(h.View().m_nCursorRow, 5u);
-            QCOMPARE(h.View().m_nAnchorRow, 9);
+            QCOMPARE(h.View().CursorRow(), 5u);
+            QCOMPARE(h.View().AnchorRow(), 9);
         }
         QCOMPARE(h.Shown(), h.Expected());
     }
@@ -262,8 +261,8 @@ private slots:
         QCOMPARE(h.Sent(), std::vector<int>{command});
         QCOMPARE(h.Chart(), EmptyRowsChart(4, 200));
         QVERIFY(!h.Doc().IsModified());
-        QCOMPARE(h.View().m_nCursorRow, 10u);
-        QCOMPARE(h.View().m_nAnchorRow, 12);
+        QCOMPARE(h.View().CursorRow(), 10u);
+        QCOMPARE(h.View().AnchorRow(), 12);
     }
 
     void keysThatDoNothing_data() {
@@ -296,9 +295,9 @@ private slots:
         QVERIFY(h.Sent().empty());
         QCOMPARE(h.Chart(), EmptyRowsChart(4, 200));
         QVERIFY(!h.Doc().IsModified());
-        QCOMPARE(h.View().m_nSpeed, 3u);
-        QCOMPARE(h.View().m_nCursorRow, 10u);
-        QCOMPARE(h.View().m_nAnchorRow, 12);
+        QCOMPARE(h.View().Speed(), 3u);
+        QCOMPARE(h.View().CursorRow(), 10u);
+        QCOMPARE(h.View().AnchorRow(), 12);
     }
 
     void speedKeys_data() {
@@ -314,7 +313,7 @@ private slots:
         ViewHarness h(TwoHundredRows());
         h.View().SendCommand(speed == 2 ? cmd::Speed4 : cmd::Speed2);
         QTest::keyClick(&h.View(), Qt::Key(key), Qt::ControlModifier);
-        QCOMPARE(h.View().m_nSpeed, speed);
+        QCOMPARE(h.View().Speed(), speed);
         QCOMPARE(h.Chart(), EmptyRowsChart(4, 200));
         QCOMPARE(h.Shown(), h.Expected());
     }
@@ -324,7 +323,7 @@ private slots:
         ViewHarness h(TwoHundredRows());
         Place(h, 5, 5);
         Hold(h, Qt::Key_Down, 3);
-        QCOMPARE(h.View().m_nCursorRow, 9u);
+        QCOMPARE(h.View().CursorRow(), 9u);
         Hold(h, Qt::Key_Z, 2);
         QCOMPARE(Row(h, 9), WithCode(0, L'1'));
         Hold(h, Qt::Key_Z, 0);
@@ -349,8 +348,8 @@ private slots:
             ViewHarness h(EmptyRowsChart(4, 0));
             h.View().SendCommand(doubles ? cmd::ViewDouble : cmd::ViewSingle);
             QTest::keyClick(&h.View(), Qt::Key(key), keys);
-            QCOMPARE(h.View().m_nCursorRow, 0u);
-            QCOMPARE(h.View().m_nAnchorRow, 0);
+            QCOMPARE(h.View().CursorRow(), 0u);
+            QCOMPARE(h.View().AnchorRow(), 0);
             QCOMPARE(h.Chart().RowCount(), 0);
             QVERIFY(!h.Doc().IsModified());
             QCOMPARE(h.Shown(), h.Expected());

@@ -49,29 +49,29 @@ private slots:
         CStepwrightApp app;
         QVERIFY(Start(app, {single_, other_}));
         CStepwrightView* view = ViewOf(app, single_);
-        QCOMPARE(view->m_nSpeed, 1u);
+        QCOMPARE(view->Speed(), 1u);
         QTest::keyClick(view, Qt::Key_6, Qt::ControlModifier);
-        QCOMPARE(view->m_nSpeed, 8u);
+        QCOMPARE(view->Speed(), 8u);
         app.MainFrame()->MdiArea()->setActiveSubWindow(app.MainFrame()->Documents().FindFrame(single_));
         FindMenuItem(app, QStringLiteral("더블"))->trigger();
-        QVERIFY(view->m_bDouble);
+        QVERIFY(view->IsDouble());
         CStepwrightView* other = ViewOf(app, other_);
         QTest::keyClick(other, Qt::Key_3, Qt::ControlModifier);
-        QCOMPARE(other->m_nSpeed, 3u);
+        QCOMPARE(other->Speed(), 3u);
         Close(app, single_);
         Close(app, other_);
 
         QVERIFY(app.MainFrame()->Documents().OpenDocumentFile(single_));
-        QCOMPARE(ViewOf(app, single_)->m_nSpeed, 8u);
-        QVERIFY2(ViewOf(app, single_)->m_bDouble, "the mode chosen for this chart");
+        QCOMPARE(ViewOf(app, single_)->Speed(), 8u);
+        QVERIFY2(ViewOf(app, single_)->IsDouble(), "the mode chosen for this chart");
         QVERIFY(app.MainFrame()->Documents().OpenDocumentFile(other_));
-        QCOMPARE(ViewOf(app, other_)->m_nSpeed, 3u);
-        QVERIFY(!ViewOf(app, other_)->m_bDouble);
+        QCOMPARE(ViewOf(app, other_)->Speed(), 3u);
+        QVERIFY(!ViewOf(app, other_)->IsDouble());
         // A new chart takes the last speed chosen, and the mode of its
         // player field.
         CChildFrame* fresh = app.MainFrame()->Documents().OpenDocumentFile();
-        QCOMPARE(fresh->GetView()->m_nSpeed, 3u);
-        QVERIFY(!fresh->GetView()->m_bDouble);
+        QCOMPARE(fresh->GetView()->Speed(), 3u);
+        QVERIFY(!fresh->GetView()->IsDouble());
         QCOMPARE(QSettings().value(QLatin1String(app_settings::kDefaultSpeed)).toUInt(), 3u);
     }
 
@@ -83,10 +83,10 @@ private slots:
         view_memory::Remember(QFileInfo(other_).absoluteFilePath(), {2, true, QStringLiteral("DOUBLE")});
         CStepwrightApp app;
         QVERIFY(Start(app, {single_, other_}));
-        QCOMPARE(ViewOf(app, single_)->m_nSpeed, 5u);
-        QVERIFY(ViewOf(app, single_)->m_bDouble);
-        QCOMPARE(ViewOf(app, other_)->m_nSpeed, 2u);
-        QVERIFY2(!ViewOf(app, other_)->m_bDouble, "other.ptn says SINGLE now");
+        QCOMPARE(ViewOf(app, single_)->Speed(), 5u);
+        QVERIFY(ViewOf(app, single_)->IsDouble());
+        QCOMPARE(ViewOf(app, other_)->Speed(), 2u);
+        QVERIFY2(!ViewOf(app, other_)->IsDouble(), "other.ptn says SINGLE now");
     }
 
     void onlyTheMostRecentChartsAreKept() {

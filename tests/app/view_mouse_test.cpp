@@ -66,13 +66,12 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(int, row);
         ViewHarness h(EmptyRowsChart(tick, rows), client);
-        h.View().m_nCursorRow = 5;
-        h.View().m_nAnchorRow = 9;
+        h.View().SetSelection({9, 5});
         h.ScrollTo(scroll);
         QCOMPARE(h.View().ScrollPosition(), scroll);
         Click(h, point);
-        QCOMPARE(h.View().m_nCursorRow, uint32_t(row));
-        QCOMPARE(h.View().m_nAnchorRow, row);
+        QCOMPARE(h.View().CursorRow(), uint32_t(row));
+        QCOMPARE(h.View().AnchorRow(), row);
         QCOMPARE(h.Shown(), h.Expected());
     }
 
@@ -80,12 +79,12 @@ private slots:
         ViewHarness h(TwoHundredRows());
         Click(h, {40, 10});
         Click(h, {40, 81}, Qt::ShiftModifier);
-        QCOMPARE(h.View().m_nAnchorRow, 2);
-        QCOMPARE(h.View().m_nCursorRow, 20u);
+        QCOMPARE(h.View().AnchorRow(), 2);
+        QCOMPARE(h.View().CursorRow(), 20u);
         // Ctrl plays no part in a click.
         Click(h, {40, 41}, Qt::ControlModifier);
-        QCOMPARE(h.View().m_nAnchorRow, 10);
-        QCOMPARE(h.View().m_nCursorRow, 10u);
+        QCOMPARE(h.View().AnchorRow(), 10);
+        QCOMPARE(h.View().CursorRow(), 10u);
     }
 
     void drag_data() {
@@ -103,11 +102,11 @@ private slots:
         Click(h, {40, 10});
         Press(h, {40, 10}, keys);
         MoveTo(h, {40, 121}, keys);
-        QCOMPARE(h.View().m_nCursorRow, uint32_t(cursor));
-        QCOMPARE(h.View().m_nAnchorRow, 2);
+        QCOMPARE(h.View().CursorRow(), uint32_t(cursor));
+        QCOMPARE(h.View().AnchorRow(), 2);
         // The pointer is not captured: outside the view the cursor stays.
         MoveTo(h, {40, 700}, keys);
-        QCOMPARE(h.View().m_nCursorRow, uint32_t(cursor));
+        QCOMPARE(h.View().CursorRow(), uint32_t(cursor));
         Release(h, {40, 700}, keys);
         QCOMPARE(h.Shown(), h.Expected());
     }
@@ -118,7 +117,7 @@ private slots:
         Press(h, {40, 10});
         QTest::mousePress(h.Viewport(), Qt::MiddleButton, {}, {40, 10});
         MoveTo(h, {40, 121});
-        QCOMPARE(h.View().m_nCursorRow, 2u);
+        QCOMPARE(h.View().CursorRow(), 2u);
         QTest::mouseRelease(h.Viewport(), Qt::MiddleButton, {}, {40, 121});
         Release(h, {40, 121});
     }
@@ -127,19 +126,18 @@ private slots:
     void tick32DragTakesTheColumnsFirstRow() {
         ViewHarness h(EmptyRowsChart(32, 300));
         Press(h, {40, 0});
-        QCOMPARE(h.View().m_nCursorRow, 1u);
+        QCOMPARE(h.View().CursorRow(), 1u);
         MoveTo(h, {40, 150});
-        QCOMPARE(h.View().m_nCursorRow, 0u);
-        QCOMPARE(h.View().m_nAnchorRow, 1);
+        QCOMPARE(h.View().CursorRow(), 0u);
+        QCOMPARE(h.View().AnchorRow(), 1);
         Release(h, {40, 150});
     }
 
     void otherButtonsDoNotMoveTheCursor() {
         ViewHarness h(TwoHundredRows());
-        h.View().m_nCursorRow = 3;
-        h.View().m_nAnchorRow = 3;
+        h.View().SetSelection({3, 3});
         QTest::mouseClick(h.Viewport(), Qt::MiddleButton, {}, {40, 81});
-        QCOMPARE(h.View().m_nCursorRow, 3u);
+        QCOMPARE(h.View().CursorRow(), 3u);
     }
 
     void nothingToHit_data() {
@@ -153,14 +151,13 @@ private slots:
         QFETCH(int, height);
         ViewHarness h(EmptyRowsChart(4, rows), {600, height});
         const uint32_t cursor = rows > 0 ? 7 : 0;
-        h.View().m_nCursorRow = cursor;
-        h.View().m_nAnchorRow = int32_t(cursor);
+        h.View().SetSelection({int32_t(cursor), cursor});
         Click(h, {40, 10});
         Press(h, {40, 10});
         MoveTo(h, {40, 30});
         Release(h, {40, 30});
-        QCOMPARE(h.View().m_nCursorRow, cursor);
-        QCOMPARE(h.View().m_nAnchorRow, int32_t(cursor));
+        QCOMPARE(h.View().CursorRow(), cursor);
+        QCOMPARE(h.View().AnchorRow(), int32_t(cursor));
     }
 
     // The right button opens the document menu's edit popup and leaves the
@@ -168,8 +165,7 @@ private slots:
     void rightButtonOpensTheEditPopup() {
         ViewHarness h(TwoHundredRows());
         h.RecordCommands({cmd::InsertRows, cmd::EditPaste});
-        h.View().m_nCursorRow = 3;
-        h.View().m_nAnchorRow = 3;
+        h.View().SetSelection({3, 3});
         QStringList shown;
         QTimer::singleShot(0, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -184,8 +180,8 @@ private slots:
         for (int id : EditPopupLayout().items) expected << (id == kSeparator ? QStringLiteral("-") : CommandText(id));
         QCOMPARE(shown, expected);
         QCOMPARE(h.Sent(), std::vector<int>{cmd::EditPaste});
-        QCOMPARE(h.View().m_nCursorRow, 3u);
-        QCOMPARE(h.View().m_nAnchorRow, 3);
+        QCOMPARE(h.View().CursorRow(), 3u);
+        QCOMPARE(h.View().AnchorRow(), 3);
         QVERIFY(!QApplication::activePopupWidget());
     }
 };

@@ -41,7 +41,7 @@ int NonWhitePixels(const QImage& image) {
 int ExpectedScrollMaximum(ViewHarness& harness) {
     const CStepwrightView& view = harness.View();
     const QSize client = harness.Viewport()->size();
-    const int width = GetContentWidth(harness.Chart(), {view.m_nSpeed, view.m_bDouble, uint32_t(client.height())});
+    const int width = GetContentWidth(harness.Chart(), {view.Speed(), view.IsDouble(), uint32_t(client.height())});
     return std::max(0, width - client.width());
 }
 
@@ -94,8 +94,7 @@ private slots:
         const std::pair<int, uint> speeds[] = {{cmd::Speed1, 1}, {cmd::Speed2, 2}, {cmd::Speed8, 8}};
         for (auto [id, value] : speeds)
             if (value == speed) harness.View().SendCommand(id);
-        harness.View().m_nCursorRow = 32;
-        harness.View().m_nAnchorRow = 28;
+        harness.View().SetSelection({28, 32});
         QScrollBar* bar = harness.View().horizontalScrollBar();
         QCOMPARE(bar->maximum(), ExpectedScrollMaximum(harness));
         harness.ScrollTo(scroll == kScrollToEnd ? bar->maximum() : scroll);
@@ -140,8 +139,8 @@ private slots:
         harness.View().SendCommand(cmd::ViewDouble);
         const int widthBefore = harness.View().ContentWidth();
         QVERIFY(harness.View().SendCommand(command));
-        QCOMPARE(harness.View().m_nSpeed, speed);
-        QCOMPARE(harness.View().m_bDouble, doubles);
+        QCOMPARE(harness.View().Speed(), speed);
+        QCOMPARE(harness.View().IsDouble(), doubles);
         QCOMPARE(harness.View().horizontalScrollBar()->maximum(), ExpectedScrollMaximum(harness));
         QCOMPARE(harness.View().ContentWidth() != widthBefore, command != cmd::Speed3 && command != cmd::ViewDouble);
         CompareWithWholeDrawing(harness, true);
@@ -161,7 +160,7 @@ private slots:
         QFETCH(int, change);
         ViewHarness harness(EmptyRowsChart(4, 300), {500, 400});
         harness.View().SendCommand(cmd::ViewDouble);
-        harness.View().m_nCursorRow = 40;
+        harness.View().SetCursorRow(40);
         const int widthBefore = harness.View().ContentWidth();
         CStepwrightDoc& doc = harness.Doc();
         switch (change) {
@@ -190,7 +189,7 @@ private slots:
     // origin at the drawing's left edge.
     void printPathDrawsTheChart() {
         ViewHarness harness(FixtureChart("long-notes-commands.ptn"), {500, 400});
-        harness.View().m_nCursorRow = 32;
+        harness.View().SetCursorRow(32);
         harness.ScrollTo(0);
         const QRect page(0, 0, 500, 400);
         QImage printed(page.size(), QImage::Format_RGB32);

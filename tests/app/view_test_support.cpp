@@ -39,15 +39,15 @@ QImage ViewHarness::Shown() { return view_->viewport()->grab().toImage().convert
 QImage ViewHarness::Expected() {
     const QSize client = view_->viewport()->size();
     const CStepwrightView& view = *view_;
-    const ChartScene scene(Chart(), {view.m_nSpeed, view.m_bDouble, static_cast<uint32_t>(client.height())});
+    const ChartScene scene(Chart(), {view.Speed(), view.IsDouble(), static_cast<uint32_t>(client.height())});
     QImage window(client, QImage::Format_RGB32);
     window.fill(Qt::white);
     if (!scene.IsDrawable()) return window;
     QImage whole(scene.ContentWidth(), client.height(), QImage::Format_RGB32);
     whole.fill(Qt::white);
     PaintOptions paint;
-    paint.cursorRow = static_cast<int32_t>(view.m_nCursorRow);
-    paint.anchorRow = view.m_nAnchorRow;
+    paint.cursorRow = static_cast<int32_t>(view.CursorRow());
+    paint.anchorRow = view.AnchorRow();
     paint.regionWidth = scene.ContentWidth();
     paint.commandLabels = true;  // the view writes the commands' values
     paint.fitTilesToRows = true;  // and keeps close rows' tiles apart
