@@ -235,9 +235,12 @@ void CMainFrame::BuildMenus() {
         m_actions->Action(id)->setCheckable(true);
         m_actions->Action(id)->setChecked(true);
     }
-    PlaybackFollow::Load();
-    m_actions->Action(cmd::FollowPlayingRow)->setCheckable(true);
-    m_actions->Action(cmd::FollowPlayingRow)->setChecked(PlaybackFollow::IsOn());
+    PlaybackFollow& follow = PlaybackFollow::Instance();
+    follow.Load();
+    QAction* followItem = m_actions->Action(cmd::FollowPlayingRow);
+    followItem->setCheckable(true);
+    followItem->setChecked(follow.IsOn());
+    connect(&follow, &PlaybackFollow::changed, followItem, &QAction::setChecked);
     InstallPlaybackAidsMenu(m_documentMenu[3], *m_actions, m_commands);
     InstallWaveformMenu(m_documentMenu[2], *m_actions, m_commands);
 }
@@ -278,10 +281,7 @@ void CMainFrame::RegisterFrameCommands() {
         statusBar()->setVisible(!statusBar()->isVisible());
         m_actions->Action(cmd::ViewStatusBar)->setChecked(statusBar()->isVisible());
     });
-    m_commands.On(cmd::FollowPlayingRow, [this] {
-        PlaybackFollow::Set(!PlaybackFollow::IsOn());
-        m_actions->Action(cmd::FollowPlayingRow)->setChecked(PlaybackFollow::IsOn());
-    });
+    m_commands.On(cmd::FollowPlayingRow, [] { PlaybackFollow::Instance().Set(!PlaybackFollow::Instance().IsOn()); });
     m_commands.On(cmd::WindowCascade, [this] { m_mdiArea->cascadeSubWindows(); });
     m_commands.On(cmd::WindowTile, [this] { m_mdiArea->tileSubWindows(); });
     m_commands.On(cmd::FilePrintSetup, [this] { m_printing->Setup(); });

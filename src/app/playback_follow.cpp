@@ -6,20 +6,22 @@
 
 namespace stepwright {
 
-namespace {
+PlaybackFollow& PlaybackFollow::Instance() {
+    static PlaybackFollow instance;
+    return instance;
+}
 
-const char* const kKey = app_settings::kFollowPlayingRow;
-bool g_on = false;
-
-}  // namespace
-
-void PlaybackFollow::Load() { g_on = QSettings().value(QLatin1String(kKey), app_settings::kFollowPlayingRowDefault).toBool(); }
-
-bool PlaybackFollow::IsOn() { return g_on; }
+void PlaybackFollow::Load() {
+    on_ = QSettings()
+              .value(QLatin1String(app_settings::kFollowPlayingRow), app_settings::kFollowPlayingRowDefault)
+              .toBool();
+}
 
 void PlaybackFollow::Set(bool on) {
-    g_on = on;
-    QSettings().setValue(QLatin1String(kKey), on);
+    QSettings().setValue(QLatin1String(app_settings::kFollowPlayingRow), on);
+    if (on == on_) return;
+    on_ = on;
+    emit changed(on);
 }
 
 }  // namespace stepwright

@@ -2,16 +2,27 @@
 // Whether chart views scroll to keep the playing row in sight: one choice for
 // the whole program, off until the user turns it on, remembered in the
 // settings. Views ask on every playback tick, so the choice is held in memory.
+// Shaped as the other program-wide choices (WaveformSetting, PlaybackAids).
+
+#include <QObject>
 
 namespace stepwright {
 
-class PlaybackFollow {
+class PlaybackFollow : public QObject {
+    Q_OBJECT
 public:
+    static PlaybackFollow& Instance();
     // Reads the remembered choice; the main window does so when it is made.
-    static void Load();
-    static bool IsOn();
+    void Load();
+    bool IsOn() const { return on_; }
     // Takes the choice and remembers it.
-    static void Set(bool on);
+    void Set(bool on);
+
+signals:
+    void changed(bool on);
+
+private:
+    bool on_ = false;
 };
 
 }  // namespace stepwright

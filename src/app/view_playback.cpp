@@ -129,7 +129,7 @@ void CStepwrightView::ShowPlayingRow(int32_t oldAnchor, uint32_t oldCursor) {
     }
     QScrollBar* bar = horizontalScrollBar();
     const int visible = viewport()->width();
-    if (PlaybackFollow::IsOn()) {
+    if (PlaybackFollow::Instance().IsOn()) {
         const int left = layout[row].x;
         const int scrolled = bar->value();
         const bool inSight = left == scrolled || (left > scrolled && left + scene.ColumnWidth() <= scrolled + visible);

@@ -386,16 +386,16 @@ private slots:
             QVERIFY(Start(app));
             QAction* follow = FindMenuItem(app, kFollow);
             QVERIFY(follow && follow->isCheckable() && !follow->isChecked());
-            QVERIFY(!PlaybackFollow::IsOn());
+            QVERIFY(!PlaybackFollow::Instance().IsOn());
             follow->trigger();
-            QVERIFY(follow->isChecked() && PlaybackFollow::IsOn());
+            QVERIFY(follow->isChecked() && PlaybackFollow::Instance().IsOn());
             QCOMPARE(QSettings().value("Settings/FollowPlayingRow").toBool(), true);
         }
         CStepwrightApp again;
         QVERIFY(Start(again));
         QVERIFY(FindMenuItem(again, kFollow)->isChecked());
         FindMenuItem(again, kFollow)->trigger();
-        QVERIFY(!FindMenuItem(again, kFollow)->isChecked() && !PlaybackFollow::IsOn());
+        QVERIFY(!FindMenuItem(again, kFollow)->isChecked() && !PlaybackFollow::Instance().IsOn());
     }
 
     // The assist tick and the speed: off and 100% at first, remembered, and

@@ -249,11 +249,11 @@ private slots:
         view->setFocus();
         const ChartData before = OpenFrames(app).first()->GetDocument()->Chart();
         PlaybackAids& aids = PlaybackAids::Instance();
-        const bool tick = aids.AssistTick(), follow = PlaybackFollow::IsOn(), wave = WaveformSetting::Instance().IsOn();
+        const bool tick = aids.AssistTick(), follow = PlaybackFollow::Instance().IsOn(), wave = WaveformSetting::Instance().IsOn();
         QTest::keyClick(view, Qt::Key_K, Qt::ControlModifier);
         QCOMPARE(aids.AssistTick(), !tick);
         QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier);
-        QCOMPARE(PlaybackFollow::IsOn(), !follow);
+        QCOMPARE(PlaybackFollow::Instance().IsOn(), !follow);
         QTest::keyClick(view, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(WaveformSetting::Instance().IsOn(), !wave);
         QTest::keyClick(view, Qt::Key_4, Qt::AltModifier);
