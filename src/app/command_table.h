@@ -1,21 +1,35 @@
 #pragma once
 // The one table of commands: every command's menu text, status-bar prompt and
-// tooltip, the accelerators, and the layouts of the menus, the edit popup and
-// the toolbar as lists of command numbers. CommandActions turns it into
-// widgets; nothing else spells a menu text.
+// tooltip, its key and who reads the key, and the layouts of the menus, the
+// edit popup and the toolbar as lists of command numbers. CommandActions
+// turns it into widgets, the window's accelerators and the chart view's
+// command keys are made from it, and the key label a menu shows is the key's
+// own; nothing else spells a menu text or a command's key.
 
 #include <QKeyCombination>
 #include <QString>
 #include <vector>
 
+#include "app/view_key_table.h"
+
 namespace stepwright {
 
 inline constexpr int kSeparator = 0;
 
+// Who reads a command's key: nobody, the main window (a real shortcut), or
+// the chart view itself (which must get the key).
+enum class KeyScope { None, Window, View };
+
 struct CommandInfo {
     int id;
-    const char* text;    // menu text; a key handled by the chart view follows a tab as a label
+    const char* text;    // menu text, without its key
     const char* prompt;  // status-bar prompt, a line break, the tooltip; nullptr when it has none
+    QKeyCombination key = {};
+    KeyScope scope = KeyScope::None;
+    // A key the view reads works with Ctrl held as well (Esc, Space, F5).
+    bool ctrlMayBeHeld = false;
+    // A digit from this keyboard only (the keypad's digits place notes).
+    KeyPad pad = KeyPad::Either;
 };
 
 struct Accelerator {
@@ -32,7 +46,12 @@ struct PopupLayout {
 const CommandInfo* FindCommand(int id);
 // Every command the table holds, in its order.
 std::vector<int> AllCommandIds();
+// The menu text with its key after a tab, as the menus show it.
 QString CommandText(int id);
+// The key as a menu labels it ("Ctrl+S", "Insert", "ESC").
+QString MenuKeyLabel(QKeyCombination key);
+// The view's bindings of the commands whose keys the chart view reads.
+std::vector<ViewKeyBinding> ViewCommandBindings();
 QString CommandPrompt(int id);   // the part before the line break, empty when none
 QString CommandToolTip(int id);  // the part after it, empty when none
 

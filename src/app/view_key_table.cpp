@@ -1,8 +1,10 @@
 #include "app/view_key_table.h"
 
 #include <Qt>
+#include <iterator>
+#include <vector>
 
-#include "app/command_ids.h"
+#include "app/command_table.h"
 
 namespace stepwright {
 namespace {
@@ -13,10 +15,9 @@ using Action = ViewKeyAction;
 // main ones. Notes never take Ctrl: Ctrl with a letter belongs to the
 // window's shortcuts (Ctrl+Q quits, Ctrl+S saves), and a slipped Ctrl must
 // not edit the chart behind the user's back. Shift does not matter to a note,
-// so that a selection made with Shift held gets its long note at once.
-constexpr ViewKeyBinding kBindings[] = {
-    {Qt::Key_Escape, KeyPad::Either, CtrlKey::Either, Action::Command, cmd::Stop},
-    {Qt::Key_Space, KeyPad::Either, CtrlKey::Either, Action::Command, cmd::TempoEditor},
+// so that a selection made with Shift held gets its long note at once. The
+// command keys the view reads come from the command table.
+constexpr ViewKeyBinding kOwnBindings[] = {
     {Qt::Key_PageUp, KeyPad::Either, CtrlKey::Either, Action::PreviousColumn, 0},
     {Qt::Key_Left, KeyPad::Either, CtrlKey::Either, Action::PreviousColumn, 0},
     {Qt::Key_PageDown, KeyPad::Either, CtrlKey::Either, Action::NextColumn, 0},
@@ -25,14 +26,6 @@ constexpr ViewKeyBinding kBindings[] = {
     {Qt::Key_End, KeyPad::Either, CtrlKey::Either, Action::LastRow, 0},
     {Qt::Key_Up, KeyPad::Either, CtrlKey::Either, Action::RowUp, 0},
     {Qt::Key_Down, KeyPad::Either, CtrlKey::Either, Action::RowDown, 0},
-    {Qt::Key_Insert, KeyPad::Either, CtrlKey::Up, Action::Command, cmd::InsertRows},
-    {Qt::Key_Insert, KeyPad::Either, CtrlKey::Down, Action::Command, cmd::AppendRows},
-    {Qt::Key_Delete, KeyPad::Either, CtrlKey::Either, Action::Command, cmd::DeleteRows},
-    {Qt::Key_C, KeyPad::Either, CtrlKey::Down, Action::Command, cmd::EditCopy},
-    {Qt::Key_X, KeyPad::Either, CtrlKey::Down, Action::Command, cmd::EditCut},
-    {Qt::Key_V, KeyPad::Either, CtrlKey::Down, Action::Command, cmd::EditPaste},
-    {Qt::Key_T, KeyPad::Either, CtrlKey::Down, Action::Command, cmd::RotateSteps},
-    {Qt::Key_I, KeyPad::Either, CtrlKey::Down, Action::Command, cmd::IntervalSetting},
     {Qt::Key_Z, KeyPad::Either, CtrlKey::Up, Action::Note, 0},
     {Qt::Key_Q, KeyPad::Either, CtrlKey::Up, Action::Note, 1},
     {Qt::Key_S, KeyPad::Either, CtrlKey::Up, Action::Note, 2},
@@ -43,20 +36,18 @@ constexpr ViewKeyBinding kBindings[] = {
     {Qt::Key_5, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 2},
     {Qt::Key_9, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 3},
     {Qt::Key_3, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 4},
-    {Qt::Key_F4, KeyPad::Either, CtrlKey::Either, Action::Command, cmd::PlayFromCursor},
-    {Qt::Key_F5, KeyPad::Either, CtrlKey::Either, Action::Command, cmd::Play},
-    // Ctrl+6 gives eight times: the menu has no sixth speed.
-    {Qt::Key_1, KeyPad::Main, CtrlKey::Down, Action::Command, cmd::Speed1},
-    {Qt::Key_2, KeyPad::Main, CtrlKey::Down, Action::Command, cmd::Speed2},
-    {Qt::Key_3, KeyPad::Main, CtrlKey::Down, Action::Command, cmd::Speed3},
-    {Qt::Key_4, KeyPad::Main, CtrlKey::Down, Action::Command, cmd::Speed4},
-    {Qt::Key_5, KeyPad::Main, CtrlKey::Down, Action::Command, cmd::Speed5},
-    {Qt::Key_6, KeyPad::Main, CtrlKey::Down, Action::Command, cmd::Speed8},
 };
 
 }  // namespace
 
-std::span<const ViewKeyBinding> ViewKeyBindings() { return kBindings; }
+std::span<const ViewKeyBinding> ViewKeyBindings() {
+    static const std::vector<ViewKeyBinding> bindings = [] {
+        std::vector<ViewKeyBinding> all = ViewCommandBindings();
+        all.insert(all.end(), std::begin(kOwnBindings), std::end(kOwnBindings));
+        return all;
+    }();
+    return bindings;
+}
 
 bool IsMovement(ViewKeyAction action) {
     switch (action) {
