@@ -1,6 +1,7 @@
 #include "app/command_actions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QToolBar>
 #include <QWidget>
@@ -37,6 +38,14 @@ QAction* CommandActions::Action(int id) {
     action->setIconVisibleInMenu(false);
     QString tip = CommandToolTip(id);
     if (!tip.isEmpty()) action->setToolTip(tip);
+    if (const CommandInfo* info = FindCommand(id); info && info->check != CommandInfo::Check::None) {
+        action->setCheckable(true);
+        if (info->check == CommandInfo::Check::Radio) {
+            QActionGroup*& group = radioGroups_[info->radioGroup];
+            if (!group) group = new QActionGroup(this);
+            group->addAction(action);
+        }
+    }
     connect(action, &QAction::triggered, this, [this, id] { sender_(id); });
     actions_.emplace(id, action);
     return action;
@@ -49,6 +58,8 @@ QMenu* CommandActions::BuildPopup(const PopupLayout& layout, QWidget* parent) {
     for (int id : layout.items) {
         if (id == kSeparator)
             menu->addSeparator();
+        else if (id < 0)
+            menu->addMenu(BuildPopup(layout.submenus.at(static_cast<size_t>(SubmenuIndex(id))), menu));
         else
             menu->addAction(Action(id));
     }

@@ -10,6 +10,7 @@
 #include "app/command_table.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QToolBar;
 class QWidget;
@@ -46,6 +47,7 @@ private:
     QWidget* owner_;
     Sender sender_;
     std::map<int, QAction*> actions_;
+    std::map<int, QActionGroup*> radioGroups_;
 };
 
 }  // namespace stepwright

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include <QKeySequence>
 
@@ -10,6 +11,19 @@
 namespace stepwright {
 
 namespace {
+
+enum RadioGroup { kModeGroup = 1, kSpeedGroup, kStrengthGroup, kRateGroup };
+
+CommandInfo Toggle(CommandInfo info) {
+    info.check = CommandInfo::Check::Toggle;
+    return info;
+}
+
+CommandInfo Radio(int group, CommandInfo info) {
+    info.check = CommandInfo::Check::Radio;
+    info.radioGroup = group;
+    return info;
+}
 
 const std::array kCommands = {
     CommandInfo{cmd::FileNew, "새로 만들기(&N)", "새 문서를 만듭니다.\n새로 만들기", Qt::CTRL | Qt::Key_N, KeyScope::Window},
@@ -42,34 +56,34 @@ const std::array kCommands = {
     CommandInfo{cmd::EditPaste, "붙여넣기(&P)", "클립보드 내용을 삽입합니다.\n붙여넣기", Qt::CTRL | Qt::Key_V, KeyScope::View},
     CommandInfo{cmd::EditUndo, "실행 취소(&U)", "마지막 작업 실행을 취소합니다.\n실행 취소", Qt::CTRL | Qt::Key_Z, KeyScope::Window},
     CommandInfo{cmd::EditRedo, "다시 실행(&R)", "이전에 실행 취소된 작업을 다시 실행합니다.\n다시 실행", Qt::CTRL | Qt::Key_Y, KeyScope::Window},
-    CommandInfo{cmd::ViewToolbar, "도구 모음(&T)", "도구 모음을 표시하거나 숨깁니다.\n도구 모음 설정/해제"},
-    CommandInfo{cmd::ViewStatusBar, "상태 표시줄(&S)",
-                "상태 표시줄을 표시하거나 숨깁니다.\n상태 표시줄 설정/해제"},
-    CommandInfo{cmd::ViewSingle, "싱글", nullptr},
-    CommandInfo{cmd::ViewDouble, "더블", nullptr},
-    CommandInfo{cmd::Speed1, "1배속", nullptr, Qt::CTRL | Qt::Key_1, KeyScope::View, false, KeyPad::Main},
-    CommandInfo{cmd::Speed2, "2배속", nullptr, Qt::CTRL | Qt::Key_2, KeyScope::View, false, KeyPad::Main},
-    CommandInfo{cmd::Speed3, "3배속", nullptr, Qt::CTRL | Qt::Key_3, KeyScope::View, false, KeyPad::Main},
-    CommandInfo{cmd::Speed4, "4배속", nullptr, Qt::CTRL | Qt::Key_4, KeyScope::View, false, KeyPad::Main},
-    CommandInfo{cmd::Speed5, "5배속", nullptr, Qt::CTRL | Qt::Key_5, KeyScope::View, false, KeyPad::Main},
+    Toggle(CommandInfo{cmd::ViewToolbar, "도구 모음(&T)", "도구 모음을 표시하거나 숨깁니다.\n도구 모음 설정/해제"}),
+    Toggle(CommandInfo{cmd::ViewStatusBar, "상태 표시줄(&S)",
+                "상태 표시줄을 표시하거나 숨깁니다.\n상태 표시줄 설정/해제"}),
+    Radio(kModeGroup, CommandInfo{cmd::ViewSingle, "싱글", nullptr}),
+    Radio(kModeGroup, CommandInfo{cmd::ViewDouble, "더블", nullptr}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed1, "1배속", nullptr, Qt::CTRL | Qt::Key_1, KeyScope::View, false, KeyPad::Main}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed2, "2배속", nullptr, Qt::CTRL | Qt::Key_2, KeyScope::View, false, KeyPad::Main}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed3, "3배속", nullptr, Qt::CTRL | Qt::Key_3, KeyScope::View, false, KeyPad::Main}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed4, "4배속", nullptr, Qt::CTRL | Qt::Key_4, KeyScope::View, false, KeyPad::Main}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed5, "5배속", nullptr, Qt::CTRL | Qt::Key_5, KeyScope::View, false, KeyPad::Main}),
     // Ctrl+6 gives eight times: the menu has no sixth speed.
-    CommandInfo{cmd::Speed8, "8배속", nullptr, Qt::CTRL | Qt::Key_6, KeyScope::View, false, KeyPad::Main},
-    CommandInfo{cmd::ShowWaveform, "파형 보기", nullptr, Qt::CTRL | Qt::SHIFT | Qt::Key_W, KeyScope::Window},
-    CommandInfo{cmd::WaveformStrengthFirst, "약하게", nullptr},
-    CommandInfo{cmd::WaveformStrengthFirst + 1, "보통", nullptr},
-    CommandInfo{cmd::WaveformStrengthFirst + 2, "강하게", nullptr},
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed8, "8배속", nullptr, Qt::CTRL | Qt::Key_6, KeyScope::View, false, KeyPad::Main}),
+    Toggle(CommandInfo{cmd::ShowWaveform, "파형 보기", nullptr, Qt::CTRL | Qt::SHIFT | Qt::Key_W, KeyScope::Window}),
+    Radio(kStrengthGroup, CommandInfo{cmd::WaveformStrengthFirst, "약하게", nullptr}),
+    Radio(kStrengthGroup, CommandInfo{cmd::WaveformStrengthFirst + 1, "보통", nullptr}),
+    Radio(kStrengthGroup, CommandInfo{cmd::WaveformStrengthFirst + 2, "강하게", nullptr}),
     CommandInfo{cmd::PlayFromCursor, "현재위치에서 재생", nullptr, QKeyCombination(Qt::Key_F4), KeyScope::View, true},
     CommandInfo{cmd::Play, "재생", nullptr, QKeyCombination(Qt::Key_F5), KeyScope::View, true},
     CommandInfo{cmd::Stop, "중지", nullptr, QKeyCombination(Qt::Key_Escape), KeyScope::View, true},
     CommandInfo{cmd::ExportPicture, "PTN TO PIC", nullptr},
-    CommandInfo{cmd::FollowPlayingRow, "재생 위치 따라가기", nullptr, Qt::CTRL | Qt::Key_L, KeyScope::Window},
-    CommandInfo{cmd::AssistTick, "어시스트 틱", nullptr, Qt::CTRL | Qt::Key_K, KeyScope::Window},
+    Toggle(CommandInfo{cmd::FollowPlayingRow, "재생 위치 따라가기", nullptr, Qt::CTRL | Qt::Key_L, KeyScope::Window}),
+    Toggle(CommandInfo{cmd::AssistTick, "어시스트 틱", nullptr, Qt::CTRL | Qt::Key_K, KeyScope::Window}),
     CommandInfo{cmd::FindTempo, "BPM 찾기...", nullptr},
-    CommandInfo{cmd::PlaybackRateFirst, "100%", nullptr, Qt::ALT | Qt::Key_1, KeyScope::Window},
-    CommandInfo{cmd::PlaybackRateFirst + 1, "90%", nullptr, Qt::ALT | Qt::Key_2, KeyScope::Window},
-    CommandInfo{cmd::PlaybackRateFirst + 2, "75%", nullptr, Qt::ALT | Qt::Key_3, KeyScope::Window},
-    CommandInfo{cmd::PlaybackRateFirst + 3, "60%", nullptr, Qt::ALT | Qt::Key_4, KeyScope::Window},
-    CommandInfo{cmd::PlaybackRateFirst + 4, "50%", nullptr, Qt::ALT | Qt::Key_5, KeyScope::Window},
+    Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst, "100%", nullptr, Qt::ALT | Qt::Key_1, KeyScope::Window}),
+    Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst + 1, "90%", nullptr, Qt::ALT | Qt::Key_2, KeyScope::Window}),
+    Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst + 2, "75%", nullptr, Qt::ALT | Qt::Key_3, KeyScope::Window}),
+    Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst + 3, "60%", nullptr, Qt::ALT | Qt::Key_4, KeyScope::Window}),
+    Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst + 4, "50%", nullptr, Qt::ALT | Qt::Key_5, KeyScope::Window}),
     CommandInfo{cmd::WindowCascade, "계단식 배열(&C)", "창이 겹치도록 계단식으로 정렬합니다.\n계단식 창 배열"},
     CommandInfo{cmd::WindowTile, "바둑판식 배열(&T)",
                 "창이 겹치지 않도록 바둑판식으로 정렬합니다.\n바둑판식 창 배열"},
@@ -172,17 +186,27 @@ const std::vector<PopupLayout>& DocumentMenuLayout() {
           cmd::EditPaste}},
         {"보기(&V)",
          {cmd::ViewToolbar, cmd::ViewStatusBar, cmd::ViewSingle, cmd::ViewDouble, cmd::Speed1, cmd::Speed2,
-          cmd::Speed3, cmd::Speed4, cmd::Speed5, cmd::Speed8, kSeparator, cmd::ShowWaveform}},
+          cmd::Speed3, cmd::Speed4, cmd::Speed5, cmd::Speed8, kSeparator, cmd::ShowWaveform, Submenu(0)},
+         {{"파형 세기", {cmd::WaveformStrengthFirst, cmd::WaveformStrengthFirst + 1, cmd::WaveformStrengthFirst + 2}}}},
         {"도구(&T)",
          {cmd::PlayFromCursor, cmd::Play, cmd::Stop, cmd::ExportPicture, cmd::FindTempo, kSeparator,
-          cmd::FollowPlayingRow, cmd::AssistTick}},
+          cmd::FollowPlayingRow, cmd::AssistTick, Submenu(0)},
+         {{"재생 속도",
+           {cmd::PlaybackRateFirst, cmd::PlaybackRateFirst + 1, cmd::PlaybackRateFirst + 2, cmd::PlaybackRateFirst + 3,
+            cmd::PlaybackRateFirst + 4}}}},
         {"창(&W)", {cmd::WindowCascade, cmd::WindowTile}},
         {"도움말(&H)", {cmd::HelpKeyboardShortcuts, cmd::AppAbout}},
     };
     return layout;
 }
 
-const PopupLayout& EditPopupLayout() { return DocumentMenuLayout()[1]; }
+const PopupLayout* FindPopup(const std::vector<PopupLayout>& menuBar, const char* title) {
+    for (const PopupLayout& popup : menuBar)
+        if (std::string_view(popup.title) == title) return &popup;
+    return nullptr;
+}
+
+const PopupLayout& EditPopupLayout() { return *FindPopup(DocumentMenuLayout(), "편집(&E)"); }
 
 const std::vector<int>& ToolbarLayout() {
     static const std::vector<int> layout = {cmd::FileNew,  cmd::FileOpen, cmd::FileSave,  kSeparator,

@@ -30,6 +30,10 @@ struct CommandInfo {
     bool ctrlMayBeHeld = false;
     // A digit from this keyboard only (the keypad's digits place notes).
     KeyPad pad = KeyPad::Either;
+    // A menu item with a check mark: on its own, or one of a group of which
+    // exactly one is checked.
+    enum class Check { None, Toggle, Radio } check = Check::None;
+    int radioGroup = 0;
 };
 
 struct Accelerator {
@@ -39,8 +43,12 @@ struct Accelerator {
 
 struct PopupLayout {
     const char* title;
-    std::vector<int> items;  // command numbers, kSeparator for a separator
+    // Command numbers, kSeparator for a separator, Submenu(i) for submenus[i].
+    std::vector<int> items;
+    std::vector<PopupLayout> submenus = {};
 };
+constexpr int Submenu(int index) { return -1 - index; }
+constexpr int SubmenuIndex(int item) { return -1 - item; }
 
 // nullptr for a number the table does not hold.
 const CommandInfo* FindCommand(int id);
@@ -58,6 +66,9 @@ QString CommandToolTip(int id);  // the part after it, empty when none
 // The only real keyboard shortcuts: every other key shown in a menu is read
 // by the chart view itself and must reach it.
 const std::vector<Accelerator>& Accelerators();
+
+// A popup of a menu bar's layout by its title; nullptr when it has none.
+const PopupLayout* FindPopup(const std::vector<PopupLayout>& menuBar, const char* title);
 
 // The menu bar while no chart is open, and while one is.
 const std::vector<PopupLayout>& MainMenuLayout();

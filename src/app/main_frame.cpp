@@ -226,23 +226,18 @@ void CMainFrame::BuildMenus() {
     }
     for (const std::vector<QMenu*>* menus : {&m_mainMenu, &m_documentMenu})
         for (QMenu* popup : *menus) connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-    m_windowMenu = m_documentMenu[4];
+    const std::vector<PopupLayout>& layout = DocumentMenuLayout();
+    m_windowMenu = m_documentMenu[static_cast<size_t>(FindPopup(layout, "창(&W)") - layout.data())];
     connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
 
-    for (auto [id, speed] : cmd::SpeedCommands) m_actions->Action(id)->setCheckable(true);
-    for (int id : {cmd::ViewSingle, cmd::ViewDouble}) m_actions->Action(id)->setCheckable(true);
-    for (int id : {cmd::ViewToolbar, cmd::ViewStatusBar}) {
-        m_actions->Action(id)->setCheckable(true);
-        m_actions->Action(id)->setChecked(true);
-    }
+    for (int id : {cmd::ViewToolbar, cmd::ViewStatusBar}) m_actions->Action(id)->setChecked(true);
     PlaybackFollow& follow = PlaybackFollow::Instance();
     follow.Load();
     QAction* followItem = m_actions->Action(cmd::FollowPlayingRow);
-    followItem->setCheckable(true);
     followItem->setChecked(follow.IsOn());
     connect(&follow, &PlaybackFollow::changed, followItem, &QAction::setChecked);
-    InstallPlaybackAidsMenu(m_documentMenu[3], *m_actions, m_commands);
-    InstallWaveformMenu(m_documentMenu[2], *m_actions, m_commands);
+    InstallPlaybackAidsMenu(*m_actions, m_commands);
+    InstallWaveformMenu(*m_actions, m_commands);
 }
 
 void CMainFrame::BuildToolBar() {

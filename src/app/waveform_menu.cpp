@@ -1,8 +1,6 @@
 #include "app/waveform_menu.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QMenu>
 #include <array>
 
 #include "app/command_actions.h"
@@ -18,22 +16,14 @@ constexpr std::array kStrengths = {WaveformStrength::Light, WaveformStrength::No
 
 }  // namespace
 
-void InstallWaveformMenu(QMenu* view, CommandActions& actions, CommandHandlers& commands) {
+void InstallWaveformMenu(CommandActions& actions, CommandHandlers& commands) {
     WaveformSetting& setting = WaveformSetting::Instance();
     setting.Load();
     QAction* shown = actions.Action(cmd::ShowWaveform);
-    shown->setCheckable(true);
     commands.On(cmd::ShowWaveform, [&setting] { setting.Set(!setting.IsOn()); });
 
-    QMenu* strengths = view->addMenu(QStringLiteral("파형 세기"));
-    auto* group = new QActionGroup(strengths);
-    group->setExclusive(true);
     for (size_t i = 0; i < kStrengths.size(); ++i) {
         const int id = cmd::WaveformStrengthFirst + static_cast<int>(i);
-        QAction* item = actions.Action(id);
-        item->setCheckable(true);
-        group->addAction(item);
-        strengths->addAction(item);
         commands.On(id, [&setting, strength = kStrengths[i]] { setting.SetStrength(strength); });
     }
     // The checks show the choice, however it was made.
@@ -43,8 +33,8 @@ void InstallWaveformMenu(QMenu* view, CommandActions& actions, CommandHandlers& 
             actions.Action(cmd::WaveformStrengthFirst + static_cast<int>(i))
                 ->setChecked(kStrengths[i] == setting.Strength());
     };
-    QObject::connect(&setting, &WaveformSetting::changed, view, show);
-    QObject::connect(&setting, &WaveformSetting::strengthChanged, view, show);
+    QObject::connect(&setting, &WaveformSetting::changed, &actions, show);
+    QObject::connect(&setting, &WaveformSetting::strengthChanged, &actions, show);
     show();
 }
 

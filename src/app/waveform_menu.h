@@ -2,14 +2,13 @@
 // The 보기 popup's waveform items: "파형 보기" (checked while on) and the
 // "파형 세기" submenu of strengths (one checked), wired to WaveformSetting.
 
-class QMenu;
-
 namespace stepwright {
 
 class CommandActions;
 class CommandHandlers;
 
-// `view` already holds the 파형 보기 item; the strengths come after it.
-void InstallWaveformMenu(QMenu* view, CommandActions& actions, CommandHandlers& commands);
+// The items come from the command table's 보기 popup; this gives them their
+// commands and keeps their checks on the program's choice.
+void InstallWaveformMenu(CommandActions& actions, CommandHandlers& commands);
 
 }  // namespace stepwright
