@@ -62,7 +62,7 @@ std::string FailureText(const FileFailure& failure) {
 
 std::optional<std::string> ReadWholeFile(const fs::path& path, size_t maxBytes, std::string* error) {
     FileFailure failure;
-    std::optional<std::string> bytes = ReadWholeFile(path, maxBytes, &failure);
+    std::optional<std::string> bytes = ReadWholeFileOrFail(path, maxBytes, &failure);
     if (!bytes && error) *error = FailureText(failure);
     return bytes;
 }
@@ -71,7 +71,7 @@ bool ReadFileByLines(const fs::path& path, size_t maxBytes, const std::function<
                      const std::function<bool(const FilePiece&)>& onPiece, std::string* error) {
     FileFailure failure;
     bool stopped = false;  // onPiece's own false leaves the error untouched
-    const bool read = ReadFileByLines(path, maxBytes, onSize, [&](const FilePiece& piece) {
+    const bool read = ReadFileByLinesOrFail(path, maxBytes, onSize, [&](const FilePiece& piece) {
         stopped = !onPiece(piece);
         return !stopped;
     }, &failure);
@@ -79,9 +79,9 @@ bool ReadFileByLines(const fs::path& path, size_t maxBytes, const std::function<
     return read;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, size_t maxBytes, FileFailure* failure) {
+std::optional<std::string> ReadWholeFileOrFail(const fs::path& path, size_t maxBytes, FileFailure* failure) {
     std::string bytes;
-    const bool read = ReadFileByLines(
+    const bool read = ReadFileByLinesOrFail(
         path, maxBytes, [&](size_t size) { bytes.reserve(size); },
         [&](const FilePiece& piece) {
             bytes.append(piece.bytes);
@@ -92,8 +92,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, size_t maxBytes, 
     return bytes;
 }
 
-bool ReadFileByLines(const fs::path& path, size_t maxBytes, const std::function<void(size_t)>& onSize,
-                     const std::function<bool(const FilePiece&)>& onPiece, FileFailure* error) {
+bool ReadFileByLinesOrFail(const fs::path& path, size_t maxBytes, const std::function<void(size_t)>& onSize,
+                           const std::function<bool(const FilePiece&)>& onPiece, FileFailure* error) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {

@@ -26,7 +26,7 @@ std::string FailureText(const FileFailure& failure);
 
 // Reads a whole file, refusing files larger than maxBytes.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, std::string* error);
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, FileFailure* failure);
+std::optional<std::string> ReadWholeFileOrFail(const std::filesystem::path& path, size_t maxBytes, FileFailure* failure);
 
 // What ReadFileByLines hands over: a piece of the file that ends after a line
 // break, or at the end of the file (the last piece, maybe empty), and where
@@ -45,9 +45,9 @@ struct FilePiece {
 bool ReadFileByLines(const std::filesystem::path& path, size_t maxBytes,
                      const std::function<void(size_t sizeHint)>& onSize,
                      const std::function<bool(const FilePiece&)>& onPiece, std::string* error);
-bool ReadFileByLines(const std::filesystem::path& path, size_t maxBytes,
-                     const std::function<void(size_t sizeHint)>& onSize,
-                     const std::function<bool(const FilePiece&)>& onPiece, FileFailure* failure);
+bool ReadFileByLinesOrFail(const std::filesystem::path& path, size_t maxBytes,
+                           const std::function<void(size_t sizeHint)>& onSize,
+                           const std::function<bool(const FilePiece&)>& onPiece, FileFailure* failure);
 
 // Writes to a temporary file in the target's folder, flushes it to disk and
 // renames it over the target, so the old file stays whole unless the new one

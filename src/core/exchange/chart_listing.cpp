@@ -15,7 +15,7 @@ std::optional<Simfile> ReadSimfileFile(const std::filesystem::path& path, Refusa
         return std::nullopt;
     }
     FileFailure failure;
-    const auto bytes = ReadWholeFile(path, kMaxExchangeFileBytes, &failure);
+    const auto bytes = ReadWholeFileOrFail(path, kMaxExchangeFileBytes, &failure);
     if (!bytes) {
         *refusal = RefusalOf(failure);
         return std::nullopt;

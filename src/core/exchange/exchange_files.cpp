@@ -10,6 +10,7 @@
 namespace stepwright::exchange {
 namespace {
 
+// The readers and writers know no file names; the refusal names the file here.
 Refusal About(const std::filesystem::path& path, Refusal refusal, HoldingStage stage = HoldingStage::None) {
     refusal.path = path.string();
     if (stage != HoldingStage::None) refusal.stage = stage;
@@ -51,7 +52,7 @@ ImportResult ImportChartFile(const std::filesystem::path& path, int chartNumber)
         return result;
     }
     FileFailure failure;
-    const auto bytes = ReadWholeFile(path, kMaxExchangeFileBytes, &failure);
+    const auto bytes = ReadWholeFileOrFail(path, kMaxExchangeFileBytes, &failure);
     if (!bytes) {
         Refuse(result, RefusalOf(failure));
         return result;
