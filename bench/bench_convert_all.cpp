@@ -140,8 +140,8 @@ int main() {
     using Clock = std::chrono::steady_clock;
     const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
     const Clock::time_point parseStart = Clock::now();
-    std::string error;
-    const std::optional<exchange::Simfile> file = exchange::ReadSimfileFile(song, &error);
+    exchange::Refusal refusal;
+    const std::optional<exchange::Simfile> file = exchange::ReadSimfileFile(song, &refusal);
     if (!file) return 1;
     const double parse = seconds(Clock::now() - parseStart);
     std::vector<double> own;

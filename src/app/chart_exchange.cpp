@@ -13,6 +13,7 @@
 #include "app/chart_chooser_dlg.h"
 #include "app/document_template.h"
 #include "app/exchange_notice_text.h"
+#include "app/exchange_refusal_text.h"
 #include "app/stepwright_doc.h"
 #include "app/user_prompts.h"
 #include "core/codepage.h"
@@ -53,8 +54,15 @@ QString LeftOutHeading(const QString& path) {
     return QStringLiteral("%1 파일에서 옮기지 못한 것:").arg(QFileInfo(path).fileName());
 }
 
-void RefuseImport(QWidget* owner, const std::string& why) {
-    ShowMessage(owner, QStringLiteral("가져올 수 없습니다.\n%1").arg(QString::fromStdString(why)));
+// A refused result always carries its reason; the heading alone stands
+// should one ever come without.
+QString Reason(const std::optional<exchange::Refusal>& refusal,
+               const std::function<QString(int chart)>& chartTitle = nullptr) {
+    return refusal ? KoreanText(*refusal, chartTitle) : QString();
+}
+
+void RefuseImport(QWidget* owner, const std::optional<exchange::Refusal>& refusal) {
+    ShowMessage(owner, QStringLiteral("가져올 수 없습니다.\n%1").arg(Reason(refusal)));
 }
 
 // An imported chart is named after its file until it is saved, and its
@@ -63,7 +71,7 @@ QString SourceName(const QString& path) { return QFileInfo(path).completeBaseNam
 
 void ImportOne(DocumentTemplate& documents, QWidget* owner, const QString& path) {
     exchange::ImportResult read = exchange::ImportChartFile(NativePath(path));
-    if (!read.ok) return RefuseImport(owner, read.error);
+    if (!read.ok) return RefuseImport(owner, read.refusal);
     documents.OpenImported(std::move(read.chart), SourceName(path), QFileInfo(path).absolutePath());
     ShowWarnings(owner, LeftOutHeading(path), read.warnings);
 }
@@ -72,13 +80,14 @@ void ImportOne(DocumentTemplate& documents, QWidget* owner, const QString& path)
 // picked chart is named after the song and its difficulty; what could not
 // travel is said in one box, chart by chart.
 void ImportSimfile(DocumentTemplate& documents, QWidget* owner, const QString& path) {
-    std::string error;
-    const std::optional<exchange::Simfile> file = exchange::ReadSimfileFile(NativePath(path), &error);
-    if (!file) return RefuseImport(owner, error);
+    exchange::Refusal refused;
+    const std::optional<exchange::Simfile> file = exchange::ReadSimfileFile(NativePath(path), &refused);
+    if (!file) return RefuseImport(owner, refused);
     const std::vector<exchange::ChartSummary>& charts = file->PumpCharts();
     if (charts.size() < 2) {
         exchange::ImportResult read = file->Read(0);
-        if (!read.ok) return RefuseImport(owner, path.toStdString() + ": " + read.error);
+        if (!read.ok && read.refusal) read.refusal->path = NativePath(path).string();
+        if (!read.ok) return RefuseImport(owner, read.refusal);
         documents.OpenImported(std::move(read.chart), SourceName(path), QFileInfo(path).absolutePath());
         ShowWarnings(owner, LeftOutHeading(path), read.warnings);
         return;
@@ -93,7 +102,7 @@ void ImportSimfile(DocumentTemplate& documents, QWidget* owner, const QString& p
         const QString caption = QString::fromStdString(captions[static_cast<size_t>(number - 1)]);
         exchange::ImportResult read = file->Read(number);
         if (!read.ok) {
-            groups << caption + QStringLiteral("\n- 가져올 수 없습니다: ") + QString::fromStdString(read.error);
+            groups << caption + QStringLiteral("\n- 가져올 수 없습니다: ") + Reason(read.refusal);
             continue;
         }
         documents.OpenImported(std::move(read.chart), caption, QFileInfo(path).absolutePath());
@@ -172,7 +181,7 @@ void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& 
         written = exchange::ExportChartFile(doc.Chart(), NativePath(path));
     }
     if (!written.ok) {
-        ShowMessage(owner, QStringLiteral("내보내지 못했습니다.\n%1").arg(QString::fromStdString(written.error)));
+        ShowMessage(owner, QStringLiteral("내보내지 못했습니다.\n%1").arg(Reason(written.refusal, chartTitle)));
         return;
     }
     ShowWarnings(owner, QStringLiteral("%1 파일에 옮기지 못한 것:").arg(QFileInfo(path).fileName()), written.warnings,

@@ -14,6 +14,7 @@
 #include "app/song_info_bar.h"
 #include "app/stepwright_doc.h"
 #include "app/stepwright_view.h"
+#include "app/user_prompts.h"
 #include "app/view_memory.h"
 #include "app/workspace_fit.h"
 
@@ -67,6 +68,23 @@ CChildFrame* DocumentTemplate::OpenDocumentFile(const QString& path) {
 }
 
 CChildFrame* DocumentTemplate::OpenRecovered(ChartData chart, const QString& originalPath) {
+    // Two windows on one file would each save over the other: the window
+    // already open takes the copy, after asking when it holds changes of its own.
+    if (CChildFrame* open = originalPath.isEmpty() ? nullptr : FindFrame(originalPath)) {
+        m_area->setActiveSubWindow(open);
+        CStepwrightDoc* doc = open->GetDocument();
+        if (doc->IsModified() &&
+            !AskYesNo(m_messageOwner, QMessageBox::Question,
+                      QStringLiteral("%1 파일이 이미 열려 있고, 저장하지 않은 변경이 있습니다.\n"
+                                     "열린 차트를 복구본으로 바꾸시겠습니까? 열린 차트의 변경은 없어집니다.")
+                          .arg(QFileInfo(originalPath).fileName()),
+                      QMessageBox::No))
+            return nullptr;
+        doc->ResetChart(std::move(chart), true);
+        doc->SetModifiedFlag(true);
+        open->GetView()->setFocus();
+        return open;
+    }
     CChildFrame* frame = CreateFrame();
     CStepwrightDoc* doc = frame->GetDocument();
     // Shown in its own mode, as opening its file would.

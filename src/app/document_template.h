@@ -29,6 +29,8 @@ public:
     CChildFrame* OpenDocumentFile(const QString& path = QString());
     // A chart brought back from a recovery copy: modified, under its
     // original path (empty: a new untitled chart), without undo history.
+    // A window already open on that path takes it instead (asking first
+    // when it holds unsaved changes); nullptr when the user keeps those.
     CChildFrame* OpenRecovered(ChartData chart, const QString& originalPath);
     // A chart read from another format: a new untitled chart, modified (no
     // chart file holds it yet), shown in the mode its player field gives.

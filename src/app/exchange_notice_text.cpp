@@ -1,7 +1,5 @@
 #include "app/exchange_notice_text.h"
 
-#include <QStringList>
-
 namespace stepwright {
 namespace {
 
@@ -78,12 +76,17 @@ QString KoreanSentence(NoticeCode code) {
 }  // namespace
 
 QString KoreanText(const exchange::Notice& notice) {
-    QString sentence = KoreanSentence(notice.code);
+    const QString sentence = KoreanSentence(notice.code);
     QStringList args;
     for (const std::string& arg : notice.args) args << QString::fromStdString(arg);
     if (notice.code == NoticeCode::CodesOutsidePanels)
         args << (args.value(1) == QLatin1String("10") ? QStringLiteral("더블") : QStringLiteral("싱글"));
-    // One pass, so that an argument holding "%2" stays as it is.
+    QString filled = FilledSentence(sentence, args);
+    if (notice.line > 0) filled = QStringLiteral("%1번째 줄: ").arg(notice.line) + filled;
+    return filled;
+}
+
+QString FilledSentence(const QString& sentence, const QStringList& args) {
     QString filled;
     for (qsizetype i = 0; i < sentence.size(); ++i) {
         const qsizetype index = i + 1 < sentence.size() ? sentence[i + 1].digitValue() - 1 : -1;
@@ -94,7 +97,6 @@ QString KoreanText(const exchange::Notice& notice) {
             filled += sentence[i];
         }
     }
-    if (notice.line > 0) filled = QStringLiteral("%1번째 줄: ").arg(notice.line) + filled;
     return filled;
 }
 

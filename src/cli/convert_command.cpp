@@ -44,10 +44,10 @@ int ConvertOne(const Options& options, const std::string& in, const std::string&
 int ConvertAll(const Options& options, const std::string& in, const std::filesystem::path& folder) {
     if (!IsSimfile(in)) throw UsageError("--all converts the charts of an .ssc or .sm file");
     if (options.Value("--chart")) throw UsageError("give --chart N or --all, not both");
-    std::string error;
-    const std::optional<Simfile> file = ReadSimfileFile(in, &error);
+    Refusal refusal;
+    const std::optional<Simfile> file = ReadSimfileFile(in, &refusal);
     if (!file) {
-        std::cerr << error << "\n";
+        std::cerr << EnglishText(refusal) << "\n";
         return 1;
     }
     const std::vector<ChartSummary>& charts = file->PumpCharts();

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_io.h"
 #include "core/song_info.h"
 #include "core/step_row.h"
 
@@ -51,6 +52,7 @@ enum class ChartEncoding { Cp949, Utf8 };
 struct SaveResult {
     bool ok = false;
     std::string error;              // why the save failed, empty on success
+    std::optional<FileFailure> failure;  // the same as a fact
     size_t replacedCharacters = 0;  // characters code page 949 cannot hold, written as '?'
 };
 

@@ -136,8 +136,9 @@ std::string ChartData::SaveChartBytes(size_t* replacedCharacters) const {
 SaveResult ChartData::SaveChart(const std::filesystem::path& path) const {
     SaveResult result;
     std::string bytes = SaveChartBytes(&result.replacedCharacters);
-    result.error = WriteFileAtomically(path, bytes);
-    result.ok = result.error.empty();
+    result.failure = WriteFileAtomicallyOrFail(path, bytes);
+    if (result.failure) result.error = FailureText(*result.failure);
+    result.ok = !result.failure;
     return result;
 }
 

@@ -11,8 +11,8 @@ namespace stepwright {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Failure(const char* what, const fs::path& path, int err) {
-    return std::string(what) + " \"" + path.string() + "\": " + std::strerror(err);
+FileFailure Failure(FileFailure::Step step, const fs::path& path, int err) {
+    return {step, path.string(), err, std::strerror(err)};
 }
 
 class FileDescriptor {
@@ -48,38 +48,68 @@ mode_t NewFileMode() {
 
 }  // namespace
 
+std::string FailureText(const FileFailure& failure) {
+    const auto quoted = "\"" + failure.path + "\"";
+    switch (failure.step) {
+        case FileFailure::Step::Open: return "cannot open " + quoted + ": " + failure.message;
+        case FileFailure::Step::Read: return "cannot read " + quoted + ": " + failure.message;
+        case FileFailure::Step::Save: return "cannot save " + quoted + ": " + failure.message;
+        case FileFailure::Step::TooLarge: break;
+    }
+    if (failure.bytes > 0) return quoted + " is too large to be a chart (" + std::to_string(failure.bytes) + " bytes)";
+    return quoted + " is too large to be a chart";
+}
+
 std::optional<std::string> ReadWholeFile(const fs::path& path, size_t maxBytes, std::string* error) {
-    std::string bytes;
-    const bool read = ReadFileByLines(
-        path, maxBytes, [&](size_t size) { bytes.reserve(size); },
-        [&](const FilePiece& piece) {
-            bytes.append(piece.bytes);
-            return true;
-        },
-        error);
-    if (!read) return std::nullopt;
+    FileFailure failure;
+    std::optional<std::string> bytes = ReadWholeFileOrFail(path, maxBytes, &failure);
+    if (!bytes && error) *error = FailureText(failure);
     return bytes;
 }
 
 bool ReadFileByLines(const fs::path& path, size_t maxBytes, const std::function<void(size_t)>& onSize,
                      const std::function<bool(const FilePiece&)>& onPiece, std::string* error) {
+    FileFailure failure;
+    bool stopped = false;  // onPiece's own false leaves the error untouched
+    const bool read = ReadFileByLinesOrFail(path, maxBytes, onSize, [&](const FilePiece& piece) {
+        stopped = !onPiece(piece);
+        return !stopped;
+    }, &failure);
+    if (!read && !stopped && error) *error = FailureText(failure);
+    return read;
+}
+
+std::optional<std::string> ReadWholeFileOrFail(const fs::path& path, size_t maxBytes, FileFailure* failure) {
+    std::string bytes;
+    const bool read = ReadFileByLinesOrFail(
+        path, maxBytes, [&](size_t size) { bytes.reserve(size); },
+        [&](const FilePiece& piece) {
+            bytes.append(piece.bytes);
+            return true;
+        },
+        failure);
+    if (!read) return std::nullopt;
+    return bytes;
+}
+
+bool ReadFileByLinesOrFail(const fs::path& path, size_t maxBytes, const std::function<void(size_t)>& onSize,
+                           const std::function<bool(const FilePiece&)>& onPiece, FileFailure* error) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
-        if (error) *error = Failure("cannot open", path, errno);
+        if (error) *error = Failure(FileFailure::Step::Open, path, errno);
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
-        if (error) *error = Failure("cannot read", path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        if (error) *error = Failure(FileFailure::Step::Read, path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
         return false;
     }
     auto tooLarge = [&] {
-        if (error) *error = "\"" + path.string() + "\" is too large to be a chart";
+        if (error) *error = {FileFailure::Step::TooLarge, path.string()};
         return false;
     };
     if (static_cast<uint64_t>(info.st_size) > maxBytes) {
-        if (error) *error = "\"" + path.string() + "\" is too large to be a chart (" +
-                            std::to_string(info.st_size) + " bytes)";
+        if (error) *error = {FileFailure::Step::TooLarge, path.string(), 0, {}, static_cast<uint64_t>(info.st_size)};
         return false;
     }
     onSize(static_cast<size_t>(info.st_size));
@@ -94,7 +124,7 @@ bool ReadFileByLines(const fs::path& path, size_t maxBytes, const std::function<
         ssize_t got = ::read(fd.get(), buffer.data() + held, kReadBytes);
         if (got < 0) {
             if (errno == EINTR) continue;
-            if (error) *error = Failure("cannot read", path, errno);
+            if (error) *error = Failure(FileFailure::Step::Read, path, errno);
             return false;
         }
         if (got == 0) return onPiece({std::string_view(buffer.data(), held), offset, true});
@@ -111,6 +141,11 @@ bool ReadFileByLines(const fs::path& path, size_t maxBytes, const std::function<
 }
 
 std::string WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    const std::optional<FileFailure> failure = WriteFileAtomicallyOrFail(path, bytes);
+    return failure ? FailureText(*failure) : std::string();
+}
+
+std::optional<FileFailure> WriteFileAtomicallyOrFail(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     fs::path target = path;
     if (fs::is_symlink(path, ec)) {
@@ -119,18 +154,18 @@ std::string WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     }
     struct stat existing {};
     bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) return Failure("cannot save", path, EISDIR);
-    if (exists && ::access(target.c_str(), W_OK) != 0) return Failure("cannot save", path, errno);
+    if (exists && S_ISDIR(existing.st_mode)) return Failure(FileFailure::Step::Save, path, EISDIR);
+    if (exists && ::access(target.c_str(), W_OK) != 0) return Failure(FileFailure::Step::Save, path, errno);
 
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     FileDescriptor fd(::mkstemp(pattern.data()));
-    if (fd.get() < 0) return Failure("cannot save", path, errno);
+    if (fd.get() < 0) return Failure(FileFailure::Step::Save, path, errno);
     const std::string temporary = pattern;
     auto fail = [&](int err) {
         ::unlink(temporary.c_str());
-        return Failure("cannot save", path, err);
+        return Failure(FileFailure::Step::Save, path, err);
     };
     if (!WriteAll(fd.get(), bytes)) return fail(errno);
     if (::fchmod(fd.get(), exists ? (existing.st_mode & 07777) : NewFileMode()) != 0) return fail(errno);

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +41,18 @@ std::function<void(QWidget*)> TypeFileNameOfType(const QString& filter, const QS
         emit types->activated(index);
         TypeFileName(name)(modal);
     };
+}
+
+// Every English sentence holds one of these words; the names of the
+// formats' fields (BPM, Split, #BPMS) are none of them.
+bool HasEnglishSentence(const QString& text) {
+    static const QStringList words = {"the",  "not",    "has",  "have", "cannot", "than",   "before", "file",
+                                      "chart", "line",  "rows", "holds", "more",  "are",    "neither", "there",
+                                      "would", "format", "with", "into", "number", "outside", "written"};
+    const QStringList found = text.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts);
+    for (const QString& word : found)
+        if (words.contains(word.toLower())) return true;
+    return false;
 }
 
 }  // namespace
@@ -95,9 +108,44 @@ private slots:
         QVERIFY(frames.last()->GetView()->IsDouble());
     }
 
-    void importRefusesABrokenFileWithItsReason() {
+    // Refused files are said in the editor's language, the file on a line of
+    // its own and the line of the file where there is one; stepwright-cli
+    // keeps saying them in English.
+    void importRefusalsAreSaidInKorean_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Split 0") << QStringLiteral("broken.ucs") << QByteArray(":Mode=Single\n:BPM=120\n:Split=0\n")
+                                 << QStringLiteral("3번째 줄: Split이 1에서 1000 사이의 정수가 아닙니다");
+        QTest::newRow("a picture named .ucs")
+            << QStringLiteral("picture.ucs") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\n")
+            << QStringLiteral("1번째 줄: :Mode=Single이나 :Mode=Double보다 앞에 행이 있습니다");
+        QTest::newRow("a letter named .sm")
+            << QStringLiteral("letter.sm") << QByteArray("Dear friend,\nthis is not a chart at all.\n")
+            << QStringLiteral("파일에 펌프 싱글이나 더블 차트가 없습니다");
+        QTest::newRow("no pump steps")
+            << QStringLiteral("dance.ssc")
+            << QByteArray("#BPMS:0=120;\n#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#NOTES:\n1000\n;\n")
+            << QStringLiteral("파일에 펌프 싱글이나 더블 차트가 없습니다");
+        QTest::newRow("negative tempo")
+            << QStringLiteral("tempo.ssc")
+            << QByteArray("#TITLE:t;\n#BPMS:0=-120;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n;\n")
+            << QStringLiteral("2번째 줄: 0박자의 템포 -120이(가) 0보다 크지 않습니다 (음수 템포로 만든 워프는 읽지 않습니다)");
+        QTest::newRow("tempo not a number")
+            << QStringLiteral("word.ssc")
+            << QByteArray("#TITLE:t;\n#BPMS:0=fast;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n;\n")
+            << QStringLiteral("2번째 줄: #BPMS의 \"0=fast\"에서 값이 숫자가 아닙니다");
+        QTest::newRow("narrow line")
+            << QStringLiteral("narrow.sm") << QByteArray("#BPMS:0=120;\n#NOTES:pump-single::Easy:1::\n1000\n;\n")
+            << QStringLiteral("1번째 마디에 4칸짜리 줄이 있습니다 (차트는 5칸)");
+    }
+    void importRefusalsAreSaidInKorean() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString path = WriteText(dir.filePath(QStringLiteral("broken.ucs")), ":Mode=Single\n:BPM=120\n:Split=0\n");
+        const QString path = WriteText(dir.filePath(name), text);
+        QVERIFY(!path.isEmpty());
         CStepwrightApp app;
         QVERIFY(Start(app));
         ModalAnswers answers;
@@ -106,8 +154,9 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         FindMenuItem(app, QStringLiteral("가져오기..."))->trigger();
         QCOMPARE(answers.Answered(), 2);
-        QVERIFY(seen.text.startsWith(QStringLiteral("가져올 수 없습니다.\n")));
-        QVERIFY(seen.text.contains(QStringLiteral("the Split is not")));
+        QVERIFY2(seen.text.startsWith(QStringLiteral("가져올 수 없습니다.\n%1\n").arg(path)), qPrintable(seen.text));
+        QVERIFY2(seen.text.endsWith(reason), qPrintable(seen.text));
+        QVERIFY2(!HasEnglishSentence(QString(seen.text).remove(path)), qPrintable(seen.text));
         QCOMPARE(OpenFrames(app).size(), 1);
     }
 
@@ -151,6 +200,28 @@ private slots:
         QVERIFY(doc->GetPathName().isEmpty());
     }
 
+    // A chart that starts more than a day into its song cannot be written
+    // so that it reads back: refused in Korean, and no file is left.
+    void exportRefusalIsSaidInKorean() {
+        QTemporaryDir dir;
+        const QString chart =
+            WriteChart(dir.filePath(QStringLiteral("late.ptn")), ChartLines({QStringLiteral("#STARTTIME:9000000;")}));
+        QVERIFY(!chart.isEmpty());
+        CStepwrightApp app;
+        QVERIFY(Start(app, {chart}));
+        ModalAnswers answers;
+        MessageSeen seen;
+        answers.Expect(TypeFileNameOfType(QStringLiteral("StepMania 파일 (*.ssc)"), dir.filePath(QStringLiteral("late"))));
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        FindMenuItem(app, QStringLiteral("내보내기..."))->trigger();
+        QCOMPARE(answers.Answered(), 2);
+        const QString written = dir.filePath(QStringLiteral("late.ssc"));
+        QCOMPARE(seen.text, QStringLiteral("내보내지 못했습니다.\n%1\n이 형식에 담을 수 없습니다: "
+                                           "시작 시각 90000000ms가 곡의 시작에서 하루보다 멉니다")
+                                .arg(written));
+        QVERIFY(!HasEnglishSentence(QString(seen.text).remove(written)));
+        QVERIFY(!QFile::exists(written));
+    }
 };
 
 QTEST_MAIN(ExchangeTest)

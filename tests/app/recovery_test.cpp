@@ -310,6 +310,69 @@ private slots:
         }
     }
 
+    // Restoring the copy of a chart already open never opens a second window
+    // on its file: the open one takes the copy as a modified chart, asking
+    // first when it holds changes of its own.
+    void restoringAnOpenChartReplacesItsWindow_data() {
+        QTest::addColumn<bool>("editedFirst");
+        QTest::addColumn<QString>("answer");  // empty: no question expected
+        QTest::addColumn<bool>("copyTaken");
+        QTest::newRow("unchanged window") << false << QString() << true;
+        QTest::newRow("changed window, replaced") << true << QStringLiteral("예(&Y)") << true;
+        QTest::newRow("changed window, kept") << true << QStringLiteral("아니요(&N)") << false;
+    }
+    void restoringAnOpenChartReplacesItsWindow() {
+        QFETCH(bool, editedFirst);
+        QFETCH(QString, answer);
+        QFETCH(bool, copyTaken);
+        ChartData edited;
+        QVERIFY(edited.LoadChart(QFile::encodeName(path_).toStdString()));
+        edited.Song.TITLE = L"고친 곡";
+        const QString absolutePath = QFileInfo(path_).absoluteFilePath();
+        LeaveOrphan(edited, absolutePath);
+        // The file is newer than the copy: opening it does not offer the
+        // copy, the list of copies does.
+        Age(path_, 3600);
+
+        CStepwrightApp app;
+        ModalAnswers answers;
+        MessageSeen seen;
+        answers.Expect([&](QWidget* modal) {
+            auto* dialog = qobject_cast<RecoveryDlg*>(modal);
+            QVERIFY2(dialog, "expected the recovery dialog");
+            if (editedFirst) Edit(OpenFrames(app).first());
+            // The question comes while the list is still open.
+            if (!answer.isEmpty()) answers.Expect(PressButton(answer, &seen));
+            dialog->RestoreButton()->click();
+            // A copy not taken stays listed for later.
+            if (dialog->isVisible()) dialog->reject();
+        });
+        QVERIFY(Start(app, {path_}));
+        QCOMPARE(answers.Answered(), answer.isEmpty() ? 1 : 2);
+        if (!answer.isEmpty()) {
+            QVERIFY2(seen.text.startsWith(QStringLiteral("song.ptn 파일이 이미 열려 있고, 저장하지 않은 변경이 있습니다.")),
+                     qPrintable(seen.text));
+            QVERIFY(seen.text.contains(QStringLiteral("열린 차트를 복구본으로 바꾸시겠습니까?")));
+        }
+        FlushDeletes();
+        const QList<CChildFrame*> frames = OpenFrames(app);
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(app.MainFrame()->MdiArea()->activeSubWindow(), frames.first());
+        CStepwrightDoc* doc = frames.first()->GetDocument();
+        QCOMPARE(doc->GetPathName(), absolutePath);
+        QVERIFY(doc->IsModified());
+        QCOMPARE(doc->Chart().Song.TITLE, std::wstring(copyTaken ? L"고친 곡" : L"곡"));
+        if (copyTaken) {
+            QVERIFY(doc->Chart() == edited);
+            QVERIFY2(!doc->UndoStack().canUndo(), "no history across a recovery");
+        } else {
+            QVERIFY2(doc->UndoStack().canUndo(), "the user's own edit stays");
+        }
+        // Taken, the copy moved into this session; kept, it waits for the next start.
+        QCOMPARE(RecoveryStore().FindOrphans().size(), copyTaken ? 0 : 1);
+        doc->SetModifiedFlag(false);
+    }
+
     void discardedCopiesAreGone() {
         LeaveOrphan(ChartData(), QFileInfo(path_).absoluteFilePath());
         CStepwrightApp app;

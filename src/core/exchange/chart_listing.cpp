@@ -7,14 +7,19 @@
 
 namespace stepwright::exchange {
 
-std::optional<Simfile> ReadSimfileFile(const std::filesystem::path& path, std::string* error) {
+std::optional<Simfile> ReadSimfileFile(const std::filesystem::path& path, Refusal* refusal) {
     const auto format = FormatOfPath(path);
     if (format != ChartFormat::Ssc && format != ChartFormat::Sm) {
-        *error = path.string() + ": not an .ssc or .sm file";
+        *refusal = {RefusalCode::NotASimfile};
+        refusal->path = path.string();
         return std::nullopt;
     }
-    const auto bytes = ReadWholeFile(path, kMaxExchangeFileBytes, error);
-    if (!bytes) return std::nullopt;
+    FileFailure failure;
+    const auto bytes = ReadWholeFileOrFail(path, kMaxExchangeFileBytes, &failure);
+    if (!bytes) {
+        *refusal = RefusalOf(failure);
+        return std::nullopt;
+    }
     return Simfile(*bytes, format == ChartFormat::Ssc ? SimfileKind::Ssc : SimfileKind::Sm);
 }
 
@@ -24,6 +29,7 @@ ChartListing ListChartFile(const std::filesystem::path& path) {
         ImportResult read = ImportChartFile(path);
         if (!read.ok) {
             listing.error = read.error;
+            listing.refusal = read.refusal;
             return listing;
         }
         ChartSummary summary;
@@ -37,8 +43,12 @@ ChartListing ListChartFile(const std::filesystem::path& path) {
         listing.ok = true;
         return listing;
     }
-    const std::optional<Simfile> file = ReadSimfileFile(path, &listing.error);
-    if (!file) return listing;
+    Refusal refusal;
+    const std::optional<Simfile> file = ReadSimfileFile(path, &refusal);
+    if (!file) {
+        Refuse(listing, std::move(refusal));
+        return listing;
+    }
     listing.title = file->Title();
     listing.charts = file->PumpCharts();
     listing.ok = true;

@@ -12,12 +12,13 @@
 namespace stepwright::exchange {
 
 // Reads an .ssc or .sm file (the kind from its name) and parses it once;
-// nothing, with the reason in *error, when it cannot be read.
-std::optional<Simfile> ReadSimfileFile(const std::filesystem::path& path, std::string* error);
+// nothing, with the reason in *refusal, when it cannot be read.
+std::optional<Simfile> ReadSimfileFile(const std::filesystem::path& path, Refusal* refusal);
 
 struct ChartListing {
     bool ok = false;
     std::string error;
+    std::optional<Refusal> refusal;
     std::string title;  // the song's title (UTF-8); a .ucs file's name stands for it
     std::vector<ChartSummary> charts;
 };

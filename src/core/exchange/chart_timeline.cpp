@@ -38,22 +38,21 @@ ChartTimeline ReadTimeline(const ChartData& chart) {
     return timeline;
 }
 
-std::optional<std::string> BeyondExchangeLimits(const ChartTimeline& timeline) {
-    const auto ms = [](Int128 ns) { return DecimalText(ns, 1'000'000, 3) + " ms"; };
+std::optional<Refusal> BeyondExchangeLimits(const ChartTimeline& timeline) {
+    const auto ms = [](Int128 ns) { return DecimalText(ns, 1'000'000, 3); };
     if (static_cast<int64_t>(timeline.rows.size()) > kMaxRows)
-        return "the chart has " + std::to_string(timeline.rows.size()) + " rows, more than the " +
-               std::to_string(kMaxRows) + " an exchanged chart may have";
+        return Refusal{RefusalCode::ChartTooLong, {std::to_string(timeline.rows.size()), std::to_string(kMaxRows)}};
     const Int128 dayNs = static_cast<Int128>(kMaxMilliseconds) * 1'000'000;
     const Int128 startNs = Int128{timeline.startMs} * 1'000'000;
     if (startNs > dayNs || startNs < -dayNs)
-        return "the start time, " + ms(startNs) + ", is more than a day from the song's start";
+        return Refusal{RefusalCode::StartTooFar, {ms(startNs)}};
     for (size_t r = 0; r < timeline.rows.size(); ++r) {
         const RowTiming& row = timeline.rows[r];
         if (row.pauseNs > dayNs)
-            return "the pause after row " + std::to_string(r) + ", " + ms(row.pauseNs) + ", is longer than a day";
+            return Refusal{RefusalCode::PauseTooLong, {std::to_string(r), ms(row.pauseNs)}};
         if (static_cast<long double>(row.product) > kMaxRowsPerMinute)
-            return "row " + std::to_string(r) + "'s tempo gives " + std::to_string(row.product) +
-                   " rows a minute, more than " + std::to_string(static_cast<int64_t>(kMaxRowsPerMinute));
+            return Refusal{RefusalCode::RowTooFast, {std::to_string(r), std::to_string(row.product),
+                                                     std::to_string(static_cast<int64_t>(kMaxRowsPerMinute))}};
     }
     return std::nullopt;
 }

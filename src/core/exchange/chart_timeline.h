@@ -5,6 +5,7 @@
 // mode; and the notes with their long notes cut into holds.
 
 #include "core/exchange/exchange_notice.h"
+#include "core/exchange/exchange_refusal.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ ChartTimeline ReadTimeline(const ChartData& chart);
 // Why a timeline cannot be written so that our own readers of the exchange
 // formats take it back (more than kMaxRows rows, a start time or a pause
 // beyond a day, rows faster than kMaxRowsPerMinute); nothing when it can.
-std::optional<std::string> BeyondExchangeLimits(const ChartTimeline& timeline);
+std::optional<Refusal> BeyondExchangeLimits(const ChartTimeline& timeline);
 
 enum class Note { None, Tap, HoldHead, HoldBody, HoldTail };
 

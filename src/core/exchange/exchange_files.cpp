@@ -8,6 +8,24 @@
 #include "core/exchange/ucs_format.h"
 
 namespace stepwright::exchange {
+namespace {
+
+// The readers and writers know no file names; the refusal names the file here.
+Refusal About(const std::filesystem::path& path, Refusal refusal, HoldingStage stage = HoldingStage::None) {
+    refusal.path = path.string();
+    if (stage != HoldingStage::None) refusal.stage = stage;
+    return refusal;
+}
+
+ExportFileResult Written(ExportFileResult result, const std::filesystem::path& path, std::string_view bytes) {
+    if (const std::optional<FileFailure> failure = WriteFileAtomicallyOrFail(path, bytes))
+        Refuse(result, RefusalOf(*failure));
+    else
+        result.ok = true;
+    return result;
+}
+
+}  // namespace
 
 std::optional<ChartFormat> FormatOfPath(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
@@ -24,19 +42,19 @@ ImportResult ImportChartFile(const std::filesystem::path& path, int chartNumber)
     ImportResult result;
     const auto format = FormatOfPath(path);
     if (!format) {
-        result.error = path.string() + ": not a .ptn, .ssc, .sm or .ucs file";
+        Refuse(result, About(path, {RefusalCode::NotAChartFile}));
         return result;
     }
     if (*format == ChartFormat::Ptn) {
         std::string why;
         result.ok = result.chart.LoadChart(path, &why);
-        if (!result.ok) result.error = path.string() + ": not a valid chart: " + why;
+        if (!result.ok) Refuse(result, About(path, {RefusalCode::NotAValidPtn, {why}}));
         return result;
     }
-    std::string error;
-    const auto bytes = ReadWholeFile(path, kMaxExchangeFileBytes, &error);
+    FileFailure failure;
+    const auto bytes = ReadWholeFileOrFail(path, kMaxExchangeFileBytes, &failure);
     if (!bytes) {
-        result.error = error;
+        Refuse(result, RefusalOf(failure));
         return result;
     }
     if (*format == ChartFormat::Ssc) {
@@ -48,7 +66,7 @@ ImportResult ImportChartFile(const std::filesystem::path& path, int chartNumber)
         // A .ucs file holds no title; its name is the song's number.
         if (result.ok) result.chart.Song.TITLE = FromUtf8(path.stem().string());
     }
-    if (!result.ok) result.error = path.string() + ": " + result.error;
+    if (!result.ok) Refuse(result, About(path, *result.refusal));
     return result;
 }
 
@@ -56,17 +74,17 @@ ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::
     ExportFileResult result;
     const auto format = FormatOfPath(path);
     if (!format) {
-        result.error = path.string() + ": not a .ptn, .ssc or .ucs file";
+        Refuse(result, About(path, {RefusalCode::NotAnExportFormat}));
         return result;
     }
     if (*format == ChartFormat::Sm) {
-        result.error = path.string() + ": charts are exported as .ssc, which StepMania reads in place of .sm";
+        Refuse(result, About(path, {RefusalCode::SmNotWritten}));
         return result;
     }
     if (*format == ChartFormat::Ptn) {
         const SaveResult saved = chart.SaveChart(path);
         result.ok = saved.ok;
-        result.error = saved.error;
+        if (saved.failure) Refuse(result, RefusalOf(*saved.failure));
         for (const char* tag : FieldsSavedOtherwise(chart.Song))
             result.warnings.push_back({NoticeCode::HeaderFieldWrittenOtherwise, {tag}});
         if (saved.replacedCharacters > 0)
@@ -75,8 +93,8 @@ ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::
     }
     ExportResult text = *format == ChartFormat::Ssc ? WriteSsc(chart) : WriteUcs(chart);
     result.warnings = std::move(text.warnings);
-    if (!text.error.empty()) {
-        result.error = path.string() + ": the format cannot hold this chart: " + text.error;
+    if (text.refusal) {
+        Refuse(result, About(path, *text.refusal, HoldingStage::Writing));
         return result;
     }
     // The writer refuses what it knows the reader refuses; reading its output
@@ -84,42 +102,39 @@ ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::
     // own import would refuse.
     const ImportResult back = *format == ChartFormat::Ssc ? ReadSsc(text.bytes) : ReadUcs(text.bytes);
     if (!back.ok) {
-        result.error = path.string() + ": the format cannot hold this chart: " + back.error;
+        Refuse(result, About(path, *back.refusal, HoldingStage::ReadingBack));
         return result;
     }
-    result.error = WriteFileAtomically(path, text.bytes);
-    result.ok = result.error.empty();
-    return result;
+    return Written(std::move(result), path, text.bytes);
 }
 
 ExportFileResult ExportSongPackFile(const std::vector<const ChartData*>& charts, const std::filesystem::path& path) {
     ExportFileResult result;
     if (FormatOfPath(path) != ChartFormat::Ssc) {
-        result.error = path.string() + ": a song pack is written as .ssc";
+        Refuse(result, About(path, {RefusalCode::PackNotSsc}));
         return result;
     }
     ExportResult text = WriteSscPack(charts);
     result.warnings = std::move(text.warnings);
-    if (!text.error.empty()) {
-        result.error = path.string() + ": the format cannot hold this chart: " + text.error;
+    if (text.refusal) {
+        Refuse(result, About(path, *text.refusal, HoldingStage::Writing));
         return result;
     }
     const Simfile back(text.bytes, SimfileKind::Ssc);
     if (back.PumpCharts().size() != charts.size()) {
-        result.error = path.string() + ": the pack does not read back as " + std::to_string(charts.size()) + " charts";
+        Refuse(result, About(path, {RefusalCode::PackDoesNotReadBack, {std::to_string(charts.size())}}));
         return result;
     }
     for (const ChartSummary& chart : back.PumpCharts()) {
         const ImportResult read = back.Read(chart.number);
         if (!read.ok) {
-            result.error = path.string() + ": the format cannot hold chart " + std::to_string(chart.number) + ": " +
-                           read.error;
+            Refusal refusal = *read.refusal;
+            refusal.chart = chart.number;
+            Refuse(result, About(path, std::move(refusal), HoldingStage::ReadingBack));
             return result;
         }
     }
-    result.error = WriteFileAtomically(path, text.bytes);
-    result.ok = result.error.empty();
-    return result;
+    return Written(std::move(result), path, text.bytes);
 }
 
 }  // namespace stepwright::exchange

@@ -24,7 +24,8 @@ ImportResult ImportChartFile(const std::filesystem::path& path, int chartNumber 
 
 struct ExportFileResult {
     bool ok = false;
-    std::string error;
+    std::string error;  // in English
+    std::optional<Refusal> refusal;  // the same as a fact
     std::vector<Notice> warnings;
 };
 // Writes atomically in the format the name gives (.sm is not written).

@@ -4,6 +4,8 @@
 // refused.
 
 #include "core/exchange/exchange_notice.h"
+#include "core/exchange/exchange_refusal.h"
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,8 @@ namespace stepwright::exchange {
 
 struct ImportResult {
     bool ok = false;
-    std::string error;  // why the input is refused, when not ok
+    std::string error;  // why the input is refused, when not ok, in English
+    std::optional<Refusal> refusal;  // the same as a fact
     ChartData chart;
     std::vector<Notice> warnings;
 };
@@ -23,6 +26,7 @@ struct ExportResult {
     std::vector<Notice> warnings;
     // Why the chart cannot be written so that it reads back; no bytes then.
     std::string error;
+    std::optional<Refusal> refusal;
 };
 
 // Files larger than this are refused before they are read: the longest

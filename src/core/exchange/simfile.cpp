@@ -96,12 +96,11 @@ std::string Simfile::Title() const { return TrimmedTag(song_, "TITLE"); }
 ImportResult Simfile::Read(int number) const {
     ImportResult result;
     if (pump_.empty()) {
-        result.error = "the file holds no pump-single or pump-double chart";
+        Refuse(result, {RefusalCode::NoPumpChart});
         return result;
     }
     if (number < 0 || static_cast<size_t>(number) > pump_.size()) {
-        result.error = "the file holds " + std::to_string(pump_.size()) + " pump charts; there is no chart " +
-                       std::to_string(number);
+        Refuse(result, {RefusalCode::NoSuchChart, {std::to_string(pump_.size()), std::to_string(number)}});
         return result;
     }
     const size_t chosen = number == 0 ? 0 : static_cast<size_t>(number - 1);

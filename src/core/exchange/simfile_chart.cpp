@@ -141,9 +141,12 @@ private:
         std::string value;
         size_t line = 0;
     };
-    bool Refuse(std::string why) {
-        result_.error = std::move(why);
+    bool Refuse(Refusal why) {
+        exchange::Refuse(result_, std::move(why));
         return false;
+    }
+    bool Refuse(RefusalCode code, std::vector<std::string> args, size_t line) {
+        return Refuse({code, std::move(args), line});
     }
     void Warn(NoticeCode code, std::vector<std::string> args = {}) { result_.warnings.push_back({code, std::move(args)}); }
     void Warn(NoticeCode code, size_t count) { Warn(code, {std::to_string(count)}); }
@@ -178,9 +181,11 @@ bool SscReader::ReadList(const char* name, std::vector<TimingEntry>& entries, si
     TagRef tag = TagOf(name);
     // Older .sm files call stops freezes.
     if (kind_ == SimfileKind::Sm && std::string(name) == "STOPS" && Trimmed(tag.value).empty()) tag = TagOf("FREEZES");
-    std::string error;
-    if (!ParseTimingList(name, tag.value, 1, kMaxPosition, entries, &error, negativeBeats))
-        return Refuse("line " + std::to_string(tag.line) + ": " + error);
+    Refusal refusal;
+    if (!ParseTimingList(name, tag.value, 1, kMaxPosition, entries, &refusal, negativeBeats)) {
+        refusal.line = tag.line;
+        return Refuse(std::move(refusal));
+    }
     return true;
 }
 
@@ -190,8 +195,7 @@ bool SscReader::ReadSpans(const char* name, std::vector<Span>& spans) {
     for (const TimingEntry& entry : entries) {
         const long double length = std::round(entry.values[0] * 48);
         if (length < 0)
-            return Refuse("line " + std::to_string(TagOf(name).line) + ": #" + name + " at beat " +
-                          BeatText(entry.position) + " has a negative length");
+            return Refuse(RefusalCode::NegativeLength, {name, BeatText(entry.position)}, TagOf(name).line);
         spans.push_back({entry.position, entry.position + static_cast<int64_t>(std::min<long double>(length, kMaxPosition))});
     }
     spans = MergedSpans(std::move(spans));
@@ -211,18 +215,16 @@ bool SscReader::ReadTiming(Timing& timing) {
     }
     for (const TimingEntry& bpm : timing.bpms)
         if (!(bpm.values[0] > 0))
-            return Refuse("line " + std::to_string(TagOf("BPMS").line) + ": the tempo " + ValueText(bpm.values[0]) +
-                          " at beat " + BeatText(bpm.position) + " is not above 0 (negative tempos as warps are not read)");
+            return Refuse(RefusalCode::TempoNotAboveZero, {ValueText(bpm.values[0]), BeatText(bpm.position)},
+                          TagOf("BPMS").line);
     for (const char* name : {"STOPS", "DELAYS"})
         for (const TimingEntry& pause : std::string(name) == "STOPS" ? timing.stops : timing.delays)
             if (pause.values[0] < 0 || pause.values[0] * 1000 > kMaxMilliseconds)
-                return Refuse("line " + std::to_string(TagOf(name).line) + ": a pause of " + ValueText(pause.values[0]) +
-                              " s at beat " + BeatText(pause.position) +
-                              " is not between 0 and a day (negative pauses as warps are not read)");
+                return Refuse(RefusalCode::PauseOutOfRange, {ValueText(pause.values[0]), BeatText(pause.position)},
+                              TagOf(name).line);
     for (const TimingEntry& tick : timing.ticks)
         if (tick.values[0] < 0 || tick.values[0] > 48 || tick.values[0] != static_cast<int64_t>(tick.values[0]))
-            return Refuse("line " + std::to_string(TagOf("TICKCOUNTS").line) + ": a tick count of " +
-                          ValueText(tick.values[0]) + " is not a whole number from 0 to 48");
+            return Refuse(RefusalCode::TickCountOutOfRange, {ValueText(tick.values[0])}, TagOf("TICKCOUNTS").line);
 
     struct Dropped {
         const char* tag;
@@ -313,7 +315,7 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     TimedChart timed;
     std::vector<int64_t> positions;
     if (!LayRows(needed, changes, timing, timed, positions))
-        return Refuse("the chart would need more than " + std::to_string(kMaxRows) + " rows");
+        return Refuse({RefusalCode::RowsNeededOverLimit, {std::to_string(kMaxRows)}});
     const auto rowOf = [&](int64_t position) {
         return static_cast<size_t>(std::lower_bound(positions.begin(), positions.end(), position) - positions.begin());
     };
@@ -331,7 +333,7 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     if (!between.empty()) {
         needed.insert(needed.end(), between.begin(), between.end());
         if (!LayRows(needed, changes, timing, timed, positions))
-            return Refuse("the chart would need more than " + std::to_string(kMaxRows) + " rows");
+            return Refuse({RefusalCode::RowsNeededOverLimit, {std::to_string(kMaxRows)}});
     }
     for (const NoteEvent& tap : taps) timed.rows[rowOf(tap.position)].notes[static_cast<size_t>(tap.column)] = L'1';
     std::vector<size_t> touching;
@@ -349,7 +351,7 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     const TagRef offsetTag = TagOf("OFFSET");
     const auto offset = ParseDecimal(Trimmed(offsetTag.value).empty() ? "0" : offsetTag.value);
     if (!offset || std::fabs(*offset * 1000) > kMaxMilliseconds)
-        return Refuse("line " + std::to_string(offsetTag.line) + ": #OFFSET is not a number of seconds within a day");
+        return Refuse(RefusalCode::OffsetOutOfRange, {}, offsetTag.line);
     timed.startMs = -*offset * 1000;
     for (const TimingEntry& stop : stops) timed.rows[rowOf(stop.position)].pauseMs += stop.values[0] * 1000;
     for (const TimingEntry& delay : delays) {
@@ -371,8 +373,8 @@ ImportResult SscReader::Read() {
     const std::string stepsType(Trimmed(Tag("STEPSTYPE")));
     const int columns = stepsType == "pump-double" ? 10 : 5;
     SimfileNotes notes = ReadSimfileNotes(Tag("NOTES"), columns, chart_.notesLine);
-    if (!notes.error.empty()) {
-        result_.error = notes.error;
+    if (notes.refusal) {
+        Refuse(std::move(*notes.refusal));
         return result_;
     }
     result_.warnings = std::move(notes.warnings);

@@ -62,8 +62,7 @@ SimfileNotes ReadSimfileNotes(std::string_view text, int columns, size_t firstLi
         else measures.emplace_back();
         text = text.substr(end + 1);
         if (static_cast<int64_t>(measures.size()) > kMaxMeasures) {
-            out.error = "line " + std::to_string(fileLine) + ": the chart has more than " +
-                        std::to_string(kMaxMeasures) + " measures";
+            out.refusal = Refusal(RefusalCode::TooManyMeasures, {std::to_string(kMaxMeasures)}, fileLine);
             return out;
         }
     }
@@ -78,9 +77,9 @@ SimfileNotes ReadSimfileNotes(std::string_view text, int columns, size_t firstLi
         for (size_t l = 0; l < lines.size(); ++l) {
             const Cells cells = CellsOf(lines[l].text);
             if (static_cast<int>(cells.codes.size()) < columns) {
-                out.error = "line " + std::to_string(lines[l].fileLine) + ": measure " + std::to_string(m + 1) +
-                            " has a line of " + std::to_string(cells.codes.size()) + " columns; the chart needs " +
-                            std::to_string(columns);
+                out.refusal = Refusal(RefusalCode::NarrowLine,
+                                      {std::to_string(m + 1), std::to_string(cells.codes.size()), std::to_string(columns)},
+                                      lines[l].fileLine);
                 return out;
             }
             if (static_cast<int>(cells.codes.size()) > columns && firstWide == 0) firstWide = lines[l].fileLine;

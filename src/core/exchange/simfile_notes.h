@@ -3,7 +3,9 @@
 // one bracketed note) per panel, read into note events on StepMania's grid.
 
 #include "core/exchange/exchange_notice.h"
+#include "core/exchange/exchange_refusal.h"
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +25,7 @@ struct NoteEvent {
 struct SimfileNotes {
     std::vector<NoteEvent> events;
     std::vector<Notice> warnings;
-    std::string error;  // why the notes are refused; names the file line
+    std::optional<Refusal> refusal;  // why the notes are refused; names the file line
 };
 
 // firstLine is the file line the text starts on, for messages.

@@ -3,6 +3,7 @@
 // one chart and a song pack of several are written by the same code.
 
 #include "core/exchange/exchange_notice.h"
+#include "core/exchange/exchange_refusal.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace stepwright::exchange {
 
 struct SscChartText {
     // Why the chart cannot be written so that it reads back; nothing else is set then.
-    std::string error;
+    std::optional<Refusal> refusal;
     std::vector<Notice> warnings;
     std::wstring title;     // as the song tags hold it
     std::wstring songFile;

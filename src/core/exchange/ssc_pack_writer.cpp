@@ -26,18 +26,18 @@ std::vector<std::string> Descriptions(const std::vector<SscChartText>& texts) {
 ExportResult WriteSscPack(const std::vector<const ChartData*>& charts) {
     ExportResult result;
     if (charts.empty()) {
-        result.error = "a song pack needs at least one chart";
+        Refuse(result, {RefusalCode::EmptyPack});
         return result;
     }
     std::vector<SscChartText> texts;
     for (size_t i = 0; i < charts.size(); ++i) {
         SscChartText text = SscTextOf(*charts[i]);
-        const std::string which = "chart " + std::to_string(i + 1) + ": ";
-        if (!text.error.empty()) {
-            result.error = which + text.error;
+        const int number = static_cast<int>(i + 1);
+        if (text.refusal) {
+            text.refusal->chart = number;
+            Refuse(result, std::move(*text.refusal));
             return result;
         }
-        const int number = static_cast<int>(i + 1);
         for (Notice warning : text.warnings) {
             warning.chart = number;
             result.warnings.push_back(std::move(warning));

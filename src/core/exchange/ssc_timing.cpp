@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "core/exchange/decimal_text.h"
+#include "core/exchange/exchange_refusal.h"
 
 namespace stepwright::exchange {
 
 bool ParseTimingList(std::string_view tag, std::string_view text, size_t valueCount, int64_t maxPosition,
-                     std::vector<TimingEntry>& entries, std::string* error, size_t* negativeBeats) {
+                     std::vector<TimingEntry>& entries, Refusal* refusal, size_t* negativeBeats) {
     entries.clear();
-    const auto refuse = [&](std::string_view entry, const std::string& why) {
-        if (error) *error = "#" + std::string(tag) + ": \"" + std::string(Trimmed(entry).substr(0, 40)) + "\" " + why;
+    const auto refuse = [&](std::string_view entry, RefusalCode why) {
+        if (refusal) *refusal = {why, {std::string(tag), std::string(Trimmed(entry).substr(0, 40))}};
         return false;
     };
     while (!text.empty()) {
@@ -25,20 +26,20 @@ bool ParseTimingList(std::string_view tag, std::string_view text, size_t valueCo
             parts.push_back(rest.substr(0, equals));
         parts.push_back(rest);
         if (parts.size() < valueCount + 1)
-            return refuse(entry, "is not beat=" + std::string(valueCount > 1 ? "values" : "value"));
+            return refuse(entry, valueCount > 1 ? RefusalCode::EntryNotBeatValues : RefusalCode::EntryNotBeatValue);
         const auto beat = ParseDecimal(parts[0]);
-        if (!beat) return refuse(entry, "has no beat number");
+        if (!beat) return refuse(entry, RefusalCode::EntryWithoutBeat);
         const long double position = std::round(*beat * 48);
         if (position < 0 && negativeBeats) {
             ++*negativeBeats;
             continue;
         }
         if (position < 0 || position > static_cast<long double>(maxPosition))
-            return refuse(entry, "lies outside the chart's beats");
+            return refuse(entry, RefusalCode::EntryOutsideChart);
         TimingEntry parsed{static_cast<int64_t>(position), {}};
         for (size_t i = 1; i <= valueCount; ++i) {
             const auto value = ParseDecimal(parts[i]);
-            if (!value) return refuse(entry, "has a value that is not a number");
+            if (!value) return refuse(entry, RefusalCode::EntryValueNotNumber);
             parsed.values.push_back(*value);
         }
         entries.push_back(std::move(parsed));

@@ -68,7 +68,7 @@ SscChartText SscTextOf(const ChartData& chart) {
     SscChartText result;
     const ChartTimeline timeline = ReadTimeline(chart);
     if (auto beyond = BeyondExchangeLimits(timeline)) {
-        result.error = *beyond;
+        result.refusal = std::move(beyond);
         return result;
     }
     ChartNotes notes = ReadNotes(chart);
@@ -173,8 +173,8 @@ ExportResult WriteSsc(const ChartData& chart) {
     ExportResult result;
     SscChartText text = SscTextOf(chart);
     result.warnings = std::move(text.warnings);
-    if (!text.error.empty()) {
-        result.error = std::move(text.error);
+    if (text.refusal) {
+        Refuse(result, std::move(*text.refusal));
         return result;
     }
     result.bytes = "#VERSION:0.83;\n" + text.songTags + text.timingTags + "\n" + SscNoteData(text, "Stepwright", "");

@@ -21,22 +21,24 @@ struct Block {
     bool hasBpm = false, hasSplit = false;
 };
 
-std::string LineRef(size_t line) { return "line " + std::to_string(line) + ": "; }
-
 }  // namespace
 
 ImportResult ReadUcs(std::string_view bytes) {
     ImportResult result;
-    const auto refuse = [&](std::string why) {
-        result.error = std::move(why);
+    size_t lineNumber = 0, touching = 0;
+    const auto refuse = [&](Refusal why) {
+        Refuse(result, std::move(why));
         result.warnings.clear();
         return result;
+    };
+    // About the line being read.
+    const auto refuseLine = [&](RefusalCode code, std::vector<std::string> args = {}) {
+        return refuse({code, std::move(args), lineNumber});
     };
     int columns = 0;
     TimedChart timed;
     Block block;
     bool inRows = false;
-    size_t lineNumber = 0, touching = 0;
     long double pendingDelay = 0;  // a block's Delay waits for its first row
     while (!bytes.empty()) {
         const size_t end = bytes.find('\n');
@@ -46,7 +48,7 @@ ImportResult ReadUcs(std::string_view bytes) {
         if (line.empty()) continue;
         if (line[0] == ':') {
             const size_t equals = line.find('=');
-            if (equals == std::string_view::npos) return refuse(LineRef(lineNumber) + "a header line without '='");
+            if (equals == std::string_view::npos) return refuseLine(RefusalCode::UcsHeaderWithoutEquals);
             const std::string_view key = Trimmed(line.substr(1, equals - 1)), value = Trimmed(line.substr(equals + 1));
             // A block header after rows starts the next block, which keeps
             // the tempo and Split of the one before unless it sets its own.
@@ -55,40 +57,38 @@ ImportResult ReadUcs(std::string_view bytes) {
             if (key == "Mode") {
                 if (value == "Single") columns = 5;
                 else if (value == "Double") columns = 10;
-                else return refuse(LineRef(lineNumber) + "the mode \"" + std::string(value.substr(0, 20)) +
-                                   "\" is neither Single nor Double");
+                else return refuseLine(RefusalCode::UcsUnknownMode, {std::string(value.substr(0, 20))});
             } else if (key == "BPM") {
                 const auto bpm = ParseDecimal(value);
-                if (!bpm || !(*bpm > 0) || *bpm > kMaxRowsPerMinute) return refuse(LineRef(lineNumber) + "the BPM is not a number above 0");
+                if (!bpm || !(*bpm > 0) || *bpm > kMaxRowsPerMinute) return refuseLine(RefusalCode::UcsBpmNotAboveZero);
                 block.bpm = *bpm;
                 block.hasBpm = true;
             } else if (key == "Delay") {
                 const auto delay = ParseDecimal(value);
-                if (!delay || std::fabs(*delay) > kMaxMilliseconds) return refuse(LineRef(lineNumber) + "the Delay is not a number of milliseconds within a day");
+                if (!delay || std::fabs(*delay) > kMaxMilliseconds) return refuseLine(RefusalCode::UcsDelayOutOfRange);
                 pendingDelay += *delay;
             } else if (key == "Split") {
                 const auto split = ParseWhole(value, 1, kMaxSplit);
-                if (!split) return refuse(LineRef(lineNumber) + "the Split is not a whole number from 1 to " + std::to_string(kMaxSplit));
+                if (!split) return refuseLine(RefusalCode::UcsSplitOutOfRange, {std::to_string(kMaxSplit)});
                 block.split = *split;
                 block.hasSplit = true;
             } else if (key == "Beat") {
-                if (!ParseWhole(value, 1, 1000)) return refuse(LineRef(lineNumber) + "the Beat is not a whole number from 1 to 1000");
+                if (!ParseWhole(value, 1, 1000)) return refuseLine(RefusalCode::UcsBeatOutOfRange);
             } else {
                 result.warnings.push_back({NoticeCode::UcsHeaderLeftOut, {std::string(key.substr(0, 30))}, static_cast<int>(lineNumber)});
             }
             continue;
         }
-        if (columns == 0) return refuse(LineRef(lineNumber) + "rows before :Mode=Single or :Mode=Double");
-        if (!block.hasBpm || !block.hasSplit) return refuse(LineRef(lineNumber) + "rows before the block's :BPM and :Split");
+        if (columns == 0) return refuseLine(RefusalCode::UcsRowsBeforeMode);
+        if (!block.hasBpm || !block.hasSplit) return refuseLine(RefusalCode::UcsRowsBeforeTempo);
         if (static_cast<int>(line.size()) != columns)
-            return refuse(LineRef(lineNumber) + "a row of " + std::to_string(line.size()) + " characters; the mode needs " +
-                          std::to_string(columns));
-        if (timed.rows.size() >= static_cast<size_t>(kMaxRows)) return refuse("the chart has more than " + std::to_string(kMaxRows) + " rows");
+            return refuseLine(RefusalCode::UcsRowWidth, {std::to_string(line.size()), std::to_string(columns)});
+        if (timed.rows.size() >= static_cast<size_t>(kMaxRows)) return refuse({RefusalCode::RowsOverLimit, {std::to_string(kMaxRows)}});
         if (!inRows) {
             // The pause before the block's first row: the lead-in for the
             // first block, a pause after the row before for later ones.
             if (timed.rows.empty()) timed.startMs += pendingDelay;
-            else if (pendingDelay < 0) return refuse(LineRef(lineNumber) + "a negative Delay inside the chart cannot be held");
+            else if (pendingDelay < 0) return refuseLine(RefusalCode::UcsNegativeDelayInside);
             else timed.rows.back().pauseMs += pendingDelay;
             pendingDelay = 0;
             inRows = true;
@@ -96,11 +96,10 @@ ImportResult ReadUcs(std::string_view bytes) {
         // Our writer rounds BPM to nine decimals: allow for that at the limit.
         const long double rowsPerMinute = block.bpm * static_cast<long double>(block.split);
         if (rowsPerMinute > kMaxRowsPerMinute + 1e-3L)
-            return refuse(LineRef(lineNumber) + "the block's BPM x Split gives more than " +
-                          std::to_string(static_cast<int64_t>(kMaxRowsPerMinute)) + " rows a minute");
+            return refuseLine(RefusalCode::UcsRowsTooFast, {std::to_string(static_cast<int64_t>(kMaxRowsPerMinute))});
         // Like a pause, a row may last a day at most.
         if (rowsPerMinute * kMaxMilliseconds < 60000)
-            return refuse(LineRef(lineNumber) + "the block's BPM x Split gives rows longer than a day");
+            return refuseLine(RefusalCode::UcsRowsTooSlow);
         TimedRow row;
         row.tick = static_cast<int32_t>(block.split);
         row.rowsPerMinute = rowsPerMinute;
@@ -117,13 +116,12 @@ ImportResult ReadUcs(std::string_view bytes) {
                 case 'H':
                 case 'W': row.notes[c] = L'4'; break;
                 default:
-                    return refuse(LineRef(lineNumber) + "the character '" + std::string(1, code) +
-                                  "' is none of . X M H W");
+                    return refuseLine(RefusalCode::UcsUnknownCharacter, {std::string(1, code)});
             }
         }
         timed.rows.push_back(row);
     }
-    if (columns == 0) return refuse("the file has no :Mode=Single or :Mode=Double line");
+    if (columns == 0) return refuse({RefusalCode::UcsNoMode});
     if (pendingDelay > 0 && !timed.rows.empty()) timed.rows.back().pauseMs += pendingDelay;
     if (touching > 0)
         result.warnings.push_back({NoticeCode::UcsTouchingHolds, {std::to_string(touching)}});

@@ -28,7 +28,7 @@ ExportResult WriteUcs(const ChartData& chart) {
     ExportResult result;
     const ChartTimeline timeline = ReadTimeline(chart);
     if (auto beyond = BeyondExchangeLimits(timeline)) {
-        result.error = *beyond;
+        Refuse(result, std::move(*beyond));
         return result;
     }
     ChartNotes notes = ReadNotes(chart);
