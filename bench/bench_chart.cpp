@@ -19,9 +19,11 @@ ChartData GeneratedChart(int rows, int commandCount) {
         if (r % 64 < 8) row[2] = L'4';
         chart.StepRows.push_back(row);
     }
-    const wchar_t* commands[] = {L"|B150|", L"|T8|", L"#BPM:133.33;", L"|T4|", L"|D250|", L"#DELAYBEAT:2;"};
+    const wchar_t* commands[] = {L"|B150|", L"|T8|",   L"#BPM:133.33;",
+                                 L"|T4|",   L"|D250|", L"#DELAYBEAT:2;"};
     for (int c = 0; c < commandCount; ++c)
-        chart.RowCommands[static_cast<int32_t>(int64_t{c} * rows / commandCount)].push_back(commands[c % 6]);
+        chart.RowCommands[static_cast<int32_t>(int64_t{c} * rows / commandCount)].push_back(
+            commands[c % 6]);
     return chart;
 }
 
@@ -30,7 +32,9 @@ double MedianMilliseconds(int runs, const std::function<void()>& work) {
     for (int i = 0; i < runs; ++i) {
         auto start = std::chrono::steady_clock::now();
         work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];

@@ -34,8 +34,8 @@ void RunProcess(std::vector<std::string> arguments) {
     argv.push_back(nullptr);
     pid_t pid = 0;
     int status = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0 || ::waitpid(pid, &status, 0) != pid ||
-        !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0 ||
+        ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s failed\n", argv[0]);
         std::abort();
     }
@@ -46,7 +46,8 @@ void RunProcess(std::vector<std::string> arguments) {
 
 int main() {
     const ChartData chart = GeneratedChart(200'000, 2'000);
-    const auto folder = std::filesystem::temp_directory_path() / ("stepwright-bench-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("stepwright-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto path = folder / "chart.ptn";
     const std::string bytes = chart.SaveChartBytes();
@@ -62,13 +63,16 @@ int main() {
         if (!opened.LoadChart(path)) std::abort();
     });
     const int processRuns = 31;
-    double coldCheck = MedianMilliseconds(processRuns, [&] { RunProcess({STEPWRIGHT_CLI, "check", path.string()}); });
+    double coldCheck = MedianMilliseconds(processRuns, [&] {
+        RunProcess({STEPWRIGHT_CLI, "check", path.string()});
+    });
     double coldIconv = MedianMilliseconds(processRuns, [&] {
         RunProcess({"/usr/bin/iconv", "-f", "CP949", "-t", "WCHAR_T", path.string()});
     });
-    std::printf("cold open 200000 rows: first open in this process %.1f ms; fresh stepwright-cli check %.1f ms; "
-                "fresh iconv -f CP949 -t WCHAR_T %.1f ms; ratio %.2f (target <= 3)\n",
-                firstOpen, coldCheck, coldIconv, coldCheck / coldIconv);
+    std::printf(
+        "cold open 200000 rows: first open in this process %.1f ms; fresh stepwright-cli check %.1f ms; "
+        "fresh iconv -f CP949 -t WCHAR_T %.1f ms; ratio %.2f (target <= 3)\n",
+        firstOpen, coldCheck, coldIconv, coldCheck / coldIconv);
 
     double decodeOnly = MedianMilliseconds(runs, [&] {
         auto read = ReadWholeFile(path, 1u << 30, nullptr);
@@ -79,8 +83,9 @@ int main() {
         ChartData opened;
         if (!opened.LoadChart(path)) std::abort();
     });
-    std::printf("warm open 200000 rows: %.1f ms; read+decode (text mode) only: %.1f ms; ratio %.2f (target <= 3)\n", open,
-                decodeOnly, open / decodeOnly);
+    std::printf(
+        "warm open 200000 rows: %.1f ms; read+decode (text mode) only: %.1f ms; ratio %.2f (target <= 3)\n",
+        open, decodeOnly, open / decodeOnly);
 
     const std::wstring wide = *DecodeCp949(bytes);
     const auto copyPath = folder / "copy.ptn";
@@ -90,21 +95,23 @@ int main() {
     double save = MedianMilliseconds(runs, [&] {
         if (!chart.SaveChart(copyPath).ok) std::abort();
     });
-    std::printf("save 200000 rows: %.1f ms; encode+write only: %.1f ms; ratio %.2f (target <= 2)\n", save,
-                encodeOnly, save / encodeOnly);
+    std::printf("save 200000 rows: %.1f ms; encode+write only: %.1f ms; ratio %.2f (target <= 2)\n",
+                save, encodeOnly, save / encodeOnly);
 
     for (uint32_t speed : {1u, 3u, 8u}) {
         LayoutOptions options{speed, true, 768};
         double layout = MedianMilliseconds(runs, [&] {
             std::set<uint32_t> ends;
             RowLayout rows;
-            if (!BuildRowLayout(chart, options, ends, rows) || rows.size() != chart.StepRows.size()) std::abort();
+            if (!BuildRowLayout(chart, options, ends, rows) || rows.size() != chart.StepRows.size())
+                std::abort();
         });
         double width = MedianMilliseconds(runs, [&] {
             if (GetContentWidth(chart, options) <= 0) std::abort();
         });
-        std::printf("layout 200000 rows, speed %u, height 768: BuildRowLayout %.2f ms, GetContentWidth %.2f ms\n",
-                    speed, layout, width);
+        std::printf(
+            "layout 200000 rows, speed %u, height 768: BuildRowLayout %.2f ms, GetContentWidth %.2f ms\n",
+            speed, layout, width);
     }
     std::filesystem::remove_all(folder);
     return 0;

@@ -38,10 +38,12 @@ std::string GeneratedChart(int number, std::mt19937& random) {
     std::string out = "\n#NOTEDATA:;\n#STEPSTYPE:";
     out += doubles ? "pump-double" : "pump-single";
     const char* const difficulties[] = {"Beginner", "Easy", "Medium", "Hard", "Challenge", "Edit"};
-    out += ";\n#DIFFICULTY:" + std::string(difficulties[number % 6]) + ";\n#METER:" + std::to_string(1 + number % 27) +
-           ";\n#DESCRIPTION:generated " + std::to_string(number) + ";\n";
+    out += ";\n#DIFFICULTY:" + std::string(difficulties[number % 6]) +
+           ";\n#METER:" + std::to_string(1 + number % 27) + ";\n#DESCRIPTION:generated " +
+           std::to_string(number) + ";\n";
     if (number % 3 == 0)
-        out += "#BPMS:0=" + std::to_string(120 + number) + ",64=" + std::to_string(180 + number) + ";\n#STOPS:32=0.25;\n";
+        out += "#BPMS:0=" + std::to_string(120 + number) + ",64=" + std::to_string(180 + number) +
+               ";\n#STOPS:32=0.25;\n";
     out += "#NOTES:\n";
     std::vector<int> holdLeft(static_cast<size_t>(columns), 0);
     for (int measure = 0; measure < measures; ++measure) {
@@ -91,30 +93,35 @@ Measured RunTimed(const std::vector<std::string>& arguments, const std::filesyst
             std::string clock = line.substr(line.find("): ") + 3);
             double seconds = 0;
             std::stringstream parts(clock);
-            for (std::string part; std::getline(parts, part, ':');) seconds = seconds * 60 + std::stod(part);
+            for (std::string part; std::getline(parts, part, ':');)
+                seconds = seconds * 60 + std::stod(part);
             measured.seconds = seconds;
         }
     }
     return measured;
 }
 
-Measured MedianRun(int runs, const std::vector<std::string>& arguments, const std::filesystem::path& report) {
+Measured MedianRun(int runs, const std::vector<std::string>& arguments,
+                   const std::filesystem::path& report) {
     std::vector<Measured> all;
     for (int i = 0; i < runs; ++i) all.push_back(RunTimed(arguments, report));
-    std::sort(all.begin(), all.end(), [](const Measured& a, const Measured& b) { return a.seconds < b.seconds; });
+    std::sort(all.begin(), all.end(),
+              [](const Measured& a, const Measured& b) { return a.seconds < b.seconds; });
     return all[all.size() / 2];
 }
 
 }  // namespace
 
 int main() {
-    const auto folder = std::filesystem::temp_directory_path() / ("stepwright-bench-all-" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("stepwright-bench-all-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto song = folder / "generated.ssc";
     {
         std::mt19937 random(20261217);
-        std::string text = "#VERSION:0.83;\n#TITLE:Generated Pack;\n#MUSIC:generated.ogg;\n#OFFSET:-0.1;\n"
-                           "#BPMS:0=150;\n#TICKCOUNTS:0=4;\n";
+        std::string text =
+            "#VERSION:0.83;\n#TITLE:Generated Pack;\n#MUSIC:generated.ogg;\n#OFFSET:-0.1;\n"
+            "#BPMS:0=150;\n#TICKCOUNTS:0=4;\n";
         for (int number = 1; number <= kCharts; ++number) text += GeneratedChart(number, random);
         std::ofstream(song, std::ios::binary) << text;
     }
@@ -127,12 +134,15 @@ int main() {
     std::printf("generated %.1f MB, %zu pump charts\n", megabytes, listing.charts.size());
 
     const auto report = folder / "time.txt";
-    const Measured all = MedianRun(3, {STEPWRIGHT_CLI, "convert", song.string(), (folder / "all").string(), "--all"}, report);
+    const Measured all = MedianRun(
+        3, {STEPWRIGHT_CLI, "convert", song.string(), (folder / "all").string(), "--all"}, report);
     size_t written = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder / "all")) written += entry.is_regular_file();
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "all"))
+        written += entry.is_regular_file();
     const double share = all.seconds / kCharts;
-    std::printf("convert --all (fresh process, median of 3): %.2f s, peak %.1f MB, %zu charts written, %.3f s a chart\n",
-                all.seconds, static_cast<double>(all.peakKb) / 1024, written, share);
+    std::printf(
+        "convert --all (fresh process, median of 3): %.2f s, peak %.1f MB, %zu charts written, %.3f s a chart\n",
+        all.seconds, static_cast<double>(all.peakKb) / 1024, written, share);
     if (written != kCharts) return 1;
 
     // The same work in this process, chart by chart: the file parsed once,
@@ -148,26 +158,32 @@ int main() {
     for (const exchange::ChartSummary& chart : file->PumpCharts()) {
         const Clock::time_point start = Clock::now();
         const exchange::ImportResult read = file->Read(chart.number);
-        if (!read.ok || !exchange::ExportChartFile(read.chart, folder / "in-process.ptn").ok) return 1;
+        if (!read.ok || !exchange::ExportChartFile(read.chart, folder / "in-process.ptn").ok)
+            return 1;
         own.push_back(seconds(Clock::now() - start));
     }
-    std::printf("in this process: parsing once %.3f s; reading and writing a chart %.3f to %.3f s\n", parse,
-                *std::min_element(own.begin(), own.end()), *std::max_element(own.begin(), own.end()));
+    std::printf(
+        "in this process: parsing once %.3f s; reading and writing a chart %.3f to %.3f s\n", parse,
+        *std::min_element(own.begin(), own.end()), *std::max_element(own.begin(), own.end()));
 
     bool within = true;
     for (int number : {1, 8, 15, 23, 30}) {
-        const Measured alone = MedianRun(
-            3, {STEPWRIGHT_CLI, "convert", song.string(), "--chart", std::to_string(number), (folder / "one.ptn").string()},
-            report);
+        const Measured alone = MedianRun(3,
+                                         {STEPWRIGHT_CLI, "convert", song.string(), "--chart",
+                                          std::to_string(number), (folder / "one.ptn").string()},
+                                         report);
         // Its share: its own reading and writing and a thirtieth of the
         // parse, or the average of the process, whichever is more.
-        const double inAll = std::max(share, parse / kCharts + own[static_cast<size_t>(number - 1)]);
+        const double inAll =
+            std::max(share, parse / kCharts + own[static_cast<size_t>(number - 1)]);
         const double ratio = inAll / alone.seconds;
         within = within && ratio <= 2;
-        std::printf("chart %2d alone: %.3f s, peak %.1f MB; in --all %.3f s; ratio %.2f (target <= 2)\n", number,
-                    alone.seconds, static_cast<double>(alone.peakKb) / 1024, inAll, ratio);
+        std::printf(
+            "chart %2d alone: %.3f s, peak %.1f MB; in --all %.3f s; ratio %.2f (target <= 2)\n",
+            number, alone.seconds, static_cast<double>(alone.peakKb) / 1024, inAll, ratio);
     }
-    std::printf("%s\n", within ? "every chart measured within 2x" : "A CHART TAKES MORE THAN 2x IN --all");
+    std::printf("%s\n",
+                within ? "every chart measured within 2x" : "A CHART TAKES MORE THAN 2x IN --all");
     std::filesystem::remove_all(folder);
     return within ? 0 : 1;
 }

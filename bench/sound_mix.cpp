@@ -44,15 +44,13 @@ const Song kSongs[] = {
     {"d.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2},
 };
 
-bool writeSong(const std::string& path, const Song& song, double seconds)
-{
+bool writeSong(const std::string& path, const Song& song, double seconds) {
     SF_INFO info{};
     info.samplerate = song.rate;
     info.channels = song.channels;
     info.format = song.format;
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!file)
-        return false;
+    if (!file) return false;
     const long frames = std::lround(seconds * song.rate);
     std::vector<float> block(4096 * static_cast<std::size_t>(song.channels));
     for (long start = 0; start < frames; start += 4096) {
@@ -70,15 +68,13 @@ bool writeSong(const std::string& path, const Song& song, double seconds)
     return true;
 }
 
-double threadSeconds()
-{
+double threadSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-double processSeconds()
-{
+double processSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
@@ -86,8 +82,7 @@ double processSeconds()
 }
 
 // Figures 1 and 2: the engine's pieces driven by hand, as fast as they go.
-void measurePieces(const std::vector<std::string>& paths)
-{
+void measurePieces(const std::vector<std::string>& paths) {
     constexpr int kRate = 44100;
     constexpr std::size_t kBuffer = 1024;
     constexpr double kAudioSeconds = 120.0;
@@ -123,13 +118,15 @@ void measurePieces(const std::vector<std::string>& paths)
         mixing += t2 - t1;
     }
     const double audio = static_cast<double>(buffers * static_cast<long>(kBuffer)) / kRate;
-    std::printf("audio callback, mixing 4 streams:          %6.3f %% of one core\n", 100.0 * mixing / audio);
-    std::printf("decoding and resampling 4 streams:         %6.3f %% of one core\n", 100.0 * decoding / audio);
+    std::printf("audio callback, mixing 4 streams:          %6.3f %% of one core\n",
+                100.0 * mixing / audio);
+    std::printf("decoding and resampling 4 streams:         %6.3f %% of one core\n",
+                100.0 * decoding / audio);
 }
 
 // Figure 3: the real thing on the dummy driver.
-void measureLayer(const std::vector<std::string>& paths, double rate, bool clicks, const char* target)
-{
+void measureLayer(const std::vector<std::string>& paths, double rate, bool clicks,
+                  const char* target) {
     using namespace std::chrono;
     constexpr auto kSpan = seconds(8);
     SoundOptions options;
@@ -144,7 +141,8 @@ void measureLayer(const std::vector<std::string>& paths, double rate, bool click
     double cpu0 = processSeconds();
     auto wall0 = steady_clock::now();
     std::this_thread::sleep_for(seconds(3));
-    const double idleShare = (processSeconds() - cpu0) / duration<double>(steady_clock::now() - wall0).count();
+    const double idleShare =
+        (processSeconds() - cpu0) / duration<double>(steady_clock::now() - wall0).count();
 
     std::vector<std::unique_ptr<SoundStream>> streams;
     for (const auto& path : paths) {
@@ -157,11 +155,11 @@ void measureLayer(const std::vector<std::string>& paths, double rate, bool click
     }
     if (clicks) {
         std::vector<double> times;
-        for (double ms = 0; ms < 30'000; ms += 125)
-            times.push_back(ms);
+        for (double ms = 0; ms < 30'000; ms += 125) times.push_back(ms);
         streams.front()->setClicks(times);
     }
-    std::printf("-- four streams at %.0f %% speed%s\n", rate * 100, clicks ? ", with a click track" : "");
+    std::printf("-- four streams at %.0f %% speed%s\n", rate * 100,
+                clicks ? ", with a click track" : "");
     std::this_thread::sleep_for(milliseconds(300));
     const long long mix0 = SoundSystem::mixNanoseconds();
     cpu0 = processSeconds();
@@ -169,21 +167,25 @@ void measureLayer(const std::vector<std::string>& paths, double rate, bool click
     std::this_thread::sleep_for(kSpan);
     const double wall = duration<double>(steady_clock::now() - wall0).count();
     const double busyShare = (processSeconds() - cpu0) / wall;
-    const double callbackShare = static_cast<double>(SoundSystem::mixNanoseconds() - mix0) * 1e-9 / wall;
-    std::printf("playing for real, audio callback only:     %6.3f %% of one core\n", 100.0 * callbackShare);
-    std::printf("playing for real, whole process:           %6.3f %% of one core (idle device %.3f %%)\n",
-                100.0 * busyShare, 100.0 * idleShare);
-    std::printf("=> they cost                               %6.3f %% of one core (target: at most %s)\n",
-                100.0 * (busyShare - idleShare), target);
+    const double callbackShare =
+        static_cast<double>(SoundSystem::mixNanoseconds() - mix0) * 1e-9 / wall;
+    std::printf("playing for real, audio callback only:     %6.3f %% of one core\n",
+                100.0 * callbackShare);
+    std::printf(
+        "playing for real, whole process:           %6.3f %% of one core (idle device %.3f %%)\n",
+        100.0 * busyShare, 100.0 * idleShare);
+    std::printf(
+        "=> they cost                               %6.3f %% of one core (target: at most %s)\n",
+        100.0 * (busyShare - idleShare), target);
     streams.clear();
     SoundSystem::shutdown();
 }
 
 }  // namespace
 
-int main()
-{
-    const auto dir = std::filesystem::temp_directory_path() / ("stepwright-sound-bench-" + std::to_string(getpid()));
+int main() {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("stepwright-sound-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::vector<std::string> paths;
     for (const auto& song : kSongs) {

@@ -13,9 +13,11 @@
 // Digits, sometimes with a fraction; sometimes long enough to saturate.
 inline std::wstring FuzzNumber(FuzzedDataProvider& in) {
     auto digits = [&] {
-        const int count = in.ConsumeBool() ? 1 + in.ConsumeIntegralInRange(0, 3) : in.ConsumeIntegralInRange(1, 24);
+        const int count = in.ConsumeBool() ? 1 + in.ConsumeIntegralInRange(0, 3)
+                                           : in.ConsumeIntegralInRange(1, 24);
         std::wstring text;
-        for (int i = 0; i < count; ++i) text += static_cast<wchar_t>(L'0' + in.ConsumeIntegralInRange(0, 9));
+        for (int i = 0; i < count; ++i)
+            text += static_cast<wchar_t>(L'0' + in.ConsumeIntegralInRange(0, 9));
         return text;
     };
     std::wstring number = digits();
@@ -44,7 +46,8 @@ inline stepwright::StepRow FuzzRow(FuzzedDataProvider& in) {
 }
 
 inline std::wstring FuzzTempo(FuzzedDataProvider& in) {
-    static const wchar_t* const odd[] = {L"", L"0", L"-5", L"0.001", L"1e308", L"inf", L"nan", L"0x1p70", L" 90x"};
+    static const wchar_t* const odd[] = {L"",    L"0",   L"-5",     L"0.001", L"1e308",
+                                         L"inf", L"nan", L"0x1p70", L" 90x"};
     if (in.ConsumeBool()) return in.PickValueInArray(odd);
     return FuzzNumber(in);
 }
@@ -61,7 +64,8 @@ inline stepwright::ChartData FuzzChart(FuzzedDataProvider& in, int maxRows) {
     }
     chart.Song.BPM = FuzzTempo(in);
     chart.Song.TICKCOUNT = FuzzTick(in);
-    chart.Song.STARTTIME = in.ConsumeBool() ? in.ConsumeIntegralInRange(-100, 1000) : in.ConsumeIntegral<int32_t>();
+    chart.Song.STARTTIME =
+        in.ConsumeBool() ? in.ConsumeIntegralInRange(-100, 1000) : in.ConsumeIntegral<int32_t>();
     const int rows = in.ConsumeIntegralInRange(0, maxRows);
     chart.StepRows.clear();
     for (int row = 0; row < rows; ++row) chart.StepRows.push_back(FuzzRow(in));

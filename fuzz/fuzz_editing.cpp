@@ -31,7 +31,8 @@ int32_t FuzzRowIndex(FuzzedDataProvider& in, const ChartData& chart) {
 }
 
 int64_t FuzzCount(FuzzedDataProvider& in, const ChartData& chart) {
-    const int64_t refused[] = {std::numeric_limits<int64_t>::min(), -1, std::numeric_limits<int64_t>::max(),
+    const int64_t refused[] = {std::numeric_limits<int64_t>::min(), -1,
+                               std::numeric_limits<int64_t>::max(),
                                kMaxIndexableRows - chart.RowCount() + 1, int64_t{1} << 40};
     if (in.ConsumeIntegralInRange(0, 7) == 0) return in.PickValueInArray(refused);
     return in.ConsumeIntegralInRange<int64_t>(0, 40);
@@ -41,7 +42,8 @@ int64_t FuzzCount(FuzzedDataProvider& in, const ChartData& chart) {
 std::wstring FuzzClipboard(FuzzedDataProvider& in) {
     std::wstring text;
     if (in.ConsumeIntegralInRange(0, 7) == 0) {
-        for (char c : in.ConsumeRandomLengthString(64)) text += static_cast<wchar_t>(static_cast<unsigned char>(c));
+        for (char c : in.ConsumeRandomLengthString(64))
+            text += static_cast<wchar_t>(static_cast<unsigned char>(c));
         return text;
     }
     for (int items = in.ConsumeIntegralInRange(0, 12); items > 0; --items) {
@@ -60,7 +62,8 @@ std::wstring FuzzClipboard(FuzzedDataProvider& in) {
 
 std::wstring FuzzCommandText(FuzzedDataProvider& in) {
     std::wstring text;
-    for (int lines = in.ConsumeIntegralInRange(0, 4); lines > 0; --lines) text += FuzzCommandLine(in) + L"\r\n";
+    for (int lines = in.ConsumeIntegralInRange(0, 4); lines > 0; --lines)
+        text += FuzzCommandLine(in) + L"\r\n";
     return text;
 }
 
@@ -77,7 +80,8 @@ void Rotate(ChartData& chart, FuzzedDataProvider& in) {
     const ChartData before = chart;
     chart.RotateSteps(player, kind, first, last);
     for (int32_t row = 0; row < chart.RowCount(); ++row) {
-        const StepRow &now = chart.StepRows[static_cast<size_t>(row)], &was = before.StepRows[static_cast<size_t>(row)];
+        const StepRow &now = chart.StepRows[static_cast<size_t>(row)],
+                      &was = before.StepRows[static_cast<size_t>(row)];
         const bool inRange = row >= first && row <= last;
         for (size_t panel = kPanelCount; panel < StepRow::kLength; ++panel)
             if (now[panel] != was[panel]) std::abort();
@@ -95,7 +99,8 @@ void Edit(ChartData& chart, FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange(0, 7)) {
         case 0: {
             const int panel = in.ConsumeIntegralInRange(-1, kPanelCount);
-            chart.TogglePanel(panel, FuzzRowIndex(in, chart), static_cast<uint32_t>(FuzzRowIndex(in, chart)));
+            chart.TogglePanel(panel, FuzzRowIndex(in, chart),
+                              static_cast<uint32_t>(FuzzRowIndex(in, chart)));
             if (chart.RowCount() != rows || chart.RowCommands != before.RowCommands) std::abort();
             break;
         }
@@ -107,8 +112,10 @@ void Edit(ChartData& chart, FuzzedDataProvider& in) {
             const bool accepted = count >= 0 && count <= kMaxIndexableRows - rows;
             const int64_t grown = accepted ? std::max<int64_t>(count, 1) : 0;
             if (rows + grown > kRowBudget) break;
-            if (append) chart.AppendEmptyRows(count);
-            else chart.InsertEmptyRows(pos, count);
+            if (append)
+                chart.AppendEmptyRows(count);
+            else
+                chart.InsertEmptyRows(pos, count);
             const int64_t at = append ? rows : std::clamp<int64_t>(pos, 0, rows);
             std::vector<StepRow> expected = before.StepRows;
             expected.insert(expected.begin() + at, static_cast<size_t>(grown), StepRow());
@@ -118,9 +125,11 @@ void Edit(ChartData& chart, FuzzedDataProvider& in) {
         case 3: {
             const int32_t first = FuzzRowIndex(in, chart), last = FuzzRowIndex(in, chart);
             chart.DeleteRows(first, last);
-            const int64_t from = std::max<int64_t>(first, 0), to = std::min<int64_t>(last, rows - 1);
+            const int64_t from = std::max<int64_t>(first, 0),
+                          to = std::min<int64_t>(last, rows - 1);
             std::vector<StepRow> expected = before.StepRows;
-            if (rows != 1 && from <= to) expected.erase(expected.begin() + from, expected.begin() + to + 1);
+            if (rows != 1 && from <= to)
+                expected.erase(expected.begin() + from, expected.begin() + to + 1);
             if (chart.StepRows != expected) std::abort();
             break;
         }
@@ -142,13 +151,16 @@ void Edit(ChartData& chart, FuzzedDataProvider& in) {
         case 6: {
             const int32_t first = FuzzRowIndex(in, chart), last = FuzzRowIndex(in, chart);
             const bool doubles = in.ConsumeBool();
-            const uint32_t interval =
-                in.ConsumeBool() ? in.ConsumeIntegralInRange<uint32_t>(0, 16) : in.ConsumeIntegral<uint32_t>();
-            const int64_t from = std::max<int64_t>(first, 0), to = std::min<int64_t>(last, rows - 1);
+            const uint32_t interval = in.ConsumeBool() ? in.ConsumeIntegralInRange<uint32_t>(0, 16)
+                                                       : in.ConsumeIntegral<uint32_t>();
+            const int64_t from = std::max<int64_t>(first, 0),
+                          to = std::min<int64_t>(last, rows - 1);
             int64_t kept = 0;
             for (int64_t row = from; row <= to; ++row)
-                kept += !chart.StepRows[static_cast<size_t>(row)].AllEmpty(0, doubles ? StepRow::kLength : kPanelCount);
-            const int64_t grown = kept < 2 ? rows : rows - (to - from + 1) + kept + int64_t{interval} * (kept - 1);
+                kept += !chart.StepRows[static_cast<size_t>(row)].AllEmpty(
+                    0, doubles ? StepRow::kLength : kPanelCount);
+            const int64_t grown =
+                kept < 2 ? rows : rows - (to - from + 1) + kept + int64_t{interval} * (kept - 1);
             const bool refused = grown > kMaxRows && grown > rows;
             if (!refused && grown > kRowBudget) break;
             if (chart.RespaceRows(first, last, doubles, interval) == refused) std::abort();
@@ -164,7 +176,8 @@ void Edit(ChartData& chart, FuzzedDataProvider& in) {
             if (row >= 0 && row <= rows) {
                 const auto entry = chart.RowCommands.find(row);
                 const size_t lines = std::count(text.begin(), text.end(), L'\n');
-                if (lines == 0 ? entry != chart.RowCommands.end() : entry == chart.RowCommands.end() || entry->second.size() != lines)
+                if (lines == 0 ? entry != chart.RowCommands.end()
+                               : entry == chart.RowCommands.end() || entry->second.size() != lines)
                     std::abort();
             } else if (!(chart == before)) {
                 std::abort();
@@ -175,8 +188,8 @@ void Edit(ChartData& chart, FuzzedDataProvider& in) {
 }
 
 void CheckSavedAndReadBack(const ChartData& chart) {
-    if (!chart.RowCommands.empty() &&
-        (chart.RowCommands.begin()->first < 0 || chart.RowCommands.rbegin()->first > chart.RowCount()))
+    if (!chart.RowCommands.empty() && (chart.RowCommands.begin()->first < 0 ||
+                                       chart.RowCommands.rbegin()->first > chart.RowCount()))
         std::abort();
     ChartData back;
     if (!back.LoadChartBytes(chart.SaveChartBytes())) std::abort();
@@ -194,7 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Through the file once, so that the header holds what a file can hold.
     ChartData chart;
     if (!chart.LoadChartBytes(FuzzChart(in, 200).SaveChartBytes())) std::abort();
-    for (int edits = in.ConsumeIntegralInRange(1, 24); edits > 0 && in.remaining_bytes() > 0; --edits) {
+    for (int edits = in.ConsumeIntegralInRange(1, 24); edits > 0 && in.remaining_bytes() > 0;
+         --edits) {
         Edit(chart, in);
         CheckSavedAndReadBack(chart);
     }

@@ -14,7 +14,8 @@
 namespace {
 
 bool Named(const std::vector<const char*>& tags, const char* tag) {
-    return std::any_of(tags.begin(), tags.end(), [&](const char* t) { return std::string_view(t) == tag; });
+    return std::any_of(tags.begin(), tags.end(),
+                       [&](const char* t) { return std::string_view(t) == tag; });
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::vector<const char*> named = FieldsSavedOtherwise(chart.Song);
     for (const SongInfoField& field : kSongInfoFields) {
-        if (field.text && replaced == 0 && !Named(named, field.tag) && again.Song.*field.text != chart.Song.*field.text)
+        if (field.text && replaced == 0 && !Named(named, field.tag) &&
+            again.Song.*field.text != chart.Song.*field.text)
             std::abort();
         if (field.number) {
             const int32_t held = chart.Song.*field.number, back = again.Song.*field.number;
@@ -40,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (back != held && !unset) std::abort();
         }
     }
-    if (again.StepRows.size() != chart.StepRows.size() || again.RowCommands != chart.RowCommands) std::abort();
+    if (again.StepRows.size() != chart.StepRows.size() || again.RowCommands != chart.RowCommands)
+        std::abort();
     for (size_t i = 0; i < chart.StepRows.size(); ++i) {
         StepRow expected = chart.StepRows[i];
         if (expected[0] == L'2') expected[0] = L'0';

@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace stepwright::exchange;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     stepwright::fuzz::CheckEveryChart(Simfile(bytes, SimfileKind::Ssc));
-    stepwright::fuzz::CheckRoundTrip(ReadSsc(bytes), [](std::string_view b) { return ReadSsc(b); }, WriteSsc);
+    stepwright::fuzz::CheckRoundTrip(
+        ReadSsc(bytes), [](std::string_view b) { return ReadSsc(b); }, WriteSsc);
     return 0;
 }

@@ -30,20 +30,24 @@ void CheckTimes(ChartData& chart, FuzzedDataProvider& in) {
 
     const int ms = in.ConsumeIntegral<int>();
     const int row = chart.RowAtTime(ms);
-    if (row < 0 || (row > 0 && !(times[static_cast<size_t>(row)] <= ms && ms < times[static_cast<size_t>(row) + 1])))
+    if (row < 0 || (row > 0 && !(times[static_cast<size_t>(row)] <= ms &&
+                                 ms < times[static_cast<size_t>(row) + 1])))
         std::abort();
     // Seeking to a row's time finds that row again.
     if (rows < 3) return;
     const int32_t c = in.ConsumeIntegralInRange(1, rows - 2);
-    if (times[static_cast<size_t>(c)] < times[static_cast<size_t>(c) + 1] && times[static_cast<size_t>(c)] >= 0 &&
-        times[static_cast<size_t>(c) + 1] <= INT32_MAX && chart.RowAtTime(chart.TimeOfRow(c)) != c)
+    if (times[static_cast<size_t>(c)] < times[static_cast<size_t>(c) + 1] &&
+        times[static_cast<size_t>(c)] >= 0 && times[static_cast<size_t>(c) + 1] <= INT32_MAX &&
+        chart.RowAtTime(chart.TimeOfRow(c)) != c)
         std::abort();
 }
 
 void CheckLayout(const ChartData& chart, FuzzedDataProvider& in) {
     LayoutOptions options;
-    options.speed = in.ConsumeBool() ? in.ConsumeIntegralInRange<uint32_t>(0, 9) : in.ConsumeIntegral<uint32_t>();
-    options.height = in.ConsumeBool() ? in.ConsumeIntegralInRange<uint32_t>(0, 2000) : in.ConsumeIntegral<uint32_t>();
+    options.speed = in.ConsumeBool() ? in.ConsumeIntegralInRange<uint32_t>(0, 9)
+                                     : in.ConsumeIntegral<uint32_t>();
+    options.height = in.ConsumeBool() ? in.ConsumeIntegralInRange<uint32_t>(0, 2000)
+                                      : in.ConsumeIntegral<uint32_t>();
     options.doubles = in.ConsumeBool();
     const int width = GetContentWidth(chart, options);
     const int column = ColumnWidth(options.doubles);
@@ -66,13 +70,17 @@ void CheckLayout(const ChartData& chart, FuzzedDataProvider& in) {
         const RowPosition& at = layout[i];
         if (at.x % column != 0 || int64_t{at.x} + column > width) std::abort();
         if (at.y < 0 || at.y >= columnLength) std::abort();
-        if (i > 0 && (at.x < layout[i - 1].x || (at.x == layout[i - 1].x && at.y < layout[i - 1].y))) std::abort();
+        if (i > 0 &&
+            (at.x < layout[i - 1].x || (at.x == layout[i - 1].x && at.y < layout[i - 1].y)))
+            std::abort();
     }
 
     for (int points = in.ConsumeIntegralInRange(0, 8); points > 0; --points) {
         const auto action = in.ConsumeBool() ? PointerAction::Press : PointerAction::Drag;
-        const auto found = RowAtPoint(chart, layout, in.ConsumeIntegral<int64_t>(), in.ConsumeIntegral<int64_t>(), action);
-        if (found.has_value() != !layout.empty() || (found && *found >= layout.size())) std::abort();
+        const auto found = RowAtPoint(chart, layout, in.ConsumeIntegral<int64_t>(),
+                                      in.ConsumeIntegral<int64_t>(), action);
+        if (found.has_value() != !layout.empty() || (found && *found >= layout.size()))
+            std::abort();
         if (layout.size() < 2) continue;
         // A point between a row and the next one below it in its column.
         const size_t row = in.ConsumeIntegralInRange<size_t>(0, layout.size() - 2);
@@ -82,7 +90,8 @@ void CheckLayout(const ChartData& chart, FuzzedDataProvider& in) {
         const int64_t y = at.y + in.ConsumeIntegralInRange<int64_t>(0, next.y - at.y - 1);
         const auto hit = RowAtPoint(chart, layout, x, y, action);
         // A drag stops at the first two rows of a column that share y = 0.
-        if (action == PointerAction::Press ? hit != row : (!hit || *hit > row || layout[*hit].x != at.x))
+        if (action == PointerAction::Press ? hit != row
+                                           : (!hit || *hit > row || layout[*hit].x != at.x))
             std::abort();
     }
 }

@@ -39,7 +39,8 @@ QString Extension(const QString& filter) {
 
 }  // namespace
 
-ModalAnswerer::ModalAnswerer(SoakRandom& random, const SoakFiles& files) : m_random(random), m_files(files) {
+ModalAnswerer::ModalAnswerer(SoakRandom& random, const SoakFiles& files)
+    : m_random(random), m_files(files) {
     m_timer.setInterval(kPollMs);
     connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::Poll);
     m_timer.start();
@@ -73,8 +74,10 @@ void ModalAnswerer::Respond(QWidget* target) {
     if (target == m_current) {
         if (++m_answersToCurrent > kMostAnswers) {
             NoteAction("dialog stays up: rejected");
-            if (auto* dialog = qobject_cast<QDialog*>(target)) dialog->reject();
-            else target->close();
+            if (auto* dialog = qobject_cast<QDialog*>(target))
+                dialog->reject();
+            else
+                target->close();
             return;
         }
     } else {
@@ -92,7 +95,8 @@ void ModalAnswerer::Answer(QWidget* modal) {
                modal->windowTitle().toStdString() + "\"");
     const QByteArray kind = modal->metaObject()->className();
     // Printing would need a printer; its dialogs are looked at and closed.
-    const bool printing = kind.startsWith("QPrint") || kind.startsWith("QPageSetup") || kind.startsWith("QUnixPrint");
+    const bool printing =
+        kind.startsWith("QPrint") || kind.startsWith("QPageSetup") || kind.startsWith("QUnixPrint");
     if (m_closing || printing || m_random.Percent(25)) return PressEscape(modal);
     FillAndAccept(modal);
 }
@@ -102,7 +106,8 @@ void ModalAnswerer::AnswerMessageBox(QMessageBox* box) {
     NoteAction("message \"" + box->text().left(60).toStdString() + "\"");
     if (m_closing) {
         for (QAbstractButton* button : buttons)
-            if (box->buttonRole(button) == QMessageBox::NoRole) return QTest::mouseClick(button, Qt::LeftButton);
+            if (box->buttonRole(button) == QMessageBox::NoRole)
+                return QTest::mouseClick(button, Qt::LeftButton);
     }
     if (buttons.isEmpty() || m_random.Percent(10)) return PressEscape(box);
     QTest::mouseClick(buttons[m_random.Below(int(buttons.size()))], Qt::LeftButton);
@@ -122,10 +127,13 @@ void ModalAnswerer::AnswerFileDialog(QFileDialog* dialog) {
         for (const QString& filter : dialog->nameFilters())
             for (const QString& word : filter.split(QLatin1Char(' ')))
                 if (const qsizetype star = word.indexOf(QStringLiteral("*.")); star >= 0)
-                    extensions << word.mid(star + 2).remove(QLatin1Char(')')).remove(QLatin1Char(';'));
-        if (extensions.isEmpty() || m_random.Percent(10)) extensions = {"ptn", "ssc", "ucs", "wav", "png"};
+                    extensions
+                        << word.mid(star + 2).remove(QLatin1Char(')')).remove(QLatin1Char(';'));
+        if (extensions.isEmpty() || m_random.Percent(10))
+            extensions = {"ptn", "ssc", "ucs", "wav", "png"};
         name = m_files.ExistingFile(m_random, extensions);
-        if (name.isEmpty() || m_random.Percent(3)) name = m_files.Path(QStringLiteral("absent.ptn"));
+        if (name.isEmpty() || m_random.Percent(3))
+            name = m_files.Path(QStringLiteral("absent.ptn"));
     }
     NoteAction("file dialog: " + name.toStdString());
     // Set, not typed: typing opens the completer's popup, which takes Return.
@@ -136,7 +144,8 @@ void ModalAnswerer::AnswerFileDialog(QFileDialog* dialog) {
 void ModalAnswerer::AnswerPopup(QMenu* menu) {
     QList<QAction*> usable;
     for (QAction* action : menu->actions())
-        if (action->isVisible() && action->isEnabled() && !action->isSeparator() && !action->menu()) usable << action;
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator() && !action->menu())
+            usable << action;
     if (m_closing || usable.isEmpty() || m_random.Percent(20)) {
         NoteAction("popup: Esc");
         return PressEscape(menu);
@@ -150,7 +159,8 @@ void ModalAnswerer::AnswerPopup(QMenu* menu) {
 
 void ModalAnswerer::FillAndAccept(QWidget* dialog) {
     for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
-        if (Usable(radio) && m_random.Percent(35)) QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        if (Usable(radio) && m_random.Percent(35))
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
     for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
         if (!Usable(edit) || edit->isReadOnly() || !m_random.Percent(70)) continue;
         edit->selectAll();
@@ -174,7 +184,8 @@ void ModalAnswerer::FillAndAccept(QWidget* dialog) {
         const auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget());
         const bool accepting = button->isDefault() ||
                                (box && box->buttonRole(button) == QDialogButtonBox::AcceptRole) ||
-                               button->text() == QStringLiteral("확인") || button->text() == QStringLiteral("OK");
+                               button->text() == QStringLiteral("확인") ||
+                               button->text() == QStringLiteral("OK");
         if (accepting) candidates << button;
     }
     if (candidates.isEmpty()) return PressEscape(dialog);

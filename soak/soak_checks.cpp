@@ -39,8 +39,8 @@ std::string Name(const CStepwrightDoc& doc) { return doc.GetTitle().toStdString(
 std::string FirstDifference(const std::string& a, const std::string& b) {
     size_t at = 0;
     while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at byte " +
-           std::to_string(at);
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
+           ", first difference at byte " + std::to_string(at);
 }
 
 }  // namespace
@@ -55,7 +55,8 @@ SoakChecks::SoakChecks(CMainFrame& frame, const SoakFiles& files) : m_frame(fram
 
 void SoakChecks::Track(CStepwrightDoc* doc) {
     m_startBytes[doc] = Bytes(*doc);
-    connect(doc, &CStepwrightDoc::chartReplaced, this, [this, doc] { m_startBytes[doc] = Bytes(*doc); });
+    connect(doc, &CStepwrightDoc::chartReplaced, this,
+            [this, doc] { m_startBytes[doc] = Bytes(*doc); });
     connect(doc, &QObject::destroyed, this, [this, doc] { m_startBytes.erase(doc); });
     // A save names its path last; what the document holds then is what the
     // file must hold (an open names it too, with nothing written).
@@ -73,12 +74,12 @@ void SoakChecks::CheckUndoRoundTrip(CStepwrightDoc& doc) {
     const int steps = stack.count();
     while (stack.canUndo()) doc.Commands().Run(cmd::EditUndo);
     if (Bytes(doc) != start->second)
-        FailSoak("undo of " + std::to_string(steps) + " steps does not give the chart's start in " + Name(doc) + ": " +
-                 FirstDifference(Bytes(doc), start->second));
+        FailSoak("undo of " + std::to_string(steps) + " steps does not give the chart's start in " +
+                 Name(doc) + ": " + FirstDifference(Bytes(doc), start->second));
     while (stack.canRedo()) doc.Commands().Run(cmd::EditRedo);
     if (Bytes(doc) != last)
-        FailSoak("redo of " + std::to_string(steps) + " steps does not give the last state in " + Name(doc) + ": " +
-                 FirstDifference(Bytes(doc), last));
+        FailSoak("redo of " + std::to_string(steps) + " steps does not give the last state in " +
+                 Name(doc) + ": " + FirstDifference(Bytes(doc), last));
     ++Tally().checks;
 }
 
@@ -87,13 +88,18 @@ void SoakChecks::CheckWrittenFiles() {
     for (const QFileInfo& file : files) {
         const QString path = file.absoluteFilePath();
         auto seen = m_seen.find(path);
-        if (seen != m_seen.end() && seen->second == file.lastModified() && m_seenSize[path] == file.size()) continue;
+        if (seen != m_seen.end() && seen->second == file.lastModified() &&
+            m_seenSize[path] == file.size())
+            continue;
         m_seen[path] = file.lastModified();
         m_seenSize[path] = file.size();
         const QString suffix = file.suffix().toLower();
-        if (suffix == QStringLiteral("ptn")) CheckChartFile(path);
-        else if (suffix == QStringLiteral("ssc") || suffix == QStringLiteral("ucs")) CheckExchangeFile(path);
-        else if (suffix == QStringLiteral("png")) CheckPicture(path);
+        if (suffix == QStringLiteral("ptn"))
+            CheckChartFile(path);
+        else if (suffix == QStringLiteral("ssc") || suffix == QStringLiteral("ucs"))
+            CheckExchangeFile(path);
+        else if (suffix == QStringLiteral("png"))
+            CheckPicture(path);
     }
 }
 
@@ -103,12 +109,14 @@ void SoakChecks::CheckChartFile(const QString& path) {
     const std::string bytes = FileBytes(path);
     ChartData read;
     std::string why;
-    if (!read.LoadChartBytes(bytes, &why)) FailSoak("a saved chart does not read back: " + path.toStdString() + ": " + why);
+    if (!read.LoadChartBytes(bytes, &why))
+        FailSoak("a saved chart does not read back: " + path.toStdString() + ": " + why);
     if (read.SaveChartBytes() != bytes)
         FailSoak("a saved chart written again differs: " + path.toStdString() + ": " +
                  FirstDifference(read.SaveChartBytes(), bytes));
     const auto saved = m_savedBytes.find(QFileInfo(path).absoluteFilePath());
-    if (saved == m_savedBytes.end()) FailSoak("a chart file written by no document's save: " + path.toStdString());
+    if (saved == m_savedBytes.end())
+        FailSoak("a chart file written by no document's save: " + path.toStdString());
     if (saved->second != bytes)
         FailSoak("a saved chart differs from its document: " + path.toStdString() + ": " +
                  FirstDifference(saved->second, bytes));
@@ -116,8 +124,10 @@ void SoakChecks::CheckChartFile(const QString& path) {
 }
 
 void SoakChecks::CheckExchangeFile(const QString& path) {
-    const exchange::ImportResult read = exchange::ImportChartFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
-    if (!read.ok) FailSoak("an exported file does not import: " + path.toStdString() + ": " + read.error);
+    const exchange::ImportResult read =
+        exchange::ImportChartFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
+    if (!read.ok)
+        FailSoak("an exported file does not import: " + path.toStdString() + ": " + read.error);
     ++Tally().checks;
 }
 
@@ -127,12 +137,14 @@ void SoakChecks::CheckPicture(const QString& path) {
     QImageReader header(path);
     const QSize size = header.size();
     if (!header.canRead() || size.isEmpty())
-        FailSoak("an exported picture does not read: " + path.toStdString() + ": " + header.errorString().toStdString());
+        FailSoak("an exported picture does not read: " + path.toStdString() + ": " +
+                 header.errorString().toStdString());
     constexpr qint64 kMostPixelsRead = 16 << 20;
     if (qint64{size.width()} * size.height() <= kMostPixelsRead) {
         QImageReader whole(path);
         if (whole.read().isNull())
-            FailSoak("an exported picture does not read: " + path.toStdString() + ": " + whole.errorString().toStdString());
+            FailSoak("an exported picture does not read: " + path.toStdString() + ": " +
+                     whole.errorString().toStdString());
     }
     ++Tally().checks;
 }
@@ -146,7 +158,8 @@ void SoakChecks::CheckPositionPane() {
     ChartData chart = child->GetDocument()->Chart();
     QString expected;
     if (chart.RowCount() > 0) {
-        const int32_t row = static_cast<int32_t>(std::min<uint32_t>(view.CursorRow(), chart.RowCount() - 1));
+        const int32_t row =
+            static_cast<int32_t>(std::min<uint32_t>(view.CursorRow(), chart.RowCount() - 1));
         // The beat from a table of its own, the time from the timing model.
         RowPositionTable fresh;
         const BeatCount beat = fresh.At(chart, row).beat;
@@ -156,8 +169,9 @@ void SoakChecks::CheckPositionPane() {
             PositionText(row, beat, heard, std::llabs(int64_t{row} - view.AnchorRow()) + 1));
     }
     if (pane->text() != expected)
-        FailSoak("the position pane shows \"" + pane->text().toStdString() + "\", the timing gives \"" +
-                 expected.toStdString() + "\" in " + Name(*child->GetDocument()));
+        FailSoak("the position pane shows \"" + pane->text().toStdString() +
+                 "\", the timing gives \"" + expected.toStdString() + "\" in " +
+                 Name(*child->GetDocument()));
     ++Tally().checks;
 }
 

@@ -40,7 +40,7 @@ private:
     const SoakFiles& m_files;
     std::map<const QObject*, std::string> m_startBytes;
     std::map<QString, std::string> m_savedBytes;  // path -> the document's bytes at its last save
-    std::map<QString, QDateTime> m_seen;  // file -> last modification seen
+    std::map<QString, QDateTime> m_seen;          // file -> last modification seen
     std::map<QString, qint64> m_seenSize;
 };
 

@@ -54,27 +54,58 @@ struct Key {
 };
 
 const std::vector<Key> kMoveKeys = {
-    {Qt::Key_Up, {}},       {Qt::Key_Down, {}},      {Qt::Key_Left, {}},   {Qt::Key_Right, {}},
-    {Qt::Key_PageUp, {}},   {Qt::Key_PageDown, {}},  {Qt::Key_Home, {}},   {Qt::Key_End, {}},
-    {Qt::Key_Up, Qt::ShiftModifier}, {Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier},
-    {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_Home, Qt::ShiftModifier},
+    {Qt::Key_Up, {}},
+    {Qt::Key_Down, {}},
+    {Qt::Key_Left, {}},
+    {Qt::Key_Right, {}},
+    {Qt::Key_PageUp, {}},
+    {Qt::Key_PageDown, {}},
+    {Qt::Key_Home, {}},
+    {Qt::Key_End, {}},
+    {Qt::Key_Up, Qt::ShiftModifier},
+    {Qt::Key_Down, Qt::ShiftModifier},
+    {Qt::Key_Right, Qt::ShiftModifier},
+    {Qt::Key_Left, Qt::ShiftModifier},
+    {Qt::Key_End, Qt::ShiftModifier},
+    {Qt::Key_Home, Qt::ShiftModifier},
 };
 const std::vector<Key> kNoteKeys = {
-    {Qt::Key_Z, {}}, {Qt::Key_Q, {}}, {Qt::Key_S, {}}, {Qt::Key_E, {}}, {Qt::Key_C, {}},
-    {Qt::Key_1, Qt::KeypadModifier}, {Qt::Key_7, Qt::KeypadModifier}, {Qt::Key_5, Qt::KeypadModifier},
-    {Qt::Key_9, Qt::KeypadModifier}, {Qt::Key_3, Qt::KeypadModifier}, {Qt::Key_Z, Qt::ShiftModifier},
+    {Qt::Key_Z, {}},
+    {Qt::Key_Q, {}},
+    {Qt::Key_S, {}},
+    {Qt::Key_E, {}},
+    {Qt::Key_C, {}},
+    {Qt::Key_1, Qt::KeypadModifier},
+    {Qt::Key_7, Qt::KeypadModifier},
+    {Qt::Key_5, Qt::KeypadModifier},
+    {Qt::Key_9, Qt::KeypadModifier},
+    {Qt::Key_3, Qt::KeypadModifier},
+    {Qt::Key_Z, Qt::ShiftModifier},
 };
 const std::vector<Key> kCommandKeys = {
-    {Qt::Key_Insert, {}},  {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Delete, {}},
-    {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier},
-    {Qt::Key_T, Qt::ControlModifier}, {Qt::Key_I, Qt::ControlModifier}, {Qt::Key_Space, {}},
-    {Qt::Key_F4, {}}, {Qt::Key_F5, {}}, {Qt::Key_Escape, {}},
-    {Qt::Key_1, Qt::ControlModifier}, {Qt::Key_2, Qt::ControlModifier}, {Qt::Key_3, Qt::ControlModifier},
-    {Qt::Key_4, Qt::ControlModifier}, {Qt::Key_5, Qt::ControlModifier}, {Qt::Key_6, Qt::ControlModifier},
+    {Qt::Key_Insert, {}},
+    {Qt::Key_Insert, Qt::ControlModifier},
+    {Qt::Key_Delete, {}},
+    {Qt::Key_C, Qt::ControlModifier},
+    {Qt::Key_X, Qt::ControlModifier},
+    {Qt::Key_V, Qt::ControlModifier},
+    {Qt::Key_T, Qt::ControlModifier},
+    {Qt::Key_I, Qt::ControlModifier},
+    {Qt::Key_Space, {}},
+    {Qt::Key_F4, {}},
+    {Qt::Key_F5, {}},
+    {Qt::Key_Escape, {}},
+    {Qt::Key_1, Qt::ControlModifier},
+    {Qt::Key_2, Qt::ControlModifier},
+    {Qt::Key_3, Qt::ControlModifier},
+    {Qt::Key_4, Qt::ControlModifier},
+    {Qt::Key_5, Qt::ControlModifier},
+    {Qt::Key_6, Qt::ControlModifier},
 };
 const std::vector<Key> kAcceleratorKeys = {
-    {Qt::Key_N, Qt::ControlModifier}, {Qt::Key_O, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier},
-    {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_F6, {}},
+    {Qt::Key_N, Qt::ControlModifier}, {Qt::Key_O, Qt::ControlModifier},
+    {Qt::Key_S, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier},
+    {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_F6, {}},
     {Qt::Key_F6, Qt::ShiftModifier},  {Qt::Key_P, Qt::ControlModifier},
 };
 
@@ -84,18 +115,31 @@ std::string KeyName(const Key& key) {
 
 }  // namespace
 
-SoakDriver::SoakDriver(CStepwrightApp& app, const SoakFiles& files, SoakRandom& random, SoakChecks& checks,
-                       ModalAnswerer& answerer, MemoryCurve& memory, int seconds)
-    : m_app(app), m_files(files), m_random(random), m_checks(checks), m_answerer(answerer), m_memory(memory),
+SoakDriver::SoakDriver(CStepwrightApp& app, const SoakFiles& files, SoakRandom& random,
+                       SoakChecks& checks, ModalAnswerer& answerer, MemoryCurve& memory,
+                       int seconds)
+    : m_app(app),
+      m_files(files),
+      m_random(random),
+      m_checks(checks),
+      m_answerer(answerer),
+      m_memory(memory),
       m_seconds(seconds) {
     m_actions = {
-        {"view key", 30, &SoakDriver::PressViewKey},      {"notes", 10, &SoakDriver::PlaceNotes},
-        {"mouse", 12, &SoakDriver::UseMouse},             {"menu command", 14, &SoakDriver::RunMenuCommand},
-        {"accelerator", 4, &SoakDriver::PressAccelerator}, {"undo/redo run", 6, &SoakDriver::UndoRedoRun},
-        {"undo check", 1, &SoakDriver::CheckUndo},        {"song bar", 8, &SoakDriver::EditSongBar},
-        {"player box", 2, &SoakDriver::PickPlayer},       {"play", 4, &SoakDriver::PlaySong},
-        {"clipboard", 4, &SoakDriver::SetClipboard},      {"save", 3, &SoakDriver::SaveChart},
-        {"windows", 2, &SoakDriver::ArrangeWindows},      {"drop", 1, &SoakDriver::DropChart},
+        {"view key", 30, &SoakDriver::PressViewKey},
+        {"notes", 10, &SoakDriver::PlaceNotes},
+        {"mouse", 12, &SoakDriver::UseMouse},
+        {"menu command", 14, &SoakDriver::RunMenuCommand},
+        {"accelerator", 4, &SoakDriver::PressAccelerator},
+        {"undo/redo run", 6, &SoakDriver::UndoRedoRun},
+        {"undo check", 1, &SoakDriver::CheckUndo},
+        {"song bar", 8, &SoakDriver::EditSongBar},
+        {"player box", 2, &SoakDriver::PickPlayer},
+        {"play", 4, &SoakDriver::PlaySong},
+        {"clipboard", 4, &SoakDriver::SetClipboard},
+        {"save", 3, &SoakDriver::SaveChart},
+        {"windows", 2, &SoakDriver::ArrangeWindows},
+        {"drop", 1, &SoakDriver::DropChart},
         {"switch chart", 2, &SoakDriver::SwitchChart},
     };
     for (const Action& action : m_actions) m_totalWeight += action.weight;
@@ -186,7 +230,8 @@ void SoakDriver::PlaceNotes() {
     CStepwrightView* view = ActiveView();
     const int count = m_random.Between(1, 12);
     for (int i = 0; i < count && (view = ActiveView()); ++i) {
-        QTest::keyClick(view, m_random.Pick(kNoteKeys).key, m_random.Percent(20) ? Qt::KeypadModifier : Qt::NoModifier);
+        QTest::keyClick(view, m_random.Pick(kNoteKeys).key,
+                        m_random.Percent(20) ? Qt::KeypadModifier : Qt::NoModifier);
         if (m_random.Percent(70)) QTest::keyClick(view, Qt::Key_Down);
     }
 }
@@ -196,42 +241,43 @@ void SoakDriver::UseMouse() {
     if (!view) return;
     QWidget* port = view->viewport();
     auto point = [&] {
-        return QPoint(m_random.Below(std::max(1, port->width())), m_random.Below(std::max(1, port->height())));
+        return QPoint(m_random.Below(std::max(1, port->width())),
+                      m_random.Below(std::max(1, port->height())));
     };
     const QPoint at = point();
     switch (m_random.Below(7)) {
-    case 0:
-    case 1:
-        NoteAction("click");
-        QTest::mouseClick(port, Qt::LeftButton, {}, at);
-        break;
-    case 2:
-        NoteAction("shift click");
-        QTest::mouseClick(port, Qt::LeftButton, Qt::ShiftModifier, at);
-        break;
-    case 3: {
-        NoteAction("drag");
-        QTest::mousePress(port, Qt::LeftButton, {}, at);
-        const int moves = m_random.Between(1, 6);
-        for (int i = 0; i < moves; ++i) QTest::mouseMove(port, point());
-        QTest::mouseRelease(port, Qt::LeftButton, {}, point());
-        break;
-    }
-    case 4:
-        NoteAction("double click");
-        QTest::mouseDClick(port, Qt::LeftButton, {}, at);
-        break;
-    case 5:
-        NoteAction("right click");
-        QTest::mouseClick(port, Qt::RightButton, {}, at);
-        break;
-    default: {
-        NoteAction("wheel");
-        const QPoint delta(0, m_random.Percent(50) ? 120 : -120);
-        QWheelEvent wheel(at, port->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                          false);
-        QApplication::sendEvent(port, &wheel);
-    }
+        case 0:
+        case 1:
+            NoteAction("click");
+            QTest::mouseClick(port, Qt::LeftButton, {}, at);
+            break;
+        case 2:
+            NoteAction("shift click");
+            QTest::mouseClick(port, Qt::LeftButton, Qt::ShiftModifier, at);
+            break;
+        case 3: {
+            NoteAction("drag");
+            QTest::mousePress(port, Qt::LeftButton, {}, at);
+            const int moves = m_random.Between(1, 6);
+            for (int i = 0; i < moves; ++i) QTest::mouseMove(port, point());
+            QTest::mouseRelease(port, Qt::LeftButton, {}, point());
+            break;
+        }
+        case 4:
+            NoteAction("double click");
+            QTest::mouseDClick(port, Qt::LeftButton, {}, at);
+            break;
+        case 5:
+            NoteAction("right click");
+            QTest::mouseClick(port, Qt::RightButton, {}, at);
+            break;
+        default: {
+            NoteAction("wheel");
+            const QPoint delta(0, m_random.Percent(50) ? 120 : -120);
+            QWheelEvent wheel(at, port->mapToGlobal(at), QPoint(), delta, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(port, &wheel);
+        }
     }
 }
 
@@ -270,9 +316,10 @@ void SoakDriver::CheckUndo() {
 void SoakDriver::EditSongBar() {
     CChildFrame* child = Active();
     if (!child) return;
-    static const std::vector<int> controls = {songbar::Title,      songbar::Bpm,       songbar::StartTime,
-                                              songbar::Difficulty, songbar::TickCount, songbar::SongFile,
-                                              songbar::IntroFile,  songbar::DiscFile,  songbar::TitleFile};
+    static const std::vector<int> controls = {
+        songbar::Title,      songbar::Bpm,       songbar::StartTime,
+        songbar::Difficulty, songbar::TickCount, songbar::SongFile,
+        songbar::IntroFile,  songbar::DiscFile,  songbar::TitleFile};
     const int control = m_random.Pick(controls);
     QLineEdit* edit = child->GetSongInfoBar()->Edit(control);
     if (!edit || !edit->isVisible()) return;
@@ -289,8 +336,8 @@ void SoakDriver::EditSongBar() {
     QTest::keyClick(edit, m_random.Percent(50) ? Qt::Key_Tab : Qt::Key_Return);
     if (m_random.Percent(30)) {
         // The browse buttons open a file dialog for the field.
-        static const std::vector<int> buttons = {songbar::BrowseSong, songbar::BrowseIntro, songbar::BrowseDisc,
-                                                 songbar::BrowseTitle};
+        static const std::vector<int> buttons = {songbar::BrowseSong, songbar::BrowseIntro,
+                                                 songbar::BrowseDisc, songbar::BrowseTitle};
         if (QPushButton* button = child->GetSongInfoBar()->BrowseButton(m_random.Pick(buttons)))
             QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -307,7 +354,8 @@ void SoakDriver::PickPlayer() {
         QTest::keyClick(box, m_random.Percent(50) ? Qt::Key_Down : Qt::Key_Up);
     } else if (box->lineEdit()) {
         box->lineEdit()->selectAll();
-        TypeText(box->lineEdit(), m_random.Pick(std::vector<QString>{"SINGLE", "DOUBLE", "COUPLE", "x", ""}));
+        TypeText(box->lineEdit(),
+                 m_random.Pick(std::vector<QString>{"SINGLE", "DOUBLE", "COUPLE", "x", ""}));
     }
     if (CStepwrightView* view = ActiveView()) view->setFocus();
 }
@@ -344,21 +392,23 @@ void SoakDriver::SaveChart() {
 void SoakDriver::ArrangeWindows() {
     CMainFrame* frame = m_app.MainFrame();
     switch (m_random.Below(3)) {
-    case 0: {
-        const QSize size(m_random.Between(200, 1400), m_random.Between(150, 1000));
-        NoteAction("resize " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
-        frame->resize(size);
-        break;
-    }
-    case 1:
-        if (CChildFrame* child = Active()) {
-            NoteAction("resize chart window");
-            child->resize(m_random.Between(100, 1200), m_random.Between(80, 900));
+        case 0: {
+            const QSize size(m_random.Between(200, 1400), m_random.Between(150, 1000));
+            NoteAction("resize " + std::to_string(size.width()) + "x" +
+                       std::to_string(size.height()));
+            frame->resize(size);
+            break;
         }
-        break;
-    default:
-        NoteAction("maximize or restore chart window");
-        if (CChildFrame* child = Active()) child->isMaximized() ? child->showNormal() : child->showMaximized();
+        case 1:
+            if (CChildFrame* child = Active()) {
+                NoteAction("resize chart window");
+                child->resize(m_random.Between(100, 1200), m_random.Between(80, 900));
+            }
+            break;
+        default:
+            NoteAction("maximize or restore chart window");
+            if (CChildFrame* child = Active())
+                child->isMaximized() ? child->showNormal() : child->showMaximized();
     }
 }
 
@@ -410,14 +460,15 @@ void SoakDriver::Finish() {
                 static_cast<long long>(Tally().actions), static_cast<long long>(Tally().checks),
                 static_cast<long long>(Tally().dialogsAnswered));
     // A last round trip on every chart still open.
-    for (CChildFrame* child : m_app.MainFrame()->Documents().Frames()) m_checks.CheckUndoRoundTrip(*child->GetDocument());
+    for (CChildFrame* child : m_app.MainFrame()->Documents().Frames())
+        m_checks.CheckUndoRoundTrip(*child->GetDocument());
     m_memory.SampleNow(double(m_clock.elapsed()) / 1000.0);
     m_memory.PrintSummary();
     // SOAK_HEAP_PROFILE=1: where the memory still held was allocated.
     if (qEnvironmentVariableIntValue("SOAK_HEAP_PROFILE")) PrintHeapProfile();
     if (m_memory.HasBaseline() && m_memory.GrowthBytes() >= kMostGrowthBytes)
-        FailSoak(std::string(m_memory.GrowthMeasure()) + " grew by " + std::to_string(m_memory.GrowthBytes() >> 20) +
-                 " MB after the first minute");
+        FailSoak(std::string(m_memory.GrowthMeasure()) + " grew by " +
+                 std::to_string(m_memory.GrowthBytes() >> 20) + " MB after the first minute");
     std::fflush(stdout);
     NoteAction("exit");
     m_answerer.SetClosing(true);

@@ -51,7 +51,9 @@ void PrintMessageOnce(QtMsgType, const QMessageLogContext&, const QString& messa
 
 bool ParseArguments(int argc, char* argv[], SoakTally& tally) {
     tally.seconds = kDefaultSeconds;
-    tally.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000007u;
+    tally.seed =
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) %
+        1000000007u;
     for (int i = 1; i < argc; ++i) {
         char* end = nullptr;
         if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
@@ -72,7 +74,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s [SECONDS] [--seed N]\n", argv[0]);
         return 2;
     }
-    std::printf("soak: seed %llu, %d s\n", static_cast<unsigned long long>(tally.seed), tally.seconds);
+    std::printf("soak: seed %llu, %d s\n", static_cast<unsigned long long>(tally.seed),
+                tally.seconds);
     std::fflush(stdout);
     InstallSanitizerPostscript();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -106,7 +109,8 @@ int main(int argc, char* argv[]) {
         for (CChildFrame* child : frame.Documents().Frames()) checks->Track(child->GetDocument());
         QObject::connect(&frame.Documents(), &DocumentTemplate::documentOpened, checks.get(),
                          [&checks](CStepwrightDoc* doc) { checks->Track(doc); });
-        driver = std::make_unique<SoakDriver>(editor, files, random, *checks, answerer, memory, tally.seconds);
+        driver = std::make_unique<SoakDriver>(editor, files, random, *checks, answerer, memory,
+                                              tally.seconds);
         driver->Start();
     });
     if (status != 0) FailSoak("the editor ended with status " + std::to_string(status));

@@ -49,8 +49,9 @@ void MemoryCurve::SampleNow(double elapsedSeconds) {
         m_baseline = bytes;
         m_heapBaseline = heap;
     }
-    std::printf("soak: rss %6.1f MB (heap in use %6.1f MB) at %5.0f s, %lld actions\n", double(bytes) / (1 << 20),
-                double(heap) / (1 << 20), elapsedSeconds, static_cast<long long>(Tally().actions));
+    std::printf("soak: rss %6.1f MB (heap in use %6.1f MB) at %5.0f s, %lld actions\n",
+                double(bytes) / (1 << 20), double(heap) / (1 << 20), elapsedSeconds,
+                static_cast<long long>(Tally().actions));
     std::fflush(stdout);
 }
 
@@ -73,7 +74,8 @@ const char* MemoryCurve::GrowthMeasure() const {
 
 void MemoryCurve::PrintSummary() const {
     std::printf("soak: memory curve (s:MB):");
-    for (const Point& point : m_points) std::printf(" %.0f:%.1f", point.seconds, double(point.bytes) / (1 << 20));
+    for (const Point& point : m_points)
+        std::printf(" %.0f:%.1f", point.seconds, double(point.bytes) / (1 << 20));
     std::printf("\n");
     if (m_baseline >= 0) {
         const Point& last = m_points.back();
@@ -85,8 +87,7 @@ void MemoryCurve::PrintSummary() const {
                     double(m_heapBaseline) / (1 << 20), double(last.heap) / (1 << 20),
                     double(last.heap - m_heapBaseline) / (1 << 20));
 #endif
-    }
-    else
+    } else
         std::printf("soak: run shorter than the warm-up: no growth measured (peak %.1f MB)\n",
                     double(m_peak) / (1 << 20));
 }

@@ -44,9 +44,11 @@ void PrintReplayHint() {
     // thread holds the lock.
     std::unique_lock lock(ActionsLock(), std::try_to_lock);
     std::fprintf(stderr, "soak: seed %llu, after %lld actions; last actions:\n",
-                 static_cast<unsigned long long>(Tally().seed), static_cast<long long>(Tally().actions));
+                 static_cast<unsigned long long>(Tally().seed),
+                 static_cast<long long>(Tally().actions));
     if (lock.owns_lock())
-        for (const std::string& action : LastActions()) std::fprintf(stderr, "  %s\n", action.c_str());
+        for (const std::string& action : LastActions())
+            std::fprintf(stderr, "  %s\n", action.c_str());
 #ifdef STEPWRIGHT_SANITIZED
     const char* build = "";
 #else

@@ -10,7 +10,8 @@ namespace stepwright {
 
 SoakWatchdog::SoakWatchdog(int limitSeconds) : m_limitSeconds(limitSeconds) {
     m_beat.setInterval(100);
-    connect(&m_beat, &QTimer::timeout, this, [this] { m_beats.fetch_add(1, std::memory_order_relaxed); });
+    connect(&m_beat, &QTimer::timeout, this,
+            [this] { m_beats.fetch_add(1, std::memory_order_relaxed); });
     m_beat.start();
     m_thread = std::thread([this] { Watch(); });
 }
@@ -35,7 +36,8 @@ void SoakWatchdog::Watch() {
             lastBeats = beats;
             lastChange = Clock::now();
         } else if (Clock::now() - lastChange > std::chrono::seconds(m_limitSeconds)) {
-            std::fprintf(stderr, "\nSOAK FAILURE: hang, the event loop has not advanced for %d s\n", m_limitSeconds);
+            std::fprintf(stderr, "\nSOAK FAILURE: hang, the event loop has not advanced for %d s\n",
+                         m_limitSeconds);
             PrintReplayHint();
             std::abort();
         }

@@ -33,7 +33,8 @@ namespace {
 
 QString WriteChart(const QTemporaryDir& dir, int rows) {
     const QString path = dir.filePath(QStringLiteral("chart-%1.ptn").arg(rows));
-    const SaveResult saved = bench::GeneratedChart(rows, rows / 200).SaveChart(QFile::encodeName(path).toStdString());
+    const SaveResult saved =
+        bench::GeneratedChart(rows, rows / 200).SaveChart(QFile::encodeName(path).toStdString());
     return saved.ok ? path : QString();
 }
 
@@ -56,10 +57,12 @@ void Measure(const QString& path, int rows) {
     QTest::keyClick(view, Qt::Key_Home);
 
     view->SetCursorRow(static_cast<uint32_t>(rows / 2));
-    const double downMs = bench::MedianMilliseconds(201, [&] {
-        QTest::keyClick(view, Qt::Key_Down);
-        QTest::keyClick(view, Qt::Key_Up);
-    }) / 2;
+    const double downMs = bench::MedianMilliseconds(201,
+                                                    [&] {
+                                                        QTest::keyClick(view, Qt::Key_Down);
+                                                        QTest::keyClick(view, Qt::Key_Up);
+                                                    }) /
+                          2;
     const double endHomeMs = bench::MedianMilliseconds(21, [&] {
         QTest::keyClick(view, Qt::Key_End);
         QTest::keyClick(view, Qt::Key_Home);
@@ -71,9 +74,10 @@ void Measure(const QString& path, int rows) {
     clock.restart();
     app.reset();
     const double destroyMs = clock.nsecsElapsed() / 1e6;
-    std::printf("%7d rows: open %7.1f ms | first End %6.2f ms | Down key %6.3f ms | End+Home %6.3f ms | "
-                "close %5.1f ms + destroy %5.1f ms\n",
-                rows, openMs, firstEndMs, downMs, endHomeMs, closeMs, destroyMs);
+    std::printf(
+        "%7d rows: open %7.1f ms | first End %6.2f ms | Down key %6.3f ms | End+Home %6.3f ms | "
+        "close %5.1f ms + destroy %5.1f ms\n",
+        rows, openMs, firstEndMs, downMs, endHomeMs, closeMs, destroyMs);
 }
 
 }  // namespace

@@ -44,14 +44,18 @@ constexpr int kHeight = 1080;
 bool WriteSilentSong(const QString& path, int seconds) {
     constexpr quint32 kRate = 44100;
     const quint32 bytes = kRate * 2 * quint32(seconds);
-    QByteArray header("RIFF....WAVEfmt ....\x01\x00\x01\x00........\x02\x00\x10\x00" "data....", 44);
+    QByteArray header(
+        "RIFF....WAVEfmt ....\x01\x00\x01\x00........\x02\x00\x10\x00"
+        "data....",
+        44);
     qToLittleEndian<quint32>(36 + bytes, header.data() + 4);
     qToLittleEndian<quint32>(16, header.data() + 16);
     qToLittleEndian<quint32>(kRate, header.data() + 24);
     qToLittleEndian<quint32>(kRate * 2, header.data() + 28);
     qToLittleEndian<quint32>(bytes, header.data() + 40);
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(header + QByteArray(int(bytes), '\0')) == 44 + bytes;
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(header + QByteArray(int(bytes), '\0')) == 44 + bytes;
 }
 
 // Counts what the view's window paints.
@@ -60,7 +64,8 @@ public:
     long long pixels = 0;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
-            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) pixels += qint64(rect.width()) * rect.height();
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                pixels += qint64(rect.width()) * rect.height();
         return false;
     }
 };
@@ -105,7 +110,8 @@ Figures Measure(int rows, const QString& folder) {
     auto timed = [](const std::function<void()>& work) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
     };
     view->SendCommand(cmd::Play);
     if (!view->IsPlaying()) {
@@ -170,21 +176,25 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     if (!WriteSilentSong(dir.filePath(QStringLiteral("song.mp3")), 5)) return 1;
 
-    std::printf("Playback tick of a %d x %d view at speed 8, doubles (median ms; position, lookup and paint)\n",
-                kWidth, kHeight);
-    std::printf("              row moved (ticks)  row kept (ticks)  painted per move  whole-window repaint (px)"
-                "  back-to-back tick (us)\n");
+    std::printf(
+        "Playback tick of a %d x %d view at speed 8, doubles (median ms; position, lookup and paint)\n",
+        kWidth, kHeight);
+    std::printf(
+        "              row moved (ticks)  row kept (ticks)  painted per move  whole-window repaint (px)"
+        "  back-to-back tick (us)\n");
     const int kRows[] = {1'000, 200'000};
     Figures figures[2];
     for (int i = 0; i < 2; ++i) {
         figures[i] = Measure(kRows[i], dir.path());
         const Figures& f = figures[i];
-        std::printf("  %7d rows %9.3f (%3zu) %11.3f (%3zu) %11.0f px %11.3f (%.0f) %16.2f\n", kRows[i], f.moving,
-                    f.movingTicks, f.still, f.stillTicks, f.paintedPerMove, f.whole, f.paintedPerWhole, f.quick);
+        std::printf("  %7d rows %9.3f (%3zu) %11.3f (%3zu) %11.0f px %11.3f (%.0f) %16.2f\n",
+                    kRows[i], f.moving, f.movingTicks, f.still, f.stillTicks, f.paintedPerMove,
+                    f.whole, f.paintedPerWhole, f.quick);
     }
-    std::printf("  200,000 / 1,000: row moved %.2f, row kept %.2f, back to back %.2f (target at most 1.2)\n",
-                figures[1].moving / figures[0].moving, figures[1].still / figures[0].still,
-                figures[1].quick / figures[0].quick);
+    std::printf(
+        "  200,000 / 1,000: row moved %.2f, row kept %.2f, back to back %.2f (target at most 1.2)\n",
+        figures[1].moving / figures[0].moving, figures[1].still / figures[0].still,
+        figures[1].quick / figures[0].quick);
     SoundSystem::shutdown();
     return 0;
 }

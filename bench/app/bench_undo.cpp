@@ -50,7 +50,9 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // The heap the history holds: what clearing it gives back.
 size_t HistoryHeap(CStepwrightDoc& doc) {
@@ -67,14 +69,15 @@ void Toggles() {
     for (int i = 0; i < 1000; ++i) {
         const auto row = static_cast<uint32_t>(random() % kRows);
         const CursorRows at{static_cast<int32_t>(row), row};
-        auto* command = new RowPatchCommand(doc, QStringLiteral("노트"),
-                                            TogglePanelPatch(doc.Chart(), static_cast<int>(random() % 10), at.anchor, row),
-                                            at, at);
+        auto* command = new RowPatchCommand(
+            doc, QStringLiteral("노트"),
+            TogglePanelPatch(doc.Chart(), static_cast<int>(random() % 10), at.anchor, row), at, at);
         held += command->HeldBytes();
         doc.PushEdit(command);
     }
-    std::printf("1,000 note toggles: history heap %.1f KB (commands' own data %.1f KB); target < 1 MB\n",
-                HistoryHeap(doc) / 1024.0, held / 1024.0);
+    std::printf(
+        "1,000 note toggles: history heap %.1f KB (commands' own data %.1f KB); target < 1 MB\n",
+        HistoryHeap(doc) / 1024.0, held / 1024.0);
 }
 
 void Pastes() {
@@ -84,17 +87,20 @@ void Pastes() {
     std::mt19937 random(2);
     size_t held = 0;
     for (int i = 0; i < 100; ++i) {
-        const auto row = static_cast<int32_t>(random() % static_cast<uint32_t>(doc.Chart().RowCount()));
+        const auto row =
+            static_cast<int32_t>(random() % static_cast<uint32_t>(doc.Chart().RowCount()));
         int32_t next = 0;
         auto splice = PasteRowsSplice(doc.Chart(), text, row, &next);
         auto* command = new RowSpliceCommand(doc, QStringLiteral("붙여넣기"), std::move(*splice),
-                                             CursorRows{row, static_cast<uint32_t>(row)}, CursorRows{next, static_cast<uint32_t>(next)});
+                                             CursorRows{row, static_cast<uint32_t>(row)},
+                                             CursorRows{next, static_cast<uint32_t>(next)});
         doc.PushEdit(command);
         held += command->HeldBytes();
     }
-    std::printf("100 pastes of 1,000 rows: history heap %.1f KB (commands' own data %.1f KB), "
-                "pasted rows in the chart %.1f KB; target < 5 MB beyond the pasted rows\n",
-                HistoryHeap(doc) / 1024.0, held / 1024.0, 100 * 1000 * sizeof(StepRow) / 1024.0);
+    std::printf(
+        "100 pastes of 1,000 rows: history heap %.1f KB (commands' own data %.1f KB), "
+        "pasted rows in the chart %.1f KB; target < 5 MB beyond the pasted rows\n",
+        HistoryHeap(doc) / 1024.0, held / 1024.0, 100 * 1000 * sizeof(StepRow) / 1024.0);
 }
 
 void PasteTimes() {
@@ -115,16 +121,18 @@ void PasteTimes() {
         int32_t next = 0;
         auto splice = PasteRowsSplice(doc.Chart(), text, at, &next);
         doc.PushEdit(new RowSpliceCommand(doc, QStringLiteral("붙여넣기"), std::move(*splice),
-                                          CursorRows{at, static_cast<uint32_t>(at)}, CursorRows{next, static_cast<uint32_t>(next)}));
+                                          CursorRows{at, static_cast<uint32_t>(at)},
+                                          CursorRows{next, static_cast<uint32_t>(next)}));
         const auto pasted = Clock::now();
         doc.UndoStack().undo();
         undo.push_back(Milliseconds(Clock::now() - pasted));
         command.push_back(Milliseconds(pasted - start));
     }
     const double coreMs = Median(core), commandMs = Median(command);
-    std::printf("paste of 1,000 rows into %d rows: command %.3f ms, ChartData::PasteRows %.3f ms, ratio %.2f "
-                "(target <= 1.5); undo %.3f ms\n",
-                kRows, commandMs, coreMs, commandMs / coreMs, Median(undo));
+    std::printf(
+        "paste of 1,000 rows into %d rows: command %.3f ms, ChartData::PasteRows %.3f ms, ratio %.2f "
+        "(target <= 1.5); undo %.3f ms\n",
+        kRows, commandMs, coreMs, commandMs / coreMs, Median(undo));
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ long StatusKilobytes(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::char_traits<char>::length(field)));
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(std::char_traits<char>::length(field)));
     return -1;
 }
 
@@ -109,11 +110,12 @@ void ReportMemory(int argc, char** argv, int rows) {
         const long peak = StatusKilobytes("VmHWM:");
         const long resident = StatusKilobytes("VmRSS:");
         const double wholePicture = double(open.view->ContentWidth()) * kHeight * 4 / 1024 / 1024;
-        std::printf("  %7d rows: VmHWM %6ld KB: the chart +%ld KB, a window image +%ld KB, view shown, laid out"
-                    " and painted +%ld KB; VmRSS %ld KB\n"
-                    "               drawing %d px wide (a picture of it would be %.0f MB)\n",
-                    rows, peak, withChart - start, withWindow - withChart, peak - withWindow, resident,
-                    open.view->ContentWidth(), wholePicture);
+        std::printf(
+            "  %7d rows: VmHWM %6ld KB: the chart +%ld KB, a window image +%ld KB, view shown, laid out"
+            " and painted +%ld KB; VmRSS %ld KB\n"
+            "               drawing %d px wide (a picture of it would be %.0f MB)\n",
+            rows, peak, withChart - start, withWindow - withChart, peak - withWindow, resident,
+            open.view->ContentWidth(), wholePicture);
     }
     std::fflush(stdout);
     _exit(0);
@@ -134,7 +136,8 @@ struct ChartWithSong {
         WriteWav16(folder.filePath(QStringLiteral("song.wav")), kRate, kRate * 300, [](int frame) {
             const double t = double(frame) / kRate;
             const double sinceHit = std::fmod(t, 0.25);
-            return 0.8 * std::exp(-sinceHit * 30) * std::sin(6.283 * 90 * t) + 0.1 * std::sin(6.283 * 440 * t);
+            return 0.8 * std::exp(-sinceHit * 30) * std::sin(6.283 * 90 * t) +
+                   0.1 * std::sin(6.283 * 440 * t);
         });
     }
 };
@@ -174,8 +177,9 @@ void ReportWaveform(int rows, int speedCommand, int speed) {
     const double shownWith = bench::MedianMilliseconds(41, [&] { view.viewport()->repaint(); });
     WaveformSetting::Instance().Set(false);
     const double shownWithout = bench::MedianMilliseconds(41, [&] { view.viewport()->repaint(); });
-    std::printf("  %7d rows, speed %d %10.3f %10.3f %8.2f %22.3f %12.3f %10.3f %8.2f\n", rows, speed, without, with,
-                with / without, scrolled, shownWithout, shownWith, shownWith / shownWithout);
+    std::printf("  %7d rows, speed %d %10.3f %10.3f %8.2f %22.3f %12.3f %10.3f %8.2f\n", rows,
+                speed, without, with, with / without, scrolled, shownWithout, shownWith,
+                shownWith / shownWithout);
     WaveformSetting::Instance().Set(false);
 }
 
@@ -183,15 +187,18 @@ void ReportWaveform(int rows, int speedCommand, int speed) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::printf("Peak memory with the chart open in a %d x %d view at speed 8, doubles (one process each)\n",
-                kWidth, kHeight);
+    std::printf(
+        "Peak memory with the chart open in a %d x %d view at speed 8, doubles (one process each)\n",
+        kWidth, kHeight);
     for (int rows : kRows) ReportMemory(argc, argv, rows);
 
     QApplication app(argc, argv);
-    std::printf("Repaint of the %d x %d view scrolled to the middle, doubles (median of 41 paints, ms)\n", kWidth,
-                kHeight);
+    std::printf(
+        "Repaint of the %d x %d view scrolled to the middle, doubles (median of 41 paints, ms)\n",
+        kWidth, kHeight);
     std::printf("           1,000 rows  10,000 rows  200,000 rows  200,000 / 1,000\n");
-    for (const auto& [speedCommand, speed] : {std::pair{cmd::Speed1, 1}, std::pair{cmd::Speed8, 8}}) {
+    for (const auto& [speedCommand, speed] :
+         {std::pair{cmd::Speed1, 1}, std::pair{cmd::Speed8, 8}}) {
         double times[3];
         for (int i = 0; i < 3; ++i) {
             OpenChart open(kRows[i], speedCommand);
@@ -202,9 +209,11 @@ int main(int argc, char** argv) {
                     times[2] / times[0]);
     }
 
-    std::printf("Repaint with the waveform of a 5-minute song, window at the chart's start, doubles (ms)\n");
-    std::printf("                         without       with    ratio  scrolled a window on"
-                "  shown: without     with    ratio\n");
+    std::printf(
+        "Repaint with the waveform of a 5-minute song, window at the chart's start, doubles (ms)\n");
+    std::printf(
+        "                         without       with    ratio  scrolled a window on"
+        "  shown: without     with    ratio\n");
     for (const auto& [speedCommand, speed] : {std::pair{cmd::Speed1, 1}, std::pair{cmd::Speed8, 8}})
         for (int rows : {10'000, 200'000}) ReportWaveform(rows, speedCommand, speed);
     return 0;

@@ -31,7 +31,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 bool EncodeWithLibpng(const QImage& picture, const char* path) {
     std::FILE* file = std::fopen(path, "wb");
@@ -45,18 +47,20 @@ bool EncodeWithLibpng(const QImage& picture, const char* path) {
     }
     png_init_io(png, file);
     png_set_user_limits(png, 0x7fffffff, 0x7fffffff);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width()), static_cast<png_uint_32>(picture.height()), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width()),
+                 static_cast<png_uint_32>(picture.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < picture.height(); ++y) png_write_row(png, const_cast<png_bytep>(picture.constScanLine(y)));
+    for (int y = 0; y < picture.height(); ++y)
+        png_write_row(png, const_cast<png_bytep>(picture.constScanLine(y)));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return std::fclose(file) == 0;
 }
 
 // The fastest of three exports with this band budget.
-double ExportSeconds(const ChartData& chart, const PictureOptions& options, const std::filesystem::path& path,
-                     int64_t bandBytes) {
+double ExportSeconds(const ChartData& chart, const PictureOptions& options,
+                     const std::filesystem::path& path, int64_t bandBytes) {
     double best = 1e9;
     for (int run = 0; run < 3; ++run) {
         const auto start = Clock::now();
@@ -70,12 +74,15 @@ double ExportSeconds(const ChartData& chart, const PictureOptions& options, cons
 // own child starts small: a child of this process would count the pages it
 // shares with it); the peak resident memory in MB and the seconds, or a
 // negative peak.
-std::pair<double, double> CliExport(const std::filesystem::path& chart, const std::filesystem::path& png) {
+std::pair<double, double> CliExport(const std::filesystem::path& chart,
+                                    const std::filesystem::path& png) {
     const std::filesystem::path cli =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../src/cli/stepwright-cli";
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+        "../../src/cli/stepwright-cli";
     const std::filesystem::path figures = png.parent_path() / "bench_picture_time.txt";
-    const std::string command = "/usr/bin/time -f '%M %e' -o '" + figures.string() + "' '" + cli.string() +
-                                "' export '" + chart.string() + "' '" + png.string() + "' 2>/dev/null";
+    const std::string command = "/usr/bin/time -f '%M %e' -o '" + figures.string() + "' '" +
+                                cli.string() + "' export '" + chart.string() + "' '" +
+                                png.string() + "' 2>/dev/null";
     if (std::system(command.c_str()) != 0) return {-1, 0};
     double kilobytes = -1, seconds = 0;
     if (std::FILE* file = std::fopen(figures.c_str(), "r")) {
@@ -108,14 +115,17 @@ int main(int argc, char** argv) {
     if (!EncodeWithLibpng(whole, (folder / "bench_picture_libpng.png").c_str())) return 1;
     const double libpngSeconds = SecondsSince(start);
 
-    std::printf("50,000 rows, doubles, speed 3, height 768: picture %d x %d (%.0f MB raw)\n", whole.width(),
-                whole.height(), double(whole.sizeInBytes()) / (1 << 20));
-    std::printf("ExportPicture %.2f s, libpng alone from memory %.2f s, ratio %.2f (target <= 2)\n", exportSeconds,
-                libpngSeconds, exportSeconds / libpngSeconds);
-    const double before = ExportSeconds(chart, options, folder / "bench_picture_export.png", 48 << 20);
-    const double today = ExportSeconds(chart, options, folder / "bench_picture_export.png", kPictureBandBytes);
-    std::printf("ExportPicture, best of 3: band of 48 MB %.2f s, of %lld MB %.2f s, ratio %.2f (target <= 1.2)\n",
-                before, static_cast<long long>(kPictureBandBytes >> 20), today, today / before);
+    std::printf("50,000 rows, doubles, speed 3, height 768: picture %d x %d (%.0f MB raw)\n",
+                whole.width(), whole.height(), double(whole.sizeInBytes()) / (1 << 20));
+    std::printf("ExportPicture %.2f s, libpng alone from memory %.2f s, ratio %.2f (target <= 2)\n",
+                exportSeconds, libpngSeconds, exportSeconds / libpngSeconds);
+    const double before =
+        ExportSeconds(chart, options, folder / "bench_picture_export.png", 48 << 20);
+    const double today =
+        ExportSeconds(chart, options, folder / "bench_picture_export.png", kPictureBandBytes);
+    std::printf(
+        "ExportPicture, best of 3: band of 48 MB %.2f s, of %lld MB %.2f s, ratio %.2f (target <= 1.2)\n",
+        before, static_cast<long long>(kPictureBandBytes >> 20), today, today / before);
 
     const auto chartFile = folder / "bench_picture_chart.ptn";
     if (!chart.SaveChart(chartFile).ok) return 1;
@@ -125,9 +135,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double rawMb = double(whole.sizeInBytes()) / (1 << 20);
-    std::printf("stepwright-cli export, a fresh process: peak %.0f MB (%.0f %% of the raw picture; targets: "
-                "below 25 %% and below 64 MB), %.2f s\n",
-                peakMb, 100 * peakMb / rawMb, cliSeconds);
+    std::printf(
+        "stepwright-cli export, a fresh process: peak %.0f MB (%.0f %% of the raw picture; targets: "
+        "below 25 %% and below 64 MB), %.2f s\n",
+        peakMb, 100 * peakMb / rawMb, cliSeconds);
     std::filesystem::remove(chartFile);
     std::filesystem::remove(folder / "bench_picture_export.png");
     std::filesystem::remove(folder / "bench_picture_libpng.png");

@@ -33,9 +33,7 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kRows[] = {1'000, 10'000, 200'000};
 
-ChartData Chart(int rows) {
-    return bench::GeneratedChart(rows, rows / 50);
-}
+ChartData Chart(int rows) { return bench::GeneratedChart(rows, rows / 50); }
 
 PaintOptions MiddleOf(const ChartScene& scene, int rows) {
     PaintOptions paint;
@@ -54,9 +52,11 @@ struct Times {
 
 // What the view does at a paint: the drawing over its part of the window,
 // white over the rest.
-void Repaint(QPainter& painter, const ChartData& chart, const ChartScene& scene, const PaintOptions& paint) {
+void Repaint(QPainter& painter, const ChartData& chart, const ChartScene& scene,
+             const PaintOptions& paint) {
     const int drawingRight = scene.ContentWidth() - paint.regionX;
-    if (drawingRight < kWidth) painter.fillRect(QRect(drawingRight, 0, kWidth - drawingRight, kHeight), Qt::white);
+    if (drawingRight < kWidth)
+        painter.fillRect(QRect(drawingRight, 0, kWidth - drawingRight, kHeight), Qt::white);
     RenderChart(painter, chart, scene, paint);
 }
 
@@ -107,10 +107,12 @@ void ReportMemory(int rows, const LayoutOptions& layout) {
     painter.end();
     const long painted = PeakKilobytes();
     const double wholeBuffer = double(scene.ContentWidth()) * kHeight * 4 / 1024 / 1024;
-    std::printf("  %7d rows: %6ld KB at start, %6ld KB with the chart, %6ld KB with a window image,"
-                " %6ld KB after layout and paint (+%ld KB)\n"
-                "                a back buffer of the whole drawing (%d px wide) would be %.0f MB\n",
-                rows, start, withChart, withWindow, painted, painted - withWindow, scene.ContentWidth(), wholeBuffer);
+    std::printf(
+        "  %7d rows: %6ld KB at start, %6ld KB with the chart, %6ld KB with a window image,"
+        " %6ld KB after layout and paint (+%ld KB)\n"
+        "                a back buffer of the whole drawing (%d px wide) would be %.0f MB\n",
+        rows, start, withChart, withWindow, painted, painted - withWindow, scene.ContentWidth(),
+        wholeBuffer);
     std::fflush(stdout);
     _exit(0);
 }
@@ -118,20 +120,24 @@ void ReportMemory(int rows, const LayoutOptions& layout) {
 }  // namespace
 
 int main() {
-    std::printf("Peak memory (VmHWM) at speed 8, doubles, height %d, one process per chart\n", kHeight);
+    std::printf("Peak memory (VmHWM) at speed 8, doubles, height %d, one process per chart\n",
+                kHeight);
     for (int rows : kRows) ReportMemory(rows, {8, true, kHeight});
 
-    std::printf("Repaint of a %d x %d window scrolled to the middle (median of 41 runs, ms)\n", kWidth, kHeight);
+    std::printf("Repaint of a %d x %d window scrolled to the middle (median of 41 runs, ms)\n",
+                kWidth, kHeight);
     for (uint32_t speed : {1u, 8u}) {
         for (bool doubles : {false, true}) {
             const LayoutOptions layout{speed, doubles, kHeight};
             Times times[3];
             for (int i = 0; i < 3; ++i) times[i] = Measure(Chart(kRows[i]), layout);
-            std::printf("speed %u %s:         1,000 rows  10,000 rows  200,000 rows  ratio to 1,000  to 10,000\n",
-                        speed, doubles ? "doubles" : "single ");
+            std::printf(
+                "speed %u %s:         1,000 rows  10,000 rows  200,000 rows  ratio to 1,000  to 10,000\n",
+                speed, doubles ? "doubles" : "single ");
             const auto row = [&](const char* name, double Times::*field) {
-                std::printf("  %-26s %8.3f %12.3f %13.3f %15.2f %10.2f\n", name, times[0].*field, times[1].*field,
-                            times[2].*field, times[2].*field / times[0].*field, times[2].*field / times[1].*field);
+                std::printf("  %-26s %8.3f %12.3f %13.3f %15.2f %10.2f\n", name, times[0].*field,
+                            times[1].*field, times[2].*field, times[2].*field / times[0].*field,
+                            times[2].*field / times[1].*field);
             };
             row("repaint, kept scene", &Times::keptScene);
             row("repaint, laid out anew", &Times::withLayout);

@@ -13,7 +13,8 @@ namespace {
 constexpr double kSlowestBpm = 60, kFastestBpm = 240;
 constexpr double kHop = OnsetStrength::kHopMs;
 // Chart tempos: a beat between 250 ms and 1 s.
-constexpr double kShortestPeriod = 60000 / kFastestBpm / kHop, kLongestPeriod = 60000 / kSlowestBpm / kHop;
+constexpr double kShortestPeriod = 60000 / kFastestBpm / kHop,
+                 kLongestPeriod = 60000 / kSlowestBpm / kHop;
 // Kick and snare carry the beat; hats and leads often play between beats.
 constexpr float kAllBands[OnsetStrength::kBands] = {1, 1, 1, 1, 1, 1, 1, 1};
 constexpr float kBeatBands[OnsetStrength::kBands] = {1, 1, 1, 0.7f, 0.5f, 0.5f, 0.5f, 0.3f};
@@ -35,11 +36,13 @@ bool Verbose() {
     return verbose;
 }
 
-std::vector<float> Combined(const OnsetStrength& strength, size_t first, size_t end, const float* weights) {
+std::vector<float> Combined(const OnsetStrength& strength, size_t first, size_t end,
+                            const float* weights) {
     std::vector<float> combined(end - first);
     for (size_t frame = first; frame < end; ++frame) {
         float sum = 0;
-        for (int band = 0; band < OnsetStrength::kBands; ++band) sum += weights[band] * strength.At(frame, band);
+        for (int band = 0; band < OnsetStrength::kBands; ++band)
+            sum += weights[band] * strength.At(frame, band);
         combined[frame - first] = sum;
     }
     return combined;
@@ -53,7 +56,8 @@ std::vector<float> Peaks(const std::vector<float>& signal) {
     for (size_t i = 0; i < signal.size(); ++i) prefix[i + 1] = prefix[i] + signal[i];
     std::vector<float> peaks(signal.size());
     for (size_t i = 0; i < signal.size(); ++i) {
-        const size_t from = i >= kRadius ? i - kRadius : 0, to = std::min(signal.size(), i + kRadius + 1);
+        const size_t from = i >= kRadius ? i - kRadius : 0,
+                     to = std::min(signal.size(), i + kRadius + 1);
         const double mean = (prefix[to] - prefix[from]) / static_cast<double>(to - from);
         peaks[i] = static_cast<float>(std::max(0.0, signal[i] - mean));
     }
@@ -63,21 +67,24 @@ std::vector<float> Peaks(const std::vector<float>& signal) {
 double Autocorrelation(const std::vector<float>& signal, size_t lag) {
     if (lag >= signal.size()) return 0;
     double sum = 0;
-    for (size_t i = 0; i + lag < signal.size(); ++i) sum += static_cast<double>(signal[i]) * signal[i + lag];
+    for (size_t i = 0; i + lag < signal.size(); ++i)
+        sum += static_cast<double>(signal[i]) * signal[i + lag];
     return sum / static_cast<double>(signal.size() - lag);
 }
 
 // The strongest lag between `low` and `high`, to a fraction of a frame.
 enum class Peak { ShortestStrong, Strongest };
 
-double StrongestLag(const std::vector<float>& signal, size_t low, size_t high, Peak which = Peak::ShortestStrong) {
+double StrongestLag(const std::vector<float>& signal, size_t low, size_t high,
+                    Peak which = Peak::ShortestStrong) {
     std::vector<double> values;
     for (size_t lag = low; lag <= high; ++lag) values.push_back(Autocorrelation(signal, lag));
     if (Verbose() && high - low > 20) {
         const double top = *std::max_element(values.begin(), values.end());
         for (size_t i = 1; i + 1 < values.size(); ++i)
             if (values[i] >= values[i - 1] && values[i] >= values[i + 1] && values[i] > 0.5 * top)
-                std::fprintf(stderr, "lag %zu (%.1f BPM): %.2f\n", low + i, 60000 / (static_cast<double>(low + i) * kHop), values[i] / top);
+                std::fprintf(stderr, "lag %zu (%.1f BPM): %.2f\n", low + i,
+                             60000 / (static_cast<double>(low + i) * kHop), values[i] / top);
     }
     // Clicks on every beat repeat as strongly at two and three beats: of
     // the peaks nearly as strong as the strongest, the shortest.
@@ -101,13 +108,17 @@ double StrongestLag(const std::vector<float>& signal, size_t low, size_t high, P
 // periods', against the signal's own energy above that median.
 double Periodicity(const std::vector<float>& signal, double period) {
     std::vector<double> values;
-    for (auto lag = static_cast<size_t>(kShortestPeriod); lag <= static_cast<size_t>(kLongestPeriod); ++lag)
+    for (auto lag = static_cast<size_t>(kShortestPeriod);
+         lag <= static_cast<size_t>(kLongestPeriod); ++lag)
         values.push_back(Autocorrelation(signal, lag));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    std::nth_element(values.begin(),
+                     values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
     const double median = values[values.size() / 2];
     const double energy = Autocorrelation(signal, 0) - median;
     if (!(energy > 0)) return 0;
-    return std::clamp((Autocorrelation(signal, static_cast<size_t>(std::llround(period))) - median) / energy, 0.0, 1.0);
+    return std::clamp(
+        (Autocorrelation(signal, static_cast<size_t>(std::llround(period))) - median) / energy, 0.0,
+        1.0);
 }
 
 double AutocorrelationAt(const std::vector<float>& signal, double lag) {
@@ -143,7 +154,8 @@ float MaxNear(const std::vector<float>& signal, double frame, int64_t radius = 1
     const auto centre = static_cast<int64_t>(std::llround(frame));
     float best = 0;
     for (int64_t i = centre - radius; i <= centre + radius; ++i)
-        if (i >= 0 && i < static_cast<int64_t>(signal.size())) best = std::max(best, signal[static_cast<size_t>(i)]);
+        if (i >= 0 && i < static_cast<int64_t>(signal.size()))
+            best = std::max(best, signal[static_cast<size_t>(i)]);
     return best;
 }
 
@@ -163,13 +175,15 @@ struct Level {
 
 // The quarter points with a note, within 15 ms (humanised playing), of the
 // beats that have one: a stretch without notes is no evidence either way.
-std::pair<int, int> QuarterNotes(const std::vector<float>& notes, double start, double window, double phase,
-                                 double period) {
+std::pair<int, int> QuarterNotes(const std::vector<float>& notes, double start, double window,
+                                 double phase, double period) {
     std::vector<float> beats;
-    for (double t = start + phase; t < start + window; t += period) beats.push_back(MaxNear(notes, t, 3));
+    for (double t = start + phase; t < start + window; t += period)
+        beats.push_back(MaxNear(notes, t, 3));
     if (beats.empty()) return {0, 0};
     std::vector<float> sorted = beats;
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+    std::nth_element(sorted.begin(),
+                     sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
     const float typical = sorted[sorted.size() / 2];
     int filled = 0, points = 0;
     for (size_t j = 0; j < beats.size(); ++j) {
@@ -195,7 +209,8 @@ Level LevelOf(const std::vector<float>& signal, double period, const std::vector
         for (double phase = 0; phase < period; phase += 1) {
             double sum = 0;
             int count = 0;
-            for (double t = start + phase; t < start + window; t += period, ++count) sum += MaxNear(signal, t);
+            for (double t = start + phase; t < start + window; t += period, ++count)
+                sum += MaxNear(signal, t);
             if (count > 0 && sum / count > bestOn) {
                 bestOn = sum / count;
                 bestPhase = phase;
@@ -223,13 +238,15 @@ Level LevelOf(const std::vector<float>& signal, double period, const std::vector
 
 // The product of the onset strength of the low, middle and high bands at
 // each stretch's beats moved by `shift` beats.
-double Broadband(const OnsetStrength& strength, size_t first, size_t end, const Level& level, double period,
-                 double shift) {
+double Broadband(const OnsetStrength& strength, size_t first, size_t end, const Level& level,
+                 double period, double shift) {
     constexpr int kGroups[OnsetStrength::kBands] = {0, 0, 0, 1, 1, 1, 2, 2};
     double sums[3] = {};
     for (size_t stretch = 0; stretch < level.stretchBeats.size(); ++stretch) {
-        const double start = level.stretchBeats[stretch] - std::fmod(level.stretchBeats[stretch], level.window / 2);
-        for (double t = level.stretchBeats[stretch] + shift * period; t < start + level.window; t += period) {
+        const double start =
+            level.stretchBeats[stretch] - std::fmod(level.stretchBeats[stretch], level.window / 2);
+        for (double t = level.stretchBeats[stretch] + shift * period; t < start + level.window;
+             t += period) {
             const auto frame = static_cast<int64_t>(std::llround(t)) + static_cast<int64_t>(first);
             for (int band = 0; band < OnsetStrength::kBands; ++band) {
                 float best = 0;
@@ -243,18 +260,19 @@ double Broadband(const OnsetStrength& strength, size_t first, size_t end, const 
     return sums[0] * sums[1] * sums[2];
 }
 
-
 // The period that repeats most, made exact over several of its multiples
 // (a fifth of a frame off per beat is a frame off in five), in the range of
 // chart tempos; zero when nothing repeats.
 double RepeatingPeriod(const std::vector<float>& all, double* periodicity) {
-    double period = StrongestLag(all, static_cast<size_t>(kShortestPeriod), static_cast<size_t>(kLongestPeriod));
+    double period = StrongestLag(all, static_cast<size_t>(kShortestPeriod),
+                                 static_cast<size_t>(kLongestPeriod));
     *periodicity = Periodicity(all, period);
     if (!(*periodicity > 0)) return 0;
     // The search around the multiple stays within half a period of it, clear
     // of the multiples beside it, and takes the highest peak there.
     const double reach = std::min(static_cast<double>(all.size()) / 2, 2 * kWindowFrames);
-    const int multiple = std::max(1, std::min(static_cast<int>(period / 2) - 2, static_cast<int>(reach / period)));
+    const int multiple =
+        std::max(1, std::min(static_cast<int>(period / 2) - 2, static_cast<int>(reach / period)));
     if (multiple > 1) {
         const double around = period * multiple;
         const auto low = static_cast<size_t>(std::max(1.0, around - multiple / 2.0 - 2));
@@ -268,8 +286,8 @@ double RepeatingPeriod(const std::vector<float>& all, double* periodicity) {
     const double twoThirds = SlowestOfFamily(period * 2 / 3);
     const double binary = EighthsScore(all, period), ternary = EighthsScore(all, twoThirds);
     if (Verbose())
-        std::fprintf(stderr, "beat: family of %.2f BPM scores %.3f, of %.2f BPM %.3f\n", 60000 / (period * kHop), binary,
-                     60000 / (twoThirds * kHop), ternary);
+        std::fprintf(stderr, "beat: family of %.2f BPM scores %.3f, of %.2f BPM %.3f\n",
+                     60000 / (period * kHop), binary, 60000 / (twoThirds * kHop), ternary);
     return ternary > kTwoThirdsAt * binary ? twoThirds : period;
 }
 
@@ -277,14 +295,14 @@ double RepeatingPeriod(const std::vector<float>& all, double* periodicity) {
 // the half-way points are nearly as strong as the beats (kick and snare
 // alternating, not a hat between), then the half-time feel. Lowers
 // `clarity` by how near each decision came to going the other way.
-double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all, double period, Level* level,
-                  double* clarity) {
+double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all, double period,
+                  Level* level, double* clarity) {
     *level = LevelOf(beats, period, all);
     while (period / 2 >= kShortestPeriod - 1e-9) {
         const double ratio = level->on > 0 ? level->between / level->on : 0;
         if (Verbose())
-            std::fprintf(stderr, "beat: %.2f BPM, on %.3f between %.3f ratio %.2f\n", 60000 / (period * kHop),
-                         level->on, level->between, ratio);
+            std::fprintf(stderr, "beat: %.2f BPM, on %.3f between %.3f ratio %.2f\n",
+                         60000 / (period * kHop), level->on, level->between, ratio);
         if (ratio < kDoubleAt) {
             *clarity = std::min(*clarity, (kDoubleAt - ratio) / kDoubleAt);
             break;
@@ -299,8 +317,8 @@ double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all
     if (60000 / (period * kHop) > kHalfTimeBelowBpm) return period;
     const double halfTime = (level->on > 0 ? level->between / level->on : 0) + level->quarterFill;
     if (Verbose())
-        std::fprintf(stderr, "beat: %.2f BPM, quarter points filled %.2f, half-time %.2f\n", 60000 / (period * kHop),
-                     level->quarterFill, halfTime);
+        std::fprintf(stderr, "beat: %.2f BPM, quarter points filled %.2f, half-time %.2f\n",
+                     60000 / (period * kHop), level->quarterFill, halfTime);
     *clarity = std::min(*clarity, std::fabs(halfTime - kHalfTimeAt) / kHalfTimeAt);
     if (halfTime < kHalfTimeAt) return period;
     *level = LevelOf(beats, period / 2, all);
@@ -327,7 +345,8 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
     // at once, a bass note only low and a hat only high.
     const double onBeat = Broadband(strength, first, end, level, period, 0);
     const double offBeat = Broadband(strength, first, end, level, period, 0.5);
-    if (Verbose()) std::fprintf(stderr, "beat: every band on the beat %.3f, off it %.3f\n", onBeat, offBeat);
+    if (Verbose())
+        std::fprintf(stderr, "beat: every band on the beat %.3f, off it %.3f\n", onBeat, offBeat);
     if (offBeat > onBeat) level.beatFrame += period / 2;
     if (!(level.on > 0)) return estimate;
     estimate.found = true;
@@ -336,7 +355,8 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
     estimate.clarity = std::clamp(clarity, 0.0, 1.0);
     estimate.periodicity = periodicity;
     if (Verbose())
-        std::fprintf(stderr, "beat: chose %.3f BPM, a beat at %.0f ms, clarity %.2f, periodicity %.2f\n",
+        std::fprintf(stderr,
+                     "beat: chose %.3f BPM, a beat at %.0f ms, clarity %.2f, periodicity %.2f\n",
                      60000 / estimate.periodMs, estimate.beatMs, estimate.clarity, periodicity);
     return estimate;
 }

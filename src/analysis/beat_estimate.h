@@ -12,7 +12,7 @@ namespace stepwright {
 struct BeatEstimate {
     bool found = false;
     double periodMs = 0;
-    double beatMs = 0;    // a time on the beat (not on an off-beat), inside the range
+    double beatMs = 0;  // a time on the beat (not on an off-beat), inside the range
     // How clearly the beat level stands out from its double and half, 0..1:
     // near 0 when the song could as well be counted twice as fast or slow.
     double clarity = 0;

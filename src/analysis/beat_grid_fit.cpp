@@ -31,9 +31,11 @@ double TimeOnEnvelope(const SongEnvelope& envelope, double ms) {
     if (from >= to) return ms;
     int64_t top = from;
     for (int64_t i = from; i < to; ++i)
-        if (envelope.peak[static_cast<size_t>(i)] > envelope.peak[static_cast<size_t>(top)]) top = i;
+        if (envelope.peak[static_cast<size_t>(i)] > envelope.peak[static_cast<size_t>(top)])
+            top = i;
     float floor = envelope.peak[static_cast<size_t>(top)];
-    for (int64_t i = from; i <= top; ++i) floor = std::min(floor, envelope.peak[static_cast<size_t>(i)]);
+    for (int64_t i = from; i <= top; ++i)
+        floor = std::min(floor, envelope.peak[static_cast<size_t>(i)]);
     // Before the song there is silence.
     if (std::llround(ms) - 10 < 0) floor = 0;
     const float peak = envelope.peak[static_cast<size_t>(top)];
@@ -51,7 +53,8 @@ struct Line {
     bool ok = false;
 };
 
-Line WeightedFit(const std::vector<std::pair<double, double>>& points, const std::vector<double>& weights) {
+Line WeightedFit(const std::vector<std::pair<double, double>>& points,
+                 const std::vector<double>& weights) {
     double sw = 0, sk = 0, st = 0, skk = 0, skt = 0;
     for (size_t i = 0; i < points.size(); ++i) {
         const double w = weights[i], k = points[i].first, t = points[i].second;
@@ -72,7 +75,8 @@ Line WeightedFit(const std::vector<std::pair<double, double>>& points, const std
 
 }  // namespace
 
-std::vector<Onset> PickOnsets(const OnsetStrength& strength, const SongEnvelope& envelope, double fromMs, double toMs) {
+std::vector<Onset> PickOnsets(const OnsetStrength& strength, const SongEnvelope& envelope,
+                              double fromMs, double toMs) {
     std::vector<Onset> onsets;
     const size_t first = toMs > fromMs ? strength.FrameAt(fromMs) : 0;
     const size_t end = toMs > fromMs ? strength.FrameAt(toMs) + 1 : strength.Frames();
@@ -83,7 +87,8 @@ std::vector<Onset> PickOnsets(const OnsetStrength& strength, const SongEnvelope&
     constexpr size_t kAround = 8;
     std::vector<std::pair<size_t, float>> peaks;
     for (size_t i = 0; i < signal.size(); ++i) {
-        const size_t from = i >= kAround ? i - kAround : 0, to = std::min(signal.size(), i + kAround + 1);
+        const size_t from = i >= kAround ? i - kAround : 0,
+                     to = std::min(signal.size(), i + kAround + 1);
         bool highest = signal[i] > 0;
         for (size_t j = from; j < to && highest; ++j)
             highest = j < i ? signal[j] < signal[i] : (j == i || signal[j] <= signal[i]);
@@ -93,11 +98,13 @@ std::vector<Onset> PickOnsets(const OnsetStrength& strength, const SongEnvelope&
     std::vector<float> heights;
     for (const auto& peak : peaks) heights.push_back(peak.second);
     const size_t loud = heights.size() * 9 / 10;
-    std::nth_element(heights.begin(), heights.begin() + static_cast<std::ptrdiff_t>(loud), heights.end());
+    std::nth_element(heights.begin(), heights.begin() + static_cast<std::ptrdiff_t>(loud),
+                     heights.end());
     const float threshold = heights[loud] / 10;
     for (const auto& [frame, height] : peaks) {
         if (height < threshold) continue;
-        const double ms = TimeOnEnvelope(envelope, OnsetStrength::TimeOf(static_cast<double>(first + frame)));
+        const double ms =
+            TimeOnEnvelope(envelope, OnsetStrength::TimeOf(static_cast<double>(first + frame)));
         if (!onsets.empty() && ms <= onsets.back().ms) continue;
         onsets.push_back({ms, height});
     }

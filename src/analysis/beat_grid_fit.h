@@ -17,7 +17,8 @@ struct Onset {
 };
 
 // The notes between fromMs and toMs (all of the song when toMs <= fromMs).
-std::vector<Onset> PickOnsets(const OnsetStrength& strength, const SongEnvelope& envelope, double fromMs, double toMs);
+std::vector<Onset> PickOnsets(const OnsetStrength& strength, const SongEnvelope& envelope,
+                              double fromMs, double toMs);
 
 struct BeatGrid {
     double periodMs = 0;

@@ -11,7 +11,8 @@ namespace {
 // Kick, bass, snare body, low and high mids, snare crack and hats. Nothing
 // above 5 kHz: a song at 22.05 kHz has nothing there after decimation, and
 // the bands must mean the same for every rate.
-constexpr double kBandEdgesHz[OnsetStrength::kBands + 1] = {30, 70, 130, 250, 500, 1000, 2000, 3500, 5000};
+constexpr double kBandEdgesHz[OnsetStrength::kBands + 1] = {30,   70,   130,  250, 500,
+                                                            1000, 2000, 3500, 5000};
 constexpr double kWindowMs = 40;
 // Levels this far below the song's own count for little: quiet noise
 // between notes does not make onsets.
@@ -25,7 +26,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 struct OnsetStrengthBuilder::Fft {
     explicit Fft(size_t size)
-        : plan(new_aubio_fft(static_cast<uint_t>(size))), in(new_fvec(static_cast<uint_t>(size))),
+        : plan(new_aubio_fft(static_cast<uint_t>(size))),
+          in(new_fvec(static_cast<uint_t>(size))),
           out(new_fvec(static_cast<uint_t>(size))) {}
     ~Fft() {
         if (plan) del_aubio_fft(plan);
@@ -50,7 +52,8 @@ OnsetStrengthBuilder::OnsetStrengthBuilder(int sampleRate) : rate_(std::max(samp
     ring_.assign(window_, 0.0f);
     hann_.resize(window_);
     for (size_t i = 0; i < window_; ++i)
-        hann_[i] = static_cast<float>(0.5 - 0.5 * std::cos(2 * kPi * static_cast<double>(i) / static_cast<double>(window_)));
+        hann_[i] = static_cast<float>(
+            0.5 - 0.5 * std::cos(2 * kPi * static_cast<double>(i) / static_cast<double>(window_)));
     bandOfBin_.assign(window_ / 2 + 1, -1);
     for (size_t bin = 0; bin <= window_ / 2; ++bin) {
         const double hz = static_cast<double>(bin) * rate_ / static_cast<double>(window_);
@@ -66,7 +69,8 @@ void OnsetStrengthBuilder::Add(float sample) {
     ++samples_;
     // Frame k is centred on sample round(k * 5 ms * rate): its window is
     // complete once the half after the centre has arrived.
-    const auto centre = std::llround(static_cast<double>(frames_) * OnsetStrength::kHopMs * rate_ / 1000);
+    const auto centre =
+        std::llround(static_cast<double>(frames_) * OnsetStrength::kHopMs * rate_ / 1000);
     if (samples_ == centre + static_cast<int64_t>(window_ / 2)) AnalyseFrame();
 }
 
@@ -94,7 +98,9 @@ void OnsetStrengthBuilder::AnalyseFrame() {
 OnsetStrength OnsetStrengthBuilder::Take() {
     // The frames whose centre lies inside the song, the last ones padded with silence.
     const int64_t total = samples_;
-    while (std::llround(static_cast<double>(frames_) * OnsetStrength::kHopMs * rate_ / 1000) < total) Add(0.0f);
+    while (std::llround(static_cast<double>(frames_) * OnsetStrength::kHopMs * rate_ / 1000) <
+           total)
+        Add(0.0f);
     OnsetStrength result;
     std::vector<float>& values = levels_;
     const size_t frames = values.size() / OnsetStrength::kBands;
@@ -110,7 +116,9 @@ OnsetStrength OnsetStrengthBuilder::Take() {
     }
     const double reference = frames > 0 ? sum / static_cast<double>(frames) * kCompressionFloor : 0;
     for (float& value : values)
-        value = reference > 0 ? static_cast<float>(std::log1p(static_cast<double>(value) / reference)) : 0.0f;
+        value = reference > 0
+                    ? static_cast<float>(std::log1p(static_cast<double>(value) / reference))
+                    : 0.0f;
     // Nothing comes before the song's first frames: a note there stands
     // above what follows it instead (a click at 0 ms is an onset, steady
     // noise from the start is not).
@@ -119,13 +127,15 @@ OnsetStrength OnsetStrengthBuilder::Take() {
     for (size_t frame = 0; frame < opening; ++frame)
         for (size_t band = 0; band < OnsetStrength::kBands; ++band)
             after[frame * OnsetStrength::kBands + band] =
-                values[std::min(frame + kStartLookAhead, frames - 1) * OnsetStrength::kBands + band];
+                values[std::min(frame + kStartLookAhead, frames - 1) * OnsetStrength::kBands +
+                       band];
     // Rises only, from the back so that each frame still sees the level before it.
     for (size_t frame = frames; frame-- > 0;)
         for (size_t band = 0; band < OnsetStrength::kBands; ++band) {
             float& value = values[frame * OnsetStrength::kBands + band];
-            const float before = frame >= kFluxLag ? values[(frame - kFluxLag) * OnsetStrength::kBands + band]
-                                                   : after[frame * OnsetStrength::kBands + band];
+            const float before = frame >= kFluxLag
+                                     ? values[(frame - kFluxLag) * OnsetStrength::kBands + band]
+                                     : after[frame * OnsetStrength::kBands + band];
             value = std::max(0.0f, value - before);
         }
     result.flux = std::move(values);

@@ -19,7 +19,9 @@ struct OnsetStrength {
     std::vector<float> flux;
 
     size_t Frames() const { return flux.size() / kBands; }
-    float At(size_t frame, int band) const { return flux[frame * kBands + static_cast<size_t>(band)]; }
+    float At(size_t frame, int band) const {
+        return flux[frame * kBands + static_cast<size_t>(band)];
+    }
     // The frame nearest to a time (ms), clamped to the song.
     size_t FrameAt(double ms) const;
     static double TimeOf(double frame) { return frame * kHopMs; }
@@ -42,12 +44,12 @@ private:
     std::unique_ptr<Fft> fft_;
     int rate_;
     size_t window_;
-    std::vector<float> ring_;       // the last `window_` samples
-    int64_t samples_ = 0;           // added so far
-    int64_t frames_ = 0;            // analysed so far
+    std::vector<float> ring_;  // the last `window_` samples
+    int64_t samples_ = 0;      // added so far
+    int64_t frames_ = 0;       // analysed so far
     std::vector<float> hann_;
-    std::vector<int> bandOfBin_;    // -1 outside every band
-    std::vector<float> levels_;     // band amplitudes per frame, before compression
+    std::vector<int> bandOfBin_;  // -1 outside every band
+    std::vector<float> levels_;   // band amplitudes per frame, before compression
 };
 
 }  // namespace stepwright

@@ -79,7 +79,8 @@ public:
 private:
     void Flush() {
         envelope_.peak.push_back(peak_);
-        envelope_.rms.push_back(static_cast<float>(std::sqrt(square_ / static_cast<double>(std::max<int64_t>(count_, 1)))));
+        envelope_.rms.push_back(static_cast<float>(
+            std::sqrt(square_ / static_cast<double>(std::max<int64_t>(count_, 1)))));
         peak_ = 0;
         square_ = 0;
         count_ = 0;
@@ -94,13 +95,16 @@ private:
 
 }  // namespace
 
-std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atomic<bool>* cancel, std::string* error) {
+std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atomic<bool>* cancel,
+                                        std::string* error) {
     // Read as playback reads it: the same formats, the same stereo frames.
     AudioFile file;
-    if (const SoundError opened = file.open(path); opened != SoundError::None || file.sampleRate() < 1000) {
+    if (const SoundError opened = file.open(path);
+        opened != SoundError::None || file.sampleRate() < 1000) {
         if (error)
-            *error = std::string("cannot read ") + path + ": " +
-                     SoundErrorText(opened == SoundError::None ? SoundError::UnknownFormat : opened);
+            *error =
+                std::string("cannot read ") + path + ": " +
+                SoundErrorText(opened == SoundError::None ? SoundError::UnknownFormat : opened);
         return std::nullopt;
     }
     const int decimation = std::max(1, file.sampleRate() / kStrengthRate);
@@ -124,7 +128,8 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
             envelope.Add(mono);
             sum += mono;
             if (++averaged < decimation) continue;
-            toStrengthRate.Add(sum / static_cast<float>(decimation), [&](float sample) { strength.Add(sample); });
+            toStrengthRate.Add(sum / static_cast<float>(decimation),
+                               [&](float sample) { strength.Add(sample); });
             sum = 0;
             averaged = 0;
         }
@@ -137,7 +142,9 @@ std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atom
 TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
     TempoFit fit;
     // Four beats of the slowest chart tempo at least.
-    const double length = toMs > fromMs ? toMs - fromMs : OnsetStrength::TimeOf(static_cast<double>(analysis.strength.Frames()));
+    const double length =
+        toMs > fromMs ? toMs - fromMs
+                      : OnsetStrength::TimeOf(static_cast<double>(analysis.strength.Frames()));
     if (length < kShortestStretchMs) {
         fit.why = "no steady beat found (the stretch is shorter than 4 seconds)";
         return fit;
@@ -148,14 +155,16 @@ TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
         fit.why = "no steady beat found";
         return fit;
     }
-    const std::vector<Onset> onsets = PickOnsets(analysis.strength, analysis.envelope, fromMs, toMs);
+    const std::vector<Onset> onsets =
+        PickOnsets(analysis.strength, analysis.envelope, fromMs, toMs);
     const BeatGrid grid = FitBeatGrid(onsets, estimate.periodMs, estimate.beatMs);
     if (grid.used.size() < 4 || !(grid.periodMs > 0)) {
         fit.why = "no steady beat found (too few notes)";
         return fit;
     }
     const double lowest = grid.used.front().beat, highest = grid.used.back().beat;
-    const double coverage = std::clamp(static_cast<double>(grid.used.size()) / (highest - lowest + 1), 0.0, 1.0);
+    const double coverage =
+        std::clamp(static_cast<double>(grid.used.size()) / (highest - lowest + 1), 0.0, 1.0);
     // Notes that fall on a grid now and then by chance are no beat.
     if (coverage < 0.3) {
         fit.why = "no steady beat found";
@@ -169,7 +178,9 @@ TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
     // the song's first sound.
     std::vector<double> strengths;
     for (const BeatGrid::Note& note : grid.used) strengths.push_back(note.strength);
-    std::nth_element(strengths.begin(), strengths.begin() + static_cast<std::ptrdiff_t>(strengths.size() / 2), strengths.end());
+    std::nth_element(strengths.begin(),
+                     strengths.begin() + static_cast<std::ptrdiff_t>(strengths.size() / 2),
+                     strengths.end());
     const double typical = strengths[strengths.size() / 2];
     double first = lowest;
     for (const BeatGrid::Note& note : grid.used)
@@ -184,7 +195,8 @@ TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
     for (const Onset& onset : onsets) {
         if (onset.strength < kFirstNoteShare * typical || onset.ms < kSongStartMs) continue;
         const double beats = (onset.ms - grid.beatMs) / grid.periodMs;
-        if (std::round(beats) < first && std::fabs(beats - std::round(beats)) < 0.1) first = std::round(beats);
+        if (std::round(beats) < first && std::fabs(beats - std::round(beats)) < 0.1)
+            first = std::round(beats);
         break;
     }
     fit.firstBeatMs = grid.beatMs + first * grid.periodMs;
@@ -194,8 +206,8 @@ TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
     fit.halfBpm = shown / 2;
     fit.doubleBpm = shown * 2;
     if (std::getenv("STEPWRIGHT_BEAT_DEBUG"))
-        std::fprintf(stderr, "fit: %zu notes on %.0f beats, residual %.2f ms, coverage %.2f\n", grid.used.size(),
-                     highest - lowest + 1, grid.residualMs, coverage);
+        std::fprintf(stderr, "fit: %zu notes on %.0f beats, residual %.2f ms, coverage %.2f\n",
+                     grid.used.size(), highest - lowest + 1, grid.residualMs, coverage);
     return fit;
 }
 

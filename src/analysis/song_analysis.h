@@ -24,18 +24,19 @@ struct SongAnalysis {
 
 // Decodes and analyses the song. Nothing, with the reason, when the file
 // cannot be read or `cancel` became true.
-std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atomic<bool>* cancel, std::string* error);
+std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atomic<bool>* cancel,
+                                        std::string* error);
 
 struct TempoFit {
     bool found = false;
-    std::string why;          // when not found
-    double bpm = 0;           // to a hundredth at best
-    double firstBeatMs = 0;   // the first beat inside the range
+    std::string why;         // when not found
+    double bpm = 0;          // to a hundredth at best
+    double firstBeatMs = 0;  // the first beat inside the range
     // 0..1: the share of the range's beats with a note on them, less when
     // the song could as well be counted twice as fast or slow, or when the
     // notes fit the beats loosely. Never 1 for a guess.
     double confidence = 0;
-    double halfBpm = 0;       // the alternatives a beat tracker may have meant
+    double halfBpm = 0;  // the alternatives a beat tracker may have meant
     double doubleBpm = 0;
 };
 

@@ -23,7 +23,9 @@ struct Window {
     double bpm = 0;  // 0 where no beat was heard
 };
 
-bool SameTempo(double a, double b) { return a > 0 && b > 0 && std::fabs(a - b) <= kSameTempo * std::max(a, b); }
+bool SameTempo(double a, double b) {
+    return a > 0 && b > 0 && std::fabs(a - b) <= kSameTempo * std::max(a, b);
+}
 
 // On the grid's eighths: most notes of a song are, and two tempos' eighths
 // seldom meet.
@@ -35,7 +37,8 @@ bool Fits(double ms, const TempoFit& fit) {
 
 }  // namespace
 
-std::vector<TempoSegment> FindTempoSegments(const SongAnalysis& analysis, double fromMs, double toMs) {
+std::vector<TempoSegment> FindTempoSegments(const SongAnalysis& analysis, double fromMs,
+                                            double toMs) {
     const double songEnd = OnsetStrength::TimeOf(static_cast<double>(analysis.strength.Frames()));
     const double from = toMs > fromMs ? std::max(0.0, fromMs) : 0;
     const double to = toMs > fromMs ? std::min(toMs, songEnd) : songEnd;
@@ -43,13 +46,15 @@ std::vector<TempoSegment> FindTempoSegments(const SongAnalysis& analysis, double
     // The tempo heard in each window, then runs of windows of one tempo.
     std::vector<Window> windows;
     for (double start = from; start + kWindowMs <= to || windows.empty(); start += kStepMs) {
-        const BeatEstimate estimate = EstimateBeat(analysis.strength, start, std::min(to, start + kWindowMs));
+        const BeatEstimate estimate =
+            EstimateBeat(analysis.strength, start, std::min(to, start + kWindowMs));
         windows.push_back({start, estimate.found ? 60000 / estimate.periodMs : 0});
         if (start + kWindowMs > to) break;
     }
     std::vector<std::pair<size_t, size_t>> runs;  // first and last window
     for (size_t i = 0; i < windows.size(); ++i) {
-        if (!runs.empty() && (SameTempo(windows[runs.back().first].bpm, windows[i].bpm) || windows[i].bpm == 0))
+        if (!runs.empty() &&
+            (SameTempo(windows[runs.back().first].bpm, windows[i].bpm) || windows[i].bpm == 0))
             runs.back().second = i;
         else
             runs.emplace_back(i, i);
@@ -58,14 +63,18 @@ std::vector<TempoSegment> FindTempoSegments(const SongAnalysis& analysis, double
     // another tempo) belongs to the run before it.
     std::vector<std::pair<size_t, size_t>> stretches;
     for (const auto& run : runs) {
-        if (!stretches.empty() && run.second - run.first + 1 < 3) stretches.back().second = run.second;
-        else stretches.push_back(run);
+        if (!stretches.empty() && run.second - run.first + 1 < 3)
+            stretches.back().second = run.second;
+        else
+            stretches.push_back(run);
     }
     // Each change first placed between the last window of one tempo and
     // the first of the next, in the middle of their overlap.
     std::vector<double> bounds = {from};
     for (size_t i = 1; i < stretches.size(); ++i)
-        bounds.push_back((windows[stretches[i - 1].second].startMs + kWindowMs + windows[stretches[i].first].startMs) / 2);
+        bounds.push_back((windows[stretches[i - 1].second].startMs + kWindowMs +
+                          windows[stretches[i].first].startMs) /
+                         2);
     bounds.push_back(to);
     for (size_t i = 0; i + 1 < bounds.size(); ++i) {
         // The fit keeps clear of the rough change, where the other tempo's notes are.
@@ -82,7 +91,8 @@ std::vector<TempoSegment> FindTempoSegments(const SongAnalysis& analysis, double
     // Each change moved onto the beat of the new tempo that best divides
     // the notes around it: those before on the old grid, those after on the new.
     std::vector<double> notes;
-    for (const Onset& onset : PickOnsets(analysis.strength, analysis.envelope, from, to)) notes.push_back(onset.ms);
+    for (const Onset& onset : PickOnsets(analysis.strength, analysis.envelope, from, to))
+        notes.push_back(onset.ms);
     for (size_t i = 1; i < segments.size(); ++i) {
         TempoSegment& before = segments[i - 1];
         TempoSegment& after = segments[i];
@@ -99,7 +109,9 @@ std::vector<TempoSegment> FindTempoSegments(const SongAnalysis& analysis, double
             int score = 0;  // notes on their stretch's eighths, less those off them
             for (double note : notes) {
                 if (note < rough - kWindowMs || note > rough + kWindowMs) continue;
-                score += (note < beat - kFitsMs ? Fits(note, before.fit) : Fits(note, after.fit)) ? 1 : -1;
+                score += (note < beat - kFitsMs ? Fits(note, before.fit) : Fits(note, after.fit))
+                             ? 1
+                             : -1;
             }
             if (score > bestScore) {
                 bestScore = score;

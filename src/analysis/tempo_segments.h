@@ -18,6 +18,7 @@ struct TempoSegment {
 // The stretches between fromMs and toMs (all of the song when toMs <=
 // fromMs), in time order. One stretch for a song of steady tempo; none
 // when no beat is found at all.
-std::vector<TempoSegment> FindTempoSegments(const SongAnalysis& analysis, double fromMs = 0, double toMs = 0);
+std::vector<TempoSegment> FindTempoSegments(const SongAnalysis& analysis, double fromMs = 0,
+                                            double toMs = 0);
 
 }  // namespace stepwright

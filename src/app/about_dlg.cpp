@@ -15,8 +15,8 @@ namespace stepwright {
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_credits(new QPlainTextEdit(this)) {
     setWindowTitle(QStringLiteral("Stepwright 정보"));
     QFont font;
-    font.setFamilies({QStringLiteral("돋움체"), QStringLiteral("DotumChe"), QStringLiteral("NanumGothicCoding"),
-                      QStringLiteral("monospace")});
+    font.setFamilies({QStringLiteral("돋움체"), QStringLiteral("DotumChe"),
+                      QStringLiteral("NanumGothicCoding"), QStringLiteral("monospace")});
     font.setPointSize(10);
     setFont(font);
 

@@ -21,7 +21,8 @@ namespace {
 QIcon SizedIcon(const char* base) {
     RegisterAppResources();
     QIcon icon;
-    for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/app/%1-%2.xpm").arg(QLatin1String(base)).arg(size));
+    for (int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/app/%1-%2.xpm").arg(QLatin1String(base)).arg(size));
     return icon;
 }
 
@@ -34,15 +35,15 @@ QIcon ToolbarIcon(int id) {
     RegisterAppResources();
     const char* name = nullptr;
     switch (id) {
-    case cmd::FileNew: name = "new"; break;
-    case cmd::FileOpen: name = "open"; break;
-    case cmd::FileSave: name = "save"; break;
-    case cmd::EditCut: name = "cut"; break;
-    case cmd::EditCopy: name = "copy"; break;
-    case cmd::EditPaste: name = "paste"; break;
-    case cmd::FilePrint: name = "print"; break;
-    case cmd::AppAbout: name = "about"; break;
-    default: return {};
+        case cmd::FileNew: name = "new"; break;
+        case cmd::FileOpen: name = "open"; break;
+        case cmd::FileSave: name = "save"; break;
+        case cmd::EditCut: name = "cut"; break;
+        case cmd::EditCopy: name = "copy"; break;
+        case cmd::EditPaste: name = "paste"; break;
+        case cmd::FilePrint: name = "print"; break;
+        case cmd::AppAbout: name = "about"; break;
+        default: return {};
     }
     return QIcon(QStringLiteral(":/app/tool-%1.xpm").arg(QLatin1String(name)));
 }

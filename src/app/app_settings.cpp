@@ -20,7 +20,9 @@ std::vector<std::pair<QString, QVariant>> Defaults() {
     };
 }
 
-QString OldOrganization() { return QStringLiteral("로컬 응용 프로그램 마법사에서 생성된 응용 프로그램"); }
+QString OldOrganization() {
+    return QStringLiteral("로컬 응용 프로그램 마법사에서 생성된 응용 프로그램");
+}
 
 void Prepare() {
     QCoreApplication::setOrganizationName(QLatin1String(kOrganization));

@@ -9,12 +9,15 @@
 
 namespace stepwright {
 
-ChartChooserDlg::ChartChooserDlg(const QString& fileName, const std::vector<exchange::ChartSummary>& charts,
-                                 QWidget* parent)
-    : QDialog(parent), m_list(new QTreeWidget(this)), m_ok(new QPushButton(QStringLiteral("확인"), this)) {
+ChartChooserDlg::ChartChooserDlg(const QString& fileName,
+                                 const std::vector<exchange::ChartSummary>& charts, QWidget* parent)
+    : QDialog(parent),
+      m_list(new QTreeWidget(this)),
+      m_ok(new QPushButton(QStringLiteral("확인"), this)) {
     setWindowTitle(QStringLiteral("가져올 차트 선택"));
     auto* prompt = new QLabel(
-        QStringLiteral("%1 파일에 차트가 %2개 있습니다.\n가져올 차트를 고르십시오. 고른 차트마다 창이 열립니다.")
+        QStringLiteral(
+            "%1 파일에 차트가 %2개 있습니다.\n가져올 차트를 고르십시오. 고른 차트마다 창이 열립니다.")
             .arg(fileName)
             .arg(charts.size()),
         this);
@@ -24,14 +27,15 @@ ChartChooserDlg::ChartChooserDlg(const QString& fileName, const std::vector<exch
     m_list->setAllColumnsShowFocus(true);
     // A click toggles a line, without Ctrl: picking several is the point.
     m_list->setSelectionMode(QAbstractItemView::MultiSelection);
-    m_list->setHeaderLabels({QStringLiteral("스텝 종류"), QStringLiteral("난이도"), QStringLiteral("레벨"),
-                             QStringLiteral("설명"), QStringLiteral("노트 수")});
+    m_list->setHeaderLabels({QStringLiteral("스텝 종류"), QStringLiteral("난이도"),
+                             QStringLiteral("레벨"), QStringLiteral("설명"),
+                             QStringLiteral("노트 수")});
     for (const exchange::ChartSummary& chart : charts) {
-        auto* line = new QTreeWidgetItem(m_list, {QString::fromStdString(chart.stepsType),
-                                                  QString::fromStdString(chart.difficulty),
-                                                  QString::fromStdString(chart.meter),
-                                                  QString::fromStdString(chart.description).simplified(),
-                                                  QString::number(chart.notes)});
+        auto* line = new QTreeWidgetItem(
+            m_list,
+            {QString::fromStdString(chart.stepsType), QString::fromStdString(chart.difficulty),
+             QString::fromStdString(chart.meter),
+             QString::fromStdString(chart.description).simplified(), QString::number(chart.notes)});
         line->setData(0, Qt::UserRole, chart.number);
         line->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         line->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
@@ -40,7 +44,8 @@ ChartChooserDlg::ChartChooserDlg(const QString& fileName, const std::vector<exch
         m_list->setCurrentItem(m_list->topLevelItem(0));
         m_list->topLevelItem(0)->setSelected(true);
     }
-    for (int column = 0; column < m_list->columnCount(); ++column) m_list->resizeColumnToContents(column);
+    for (int column = 0; column < m_list->columnCount(); ++column)
+        m_list->resizeColumnToContents(column);
     m_list->setMinimumWidth(m_list->header()->length() + 8 * fontMetrics().averageCharWidth());
 
     auto* cancel = new QPushButton(QStringLiteral("취소"), this);

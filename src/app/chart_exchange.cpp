@@ -37,17 +37,21 @@ QString Lines(const std::vector<exchange::Notice>& warnings,
               const std::function<QString(int chart)>& chartTitle = nullptr) {
     QStringList lines;
     for (const exchange::Notice& warning : warnings) {
-        const QString chart = warning.chart > 0 && chartTitle ? chartTitle(warning.chart) + QStringLiteral(": ") : QString();
+        const QString chart = warning.chart > 0 && chartTitle
+                                  ? chartTitle(warning.chart) + QStringLiteral(": ")
+                                  : QString();
         lines << QStringLiteral("- ") + chart + KoreanText(warning);
     }
     return lines.join(QLatin1Char('\n'));
 }
 
 // All of them in one box, so that a long list does not become a row of boxes.
-void ShowWarnings(QWidget* owner, const QString& heading, const std::vector<exchange::Notice>& warnings,
+void ShowWarnings(QWidget* owner, const QString& heading,
+                  const std::vector<exchange::Notice>& warnings,
                   const std::function<QString(int chart)>& chartTitle = nullptr) {
     if (warnings.empty()) return;
-    ShowMessage(owner, heading + QStringLiteral("\n\n") + Lines(warnings, chartTitle), QMessageBox::Information);
+    ShowMessage(owner, heading + QStringLiteral("\n\n") + Lines(warnings, chartTitle),
+                QMessageBox::Information);
 }
 
 QString LeftOutHeading(const QString& path) {
@@ -81,20 +85,23 @@ void ImportOne(DocumentTemplate& documents, QWidget* owner, const QString& path)
 // travel is said in one box, chart by chart.
 void ImportSimfile(DocumentTemplate& documents, QWidget* owner, const QString& path) {
     exchange::Refusal refused;
-    const std::optional<exchange::Simfile> file = exchange::ReadSimfileFile(NativePath(path), &refused);
+    const std::optional<exchange::Simfile> file =
+        exchange::ReadSimfileFile(NativePath(path), &refused);
     if (!file) return RefuseImport(owner, refused);
     const std::vector<exchange::ChartSummary>& charts = file->PumpCharts();
     if (charts.size() < 2) {
         exchange::ImportResult read = file->Read(0);
         if (!read.ok && read.refusal) read.refusal->path = NativePath(path).string();
         if (!read.ok) return RefuseImport(owner, read.refusal);
-        documents.OpenImported(std::move(read.chart), SourceName(path), QFileInfo(path).absolutePath());
+        documents.OpenImported(std::move(read.chart), SourceName(path),
+                               QFileInfo(path).absolutePath());
         ShowWarnings(owner, LeftOutHeading(path), read.warnings);
         return;
     }
     ChartChooserDlg chooser(QFileInfo(path).fileName(), charts, owner);
     if (chooser.exec() != QDialog::Accepted) return;
-    const std::string title = file->Title().empty() ? QFileInfo(path).completeBaseName().toStdString() : file->Title();
+    const std::string title =
+        file->Title().empty() ? QFileInfo(path).completeBaseName().toStdString() : file->Title();
     const std::vector<std::string> captions = exchange::ChartCaptions(title, charts);
     QStringList groups;
     int opened = 0;
@@ -111,10 +118,12 @@ void ImportSimfile(DocumentTemplate& documents, QWidget* owner, const QString& p
     }
     if (groups.isEmpty()) return;
     if (opened == 0) {
-        ShowMessage(owner, QStringLiteral("가져올 수 없습니다.\n\n") + groups.join(QStringLiteral("\n\n")));
+        ShowMessage(
+            owner, QStringLiteral("가져올 수 없습니다.\n\n") + groups.join(QStringLiteral("\n\n")));
         return;
     }
-    ShowMessage(owner, LeftOutHeading(path) + QStringLiteral("\n\n") + groups.join(QStringLiteral("\n\n")),
+    ShowMessage(owner,
+                LeftOutHeading(path) + QStringLiteral("\n\n") + groups.join(QStringLiteral("\n\n")),
                 QMessageBox::Information);
 }
 
@@ -126,7 +135,6 @@ SaveAnswer AskForPack(QWidget* owner, const QString& song, qsizetype charts) {
                               .arg(charts));
 }
 
-
 }  // namespace
 
 bool IsImportable(const QString& path) {
@@ -135,9 +143,10 @@ bool IsImportable(const QString& path) {
 }
 
 void ImportChart(DocumentTemplate& documents, QWidget* owner) {
-    const QString path = AskOpenFileName(owner, QString(),
-                                         QStringLiteral("StepMania 및 UCS 파일 (*.ssc *.sm *.ucs);;") + kSscFilter +
-                                             QStringLiteral(";;") + kSmFilter + QStringLiteral(";;") + kUcsFilter);
+    const QString path =
+        AskOpenFileName(owner, QString(),
+                        QStringLiteral("StepMania 및 UCS 파일 (*.ssc *.sm *.ucs);;") + kSscFilter +
+                            QStringLiteral(";;") + kSmFilter + QStringLiteral(";;") + kUcsFilter);
     if (path.isEmpty()) return;
     ImportChartsOf(documents, owner, path);
 }
@@ -150,20 +159,27 @@ void ImportChartsOf(DocumentTemplate& documents, QWidget* owner, const QString& 
         ImportOne(documents, owner, path);
 }
 
-void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& sameSong, QWidget* owner) {
+void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& sameSong,
+                 QWidget* owner) {
     bool pack = false;
     if (!sameSong.isEmpty()) {
-        const SaveAnswer answer =
-            AskForPack(owner, QString::fromStdWString(doc.Chart().Song.SONGFILE), sameSong.size() + 1);
+        const SaveAnswer answer = AskForPack(
+            owner, QString::fromStdWString(doc.Chart().Song.SONGFILE), sameSong.size() + 1);
         if (answer == SaveAnswer::Cancel) return;
         pack = answer == SaveAnswer::Yes;
     }
-    const QString stem = doc.GetPathName().isEmpty() ? doc.GetTitle() : QFileInfo(doc.GetPathName()).completeBaseName();
-    const QString folder = doc.GetPathName().isEmpty() ? QDir::currentPath() : QFileInfo(doc.GetPathName()).absolutePath();
+    const QString stem = doc.GetPathName().isEmpty()
+                             ? doc.GetTitle()
+                             : QFileInfo(doc.GetPathName()).completeBaseName();
+    const QString folder = doc.GetPathName().isEmpty()
+                               ? QDir::currentPath()
+                               : QFileInfo(doc.GetPathName()).absolutePath();
     // An imported chart's title names its song, which may hold a slash.
-    const QString proposed = QDir(folder).filePath(QString(stem).replace(QLatin1Char('/'), QLatin1Char('_')));
-    const QString path = AskSaveFileNameByFilter(owner, QStringLiteral("내보내기"), proposed,
-                                                 pack ? QStringList{kSscFilter} : QStringList{kSscFilter, kUcsFilter});
+    const QString proposed =
+        QDir(folder).filePath(QString(stem).replace(QLatin1Char('/'), QLatin1Char('_')));
+    const QString path = AskSaveFileNameByFilter(
+        owner, QStringLiteral("내보내기"), proposed,
+        pack ? QStringList{kSscFilter} : QStringList{kSscFilter, kUcsFilter});
     if (path.isEmpty()) return;
     exchange::ExportFileResult written;
     // The writer numbers the charts of a pack; the user knows them by their
@@ -171,7 +187,8 @@ void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& 
     QList<const CStepwrightDoc*> docs{&doc};
     docs.append(sameSong);
     const auto chartTitle = [&docs](int chart) {
-        return chart >= 1 && chart <= docs.size() ? docs[chart - 1]->GetTitle() : QStringLiteral("차트 %1").arg(chart);
+        return chart >= 1 && chart <= docs.size() ? docs[chart - 1]->GetTitle()
+                                                  : QStringLiteral("차트 %1").arg(chart);
     };
     if (pack) {
         std::vector<const ChartData*> charts;
@@ -181,11 +198,13 @@ void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& 
         written = exchange::ExportChartFile(doc.Chart(), NativePath(path));
     }
     if (!written.ok) {
-        ShowMessage(owner, QStringLiteral("내보내지 못했습니다.\n%1").arg(Reason(written.refusal, chartTitle)));
+        ShowMessage(
+            owner,
+            QStringLiteral("내보내지 못했습니다.\n%1").arg(Reason(written.refusal, chartTitle)));
         return;
     }
-    ShowWarnings(owner, QStringLiteral("%1 파일에 옮기지 못한 것:").arg(QFileInfo(path).fileName()), written.warnings,
-                 chartTitle);
+    ShowWarnings(owner, QStringLiteral("%1 파일에 옮기지 못한 것:").arg(QFileInfo(path).fileName()),
+                 written.warnings, chartTitle);
 }
 
 }  // namespace stepwright

@@ -25,6 +25,7 @@ bool IsImportable(const QString& path);
 // document's chart in it. When other open charts play the same song
 // (sameSong), first asks whether to write them all as one .ssc song pack,
 // this chart first. No document is changed.
-void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& sameSong, QWidget* owner);
+void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& sameSong,
+                 QWidget* owner);
 
 }  // namespace stepwright

@@ -16,13 +16,16 @@
 namespace stepwright {
 
 ChartPrinting::ChartPrinting(QWidget* owner)
-    : QObject(owner), m_owner(owner), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+    : QObject(owner),
+      m_owner(owner),
+      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
 ChartPrinting::~ChartPrinting() = default;
 
 ChartPage ChartPrinting::PageOf(CStepwrightView& view) {
     ChartPage page;
-    page.layout = {view.Speed(), view.IsDouble(), static_cast<uint32_t>(std::max(0, view.ClientHeight()))};
+    page.layout = {view.Speed(), view.IsDouble(),
+                   static_cast<uint32_t>(std::max(0, view.ClientHeight()))};
     page.paint.cursorRow = static_cast<int32_t>(view.CursorRow());
     page.paint.anchorRow = view.AnchorRow();
     page.screenDpi = std::max(1, view.logicalDpiX());
@@ -36,8 +39,8 @@ bool ChartPrinting::Render(const ChartData& chart, const ChartPage& page, QPrint
     const double scale = double(printer.resolution()) / page.screenDpi;
     painter.scale(scale, scale);
     const QRect paper = printer.pageLayout().paintRectPixels(printer.resolution());
-    const PrintPlan plan = PlanPrintPages(chart, page.layout.speed, page.layout.doubles, int(paper.width() / scale),
-                                          int(paper.height() / scale));
+    const PrintPlan plan = PlanPrintPages(chart, page.layout.speed, page.layout.doubles,
+                                          int(paper.width() / scale), int(paper.height() / scale));
     const ChartScene scene(chart, plan.layout);
     for (int index = 0; index < plan.pageCount; ++index) {
         if (index > 0 && !printer.newPage()) return false;
@@ -49,7 +52,8 @@ bool ChartPrinting::Render(const ChartData& chart, const ChartPage& page, QPrint
 void ChartPrinting::Print(CStepwrightView& view) {
     QPrintDialog dialog(m_printer.get(), m_owner);
     dialog.setWindowTitle(QStringLiteral("인쇄"));
-    if (dialog.exec() == QDialog::Accepted) Render(view.GetDocument()->Chart(), PageOf(view), *m_printer);
+    if (dialog.exec() == QDialog::Accepted)
+        Render(view.GetDocument()->Chart(), PageOf(view), *m_printer);
     ReturnFreedMemorySoon();
 }
 

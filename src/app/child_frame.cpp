@@ -21,8 +21,11 @@ namespace stepwright {
 
 using namespace songbar;
 
-CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* messageOwner, QWidget* parent)
-    : QMdiSubWindow(parent), m_pDocument(std::move(document)), m_prompts(*m_pDocument, this, messageOwner) {
+CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* messageOwner,
+                         QWidget* parent)
+    : QMdiSubWindow(parent),
+      m_pDocument(std::move(document)),
+      m_prompts(*m_pDocument, this, messageOwner) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(DocumentIcon());
     auto* content = new QWidget;
@@ -53,7 +56,8 @@ CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* mess
     connect(bar, &SongInfoBar::controlEdited, doc,
             [doc, bar](int control) { doc->OnSongInfoEdited(control, bar->ControlText(control)); });
     connect(bar, &SongInfoBar::playerEntrySelected, doc, &CStepwrightDoc::OnPlayerEntrySelected);
-    connect(bar, &SongInfoBar::browseClicked, this, [this](int button) { m_prompts.Browse(button); });
+    connect(bar, &SongInfoBar::browseClicked, this,
+            [this](int button) { m_prompts.Browse(button); });
     // "[*]" shows as "*" while the chart has unsaved changes.
     connect(doc, &CStepwrightDoc::titleChanged, this,
             [this](const QString& title) { setWindowTitle(title + QStringLiteral("[*]")); });
@@ -64,7 +68,8 @@ CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* mess
         MarkHeaderFaults();
     });
     setFocusProxy(m_pView);
-    for (QWidget* control : m_pSongInfoBar->findChildren<QWidget*>()) control->installEventFilter(this);
+    for (QWidget* control : m_pSongInfoBar->findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 CChildFrame::~CChildFrame() {
@@ -105,19 +110,23 @@ bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeyCombination keys = key->keyCombination();
-        if (keys == QKeyCombination(Qt::CTRL | Qt::Key_Z)) return m_pDocument->Commands().Run(cmd::EditUndo);
-        if (keys == QKeyCombination(Qt::CTRL | Qt::Key_Y)) return m_pDocument->Commands().Run(cmd::EditRedo);
+        if (keys == QKeyCombination(Qt::CTRL | Qt::Key_Z))
+            return m_pDocument->Commands().Run(cmd::EditUndo);
+        if (keys == QKeyCombination(Qt::CTRL | Qt::Key_Y))
+            return m_pDocument->Commands().Run(cmd::EditRedo);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) return true;
         if (RunWindowShortcut(*this, *key)) return true;
     }
     if (event->type() == QEvent::Wheel) {
-        if (auto* combo = qobject_cast<QComboBox*>(watched); combo && !combo->hasFocus()) return true;
+        if (auto* combo = qobject_cast<QComboBox*>(watched); combo && !combo->hasFocus())
+            return true;
     }
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason)
-            QMetaObject::invokeMethod(m_pView, [view = m_pView] { view->setFocus(Qt::OtherFocusReason); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                m_pView, [view = m_pView] { view->setFocus(Qt::OtherFocusReason); },
+                Qt::QueuedConnection);
     }
     return QMdiSubWindow::eventFilter(watched, event);
 }

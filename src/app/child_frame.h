@@ -21,7 +21,8 @@ class CChildFrame : public QMdiSubWindow {
 public:
     // Makes the bar and the view for `document`; the document is filled
     // afterwards by its new or open step, which fills the bar.
-    CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* messageOwner, QWidget* parent = nullptr);
+    CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* messageOwner,
+                QWidget* parent = nullptr);
     ~CChildFrame() override;
 
     CStepwrightDoc* GetDocument() const { return m_pDocument.get(); }

@@ -27,7 +27,8 @@ void CommandActions::InstallAccelerators() {
 
 void CommandActions::UpdateEnabled(const std::function<bool(int id)>& handled) {
     for (auto& [id, action] : actions_)
-        if (id < cmd::FileMruFirst || id >= cmd::FileMruFirst + cmd::RecentFileCount) action->setEnabled(handled(id));
+        if (id < cmd::FileMruFirst || id >= cmd::FileMruFirst + cmd::RecentFileCount)
+            action->setEnabled(handled(id));
 }
 
 QAction* CommandActions::Action(int id) {
@@ -38,7 +39,8 @@ QAction* CommandActions::Action(int id) {
     action->setIconVisibleInMenu(false);
     QString tip = CommandToolTip(id);
     if (!tip.isEmpty()) action->setToolTip(tip);
-    if (const CommandInfo* info = FindCommand(id); info && info->check != CommandInfo::Check::None) {
+    if (const CommandInfo* info = FindCommand(id);
+        info && info->check != CommandInfo::Check::None) {
         action->setCheckable(true);
         if (info->check == CommandInfo::Check::Radio) {
             QActionGroup*& group = radioGroups_[info->radioGroup];
@@ -59,7 +61,8 @@ QMenu* CommandActions::BuildPopup(const PopupLayout& layout, QWidget* parent) {
         if (id == kSeparator)
             menu->addSeparator();
         else if (id < 0)
-            menu->addMenu(BuildPopup(layout.submenus.at(static_cast<size_t>(SubmenuIndex(id))), menu));
+            menu->addMenu(
+                BuildPopup(layout.submenus.at(static_cast<size_t>(SubmenuIndex(id))), menu));
         else
             menu->addAction(Action(id));
     }

@@ -41,7 +41,8 @@ QString FaultReason(CommandFault fault) {
         case CommandFault::UnknownBarLetter:
             return QStringLiteral("| 다음에는 B, T, D, E 가운데 하나가 와야 합니다.");
         case CommandFault::UnknownHashWord:
-            return QStringLiteral("# 다음에는 BPM:, TICKCOUNT:, DELAY:, DELAYBEAT: 가운데 하나가 와야 합니다.");
+            return QStringLiteral(
+                "# 다음에는 BPM:, TICKCOUNT:, DELAY:, DELAYBEAT: 가운데 하나가 와야 합니다.");
         case CommandFault::MissingBarEnd: return QStringLiteral("|로 끝나야 합니다.");
         case CommandFault::MissingSemicolon: return QStringLiteral(";로 끝나야 합니다.");
         case CommandFault::MissingValue: return QStringLiteral("값이 없습니다.");
@@ -50,21 +51,28 @@ QString FaultReason(CommandFault fault) {
         case CommandFault::NotDigit: return QStringLiteral("값에 숫자가 아닌 글자가 있습니다.");
         case CommandFault::NotCommand: break;
     }
-    return QStringLiteral("네 가지 막대 형식(|B|, |T|, |D|, |E|)이나 해시 형식(#BPM: 등)이 아닙니다.");
+    return QStringLiteral(
+        "네 가지 막대 형식(|B|, |T|, |D|, |E|)이나 해시 형식(#BPM: 등)이 아닙니다.");
 }
 
 // The refusal's first line stays the one users know; the second says where
 // and why.
 QString RefusalText(const CommandTextFault& fault) {
     const QString reason = FaultReason(fault.fault);
-    const QString where = fault.line == 0 ? reason : QStringLiteral("%1번째 줄: %2").arg(fault.line).arg(reason);
+    const QString where =
+        fault.line == 0 ? reason : QStringLiteral("%1번째 줄: %2").arg(fault.line).arg(reason);
     return QStringLiteral("입력값이 올바르지 않습니다.\n") + where;
 }
 
 }  // namespace
 
-CosDlg::CosDlg(const QString& initialText, std::function<void(const QString& text)> store, QWidget* parent)
-    : QDialog(parent), m_store(std::move(store)), m_field(new CommandEdit(this)), m_syntax(new QLabel(this)), m_confirm(new QPushButton(this)) {
+CosDlg::CosDlg(const QString& initialText, std::function<void(const QString& text)> store,
+               QWidget* parent)
+    : QDialog(parent),
+      m_store(std::move(store)),
+      m_field(new CommandEdit(this)),
+      m_syntax(new QLabel(this)),
+      m_confirm(new QPushButton(this)) {
     setWindowTitle(QStringLiteral("변속편집"));
 
     m_field->setObjectName(QStringLiteral("control%1").arg(CommandField));

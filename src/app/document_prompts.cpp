@@ -25,17 +25,20 @@ bool DocumentPrompts::Open(const QString& path) {
     const OpenOutcome outcome = m_document.OnOpenDocument(path);
     const QString shownPath = QDir::toNativeSeparators(path);
     switch (outcome.result) {
-    case OpenOutcome::Unreadable:
-        ShowMessage(Owner(), QStringLiteral("%1 파일을 열 수 없습니다.\n%2").arg(shownPath, outcome.reason));
-        return false;
-    case OpenOutcome::Invalid:
-        // The line and what is wrong with it, as stepwright-cli says it. The
-        // file named in the text itself: with several charts opened at once
-        // the user must see which one was refused without opening the details.
-        ShowMessage(Owner(), QStringLiteral("잘못된 PTN파일입니다.\n%1").arg(shownPath), QMessageBox::Warning,
-                    AppTitle(), QStringLiteral("%1: not a valid chart: %2").arg(shownPath, outcome.reason));
-        return false;
-    case OpenOutcome::Opened: break;
+        case OpenOutcome::Unreadable:
+            ShowMessage(
+                Owner(),
+                QStringLiteral("%1 파일을 열 수 없습니다.\n%2").arg(shownPath, outcome.reason));
+            return false;
+        case OpenOutcome::Invalid:
+            // The line and what is wrong with it, as stepwright-cli says it. The
+            // file named in the text itself: with several charts opened at once
+            // the user must see which one was refused without opening the details.
+            ShowMessage(Owner(), QStringLiteral("잘못된 PTN파일입니다.\n%1").arg(shownPath),
+                        QMessageBox::Warning, AppTitle(),
+                        QStringLiteral("%1: not a valid chart: %2").arg(shownPath, outcome.reason));
+            return false;
+        case OpenOutcome::Opened: break;
     }
     if (outcome.readAsUtf8)
         ShowMessage(Owner(),
@@ -54,9 +57,11 @@ bool DocumentPrompts::SaveTo(const QString& path) {
         m_warnedOfHeaderFaults = false;
     } else if (!m_warnedOfHeaderFaults) {
         m_warnedOfHeaderFaults = true;
-        ShowMessage(Owner(), QStringLiteral("이 차트는 게임에서 재생할 수 없는 값이 있지만 그대로 저장합니다.\n") +
-                                 faults.join(QLatin1Char('\n')),
-                    QMessageBox::Warning);
+        ShowMessage(
+            Owner(),
+            QStringLiteral("이 차트는 게임에서 재생할 수 없는 값이 있지만 그대로 저장합니다.\n") +
+                faults.join(QLatin1Char('\n')),
+            QMessageBox::Warning);
     }
     const SaveOutcome outcome = m_document.OnSaveDocument(path);
     if (!outcome.ok) {
@@ -67,17 +72,19 @@ bool DocumentPrompts::SaveTo(const QString& path) {
     // A file cannot hold an empty title, player or tempo, nor a line break in
     // a value: it reads back otherwise, and the user is told so.
     if (!outcome.fieldsSavedOtherwise.isEmpty())
-        ShowMessage(Owner(),
-                    QStringLiteral("파일에 그대로 담을 수 없는 항목을 바꾸어 저장했습니다: %1\n"
-                                   "(빈 TITLE, PLAYER, BPM은 기본값으로, 줄바꿈은 빈칸으로 저장됩니다.)")
-                        .arg(outcome.fieldsSavedOtherwise.join(QStringLiteral(", "))),
-                    QMessageBox::Information);
+        ShowMessage(
+            Owner(),
+            QStringLiteral("파일에 그대로 담을 수 없는 항목을 바꾸어 저장했습니다: %1\n"
+                           "(빈 TITLE, PLAYER, BPM은 기본값으로, 줄바꿈은 빈칸으로 저장됩니다.)")
+                .arg(outcome.fieldsSavedOtherwise.join(QStringLiteral(", "))),
+            QMessageBox::Information);
     if (outcome.replacedCharacters > 0)
-        ShowMessage(Owner(),
-                    QStringLiteral("한국어 코드 페이지(949)로 나타낼 수 없는 문자 %1개를 \"?\"로 바꾸어 "
-                                   "저장했습니다.")
-                        .arg(outcome.replacedCharacters),
-                    QMessageBox::Information);
+        ShowMessage(
+            Owner(),
+            QStringLiteral("한국어 코드 페이지(949)로 나타낼 수 없는 문자 %1개를 \"?\"로 바꾸어 "
+                           "저장했습니다.")
+                .arg(outcome.replacedCharacters),
+            QMessageBox::Information);
     return true;
 }
 
@@ -87,7 +94,8 @@ bool DocumentPrompts::Save() {
 }
 
 bool DocumentPrompts::SaveAs() {
-    QString path = AskSaveFileName(Owner(), m_document.ProposedSavePath(), ChartFileFilter(), ChartFileSuffix());
+    QString path = AskSaveFileName(Owner(), m_document.ProposedSavePath(), ChartFileFilter(),
+                                   ChartFileSuffix());
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + ChartFileSuffix();
     return SaveTo(path);
@@ -98,9 +106,9 @@ bool DocumentPrompts::SaveModified() {
     const QString path = m_document.GetPathName();
     const QString name = path.isEmpty() ? m_document.GetTitle() : QDir::toNativeSeparators(path);
     switch (AskToSave(Owner(), name)) {
-    case SaveAnswer::Yes: return Save();
-    case SaveAnswer::No: return true;
-    case SaveAnswer::Cancel: break;
+        case SaveAnswer::Yes: return Save();
+        case SaveAnswer::No: return true;
+        case SaveAnswer::Cancel: break;
     }
     return false;
 }
@@ -113,21 +121,27 @@ void DocumentPrompts::Browse(int button) {
     // The song field lists what playback reads first; the other fields
     // name files the game reads, of any kind.
     const QString anyFile = QStringLiteral("모든파일 (*)");
-    const QString filter = target->field == SongField::SONGFILE
-                               ? QStringLiteral("음악 파일 (*.mp3 *.ogg *.oga *.opus *.wav *.flac);;") + anyFile
-                               : anyFile;
+    const QString filter =
+        target->field == SongField::SONGFILE
+            ? QStringLiteral("음악 파일 (*.mp3 *.ogg *.oga *.opus *.wav *.flac);;") + anyFile
+            : anyFile;
     const QString chosen = AskOpenFileName(Owner(), folder, filter);
     if (chosen.isEmpty()) return;
     // The fields name files of the chart's folder, so a file from elsewhere
     // is kept as the way there from it ("../music/a.ogg"), which playback
     // joins to the chart's folder as it stands. An untitled chart has no
     // folder yet: the name alone, found once the chart is saved beside it.
-    const bool elsewhere = !folder.isEmpty() && QDir(QFileInfo(chosen).absolutePath()) != QDir(folder);
-    const QString value = elsewhere ? QDir(folder).relativeFilePath(chosen) : QFileInfo(chosen).fileName();
+    const bool elsewhere =
+        !folder.isEmpty() && QDir(QFileInfo(chosen).absolutePath()) != QDir(folder);
+    const QString value =
+        elsewhere ? QDir(folder).relativeFilePath(chosen) : QFileInfo(chosen).fileName();
     m_document.EditSongField(target->field, value);
     if (elsewhere)
-        ShowMessage(Owner(),
-                    QStringLiteral("고른 파일이 차트와 다른 폴더에 있어 차트 폴더에서 찾아가는 경로로 넣었습니다.\n%1").arg(value));
+        ShowMessage(
+            Owner(),
+            QStringLiteral(
+                "고른 파일이 차트와 다른 폴더에 있어 차트 폴더에서 찾아가는 경로로 넣었습니다.\n%1")
+                .arg(value));
 }
 
 }  // namespace stepwright

@@ -22,7 +22,8 @@ namespace stepwright {
 
 QString UntitledName(int number) { return QStringLiteral("제목없음%1").arg(number); }
 
-DocumentTemplate::DocumentTemplate(QMdiArea* area, QWidget* messageOwner, RecentFileList* recentFiles)
+DocumentTemplate::DocumentTemplate(QMdiArea* area, QWidget* messageOwner,
+                                   RecentFileList* recentFiles)
     : QObject(area), m_area(area), m_messageOwner(messageOwner), m_recentFiles(recentFiles) {}
 
 CChildFrame* DocumentTemplate::CreateFrame() {
@@ -31,8 +32,9 @@ CChildFrame* DocumentTemplate::CreateFrame() {
     connect(doc, &CStepwrightDoc::pathUsed, m_recentFiles, &RecentFileList::Add);
     // Exporting may write the other open charts of the song as well, which
     // only this template knows of.
-    doc->Commands().On(cmd::FileExport,
-                       [this, doc, frame] { ExportChart(*doc, OtherChartsOfSong(*doc), frame->Prompts().Owner()); });
+    doc->Commands().On(cmd::FileExport, [this, doc, frame] {
+        ExportChart(*doc, OtherChartsOfSong(*doc), frame->Prompts().Owner());
+    });
     // A closed chart leaves its rows, undo history and song behind.
     connect(frame, &QObject::destroyed, [] { ReturnFreedMemorySoon(); });
     return frame;
@@ -45,7 +47,8 @@ CChildFrame* DocumentTemplate::OpenDocumentFile(const QString& path) {
             return open;
         }
         if (m_openInstead)
-            if (CChildFrame* instead = m_openInstead(QFileInfo(path).absoluteFilePath())) return instead;
+            if (CChildFrame* instead = m_openInstead(QFileInfo(path).absoluteFilePath()))
+                return instead;
     }
     CChildFrame* frame = CreateFrame();
     CStepwrightDoc* doc = frame->GetDocument();
@@ -75,8 +78,9 @@ CChildFrame* DocumentTemplate::OpenRecovered(ChartData chart, const QString& ori
         CStepwrightDoc* doc = open->GetDocument();
         if (doc->IsModified() &&
             !AskYesNo(m_messageOwner, QMessageBox::Question,
-                      QStringLiteral("%1 파일이 이미 열려 있고, 저장하지 않은 변경이 있습니다.\n"
-                                     "열린 차트를 복구본으로 바꾸시겠습니까? 열린 차트의 변경은 없어집니다.")
+                      QStringLiteral(
+                          "%1 파일이 이미 열려 있고, 저장하지 않은 변경이 있습니다.\n"
+                          "열린 차트를 복구본으로 바꾸시겠습니까? 열린 차트의 변경은 없어집니다.")
                           .arg(QFileInfo(originalPath).fileName()),
                       QMessageBox::No))
             return nullptr;
@@ -98,7 +102,8 @@ CChildFrame* DocumentTemplate::OpenRecovered(ChartData chart, const QString& ori
     return frame;
 }
 
-CChildFrame* DocumentTemplate::OpenImported(ChartData chart, const QString& title, const QString& folder) {
+CChildFrame* DocumentTemplate::OpenImported(ChartData chart, const QString& title,
+                                            const QString& folder) {
     const bool doubles = PlaysDouble(chart.Song);
     CChildFrame* frame = CreateFrame();
     CStepwrightDoc* doc = frame->GetDocument();
@@ -118,8 +123,9 @@ void DocumentTemplate::ShowFrame(CChildFrame* frame) {
     // main window is shown, when only the window's own size is known.
     const QSize available = m_area->isVisible() ? m_area->viewport()->size()
                                                 : m_area->window()->size() - QSize(16, 140);
-    QSize size(std::max(frame->GetSongInfoBar()->sizeHint().width() + 24, available.width() * 9 / 10),
-               available.height());
+    QSize size(
+        std::max(frame->GetSongInfoBar()->sizeHint().width() + 24, available.width() * 9 / 10),
+        available.height());
     size = size.boundedTo(available).expandedTo(QSize(320, 240));
     frame->resize(size);
     frame->show();
@@ -138,8 +144,9 @@ void DocumentTemplate::FitFramesToArea() {
     const QSize area = m_area->viewport()->size();
     for (CChildFrame* frame : Frames()) {
         if (frame->isMaximized() || frame->isMinimized()) continue;
-        frame->setGeometry(QRect(QPoint(std::clamp(frame->x(), 0, std::max(0, area.width() - frame->width())), 0),
-                                 QSize(std::min(frame->width(), area.width()), area.height())));
+        frame->setGeometry(
+            QRect(QPoint(std::clamp(frame->x(), 0, std::max(0, area.width() - frame->width())), 0),
+                  QSize(std::min(frame->width(), area.width()), area.height())));
     }
 }
 
@@ -150,8 +157,8 @@ bool DocumentTemplate::eventFilter(QObject* watched, QEvent* event) {
         const auto* resize = static_cast<QResizeEvent*>(event);
         const int oldHeight = resize->oldSize().height();
         for (CChildFrame* frame : Frames())
-            if (!frame->isMaximized() && !frame->isMinimized() && frame->y() == 0 && oldHeight > 0 &&
-                frame->height() == oldHeight)
+            if (!frame->isMaximized() && !frame->isMinimized() && frame->y() == 0 &&
+                oldHeight > 0 && frame->height() == oldHeight)
                 frame->resize(frame->width(), resize->size().height());
     }
     return QObject::eventFilter(watched, event);

@@ -36,8 +36,10 @@ CursorRows AfterDeletion(CursorRows rows, int32_t rowCount) {
 
 QString CommandsText(const ChartData& chart, uint32_t row) {
     QString text;
-    if (auto entry = chart.RowCommands.find(static_cast<int32_t>(row)); entry != chart.RowCommands.end())
-        for (const std::wstring& line : entry->second) text += QString::fromStdWString(line) + QStringLiteral("\r\n");
+    if (auto entry = chart.RowCommands.find(static_cast<int32_t>(row));
+        entry != chart.RowCommands.end())
+        for (const std::wstring& line : entry->second)
+            text += QString::fromStdWString(line) + QStringLiteral("\r\n");
     return text;
 }
 
@@ -60,13 +62,9 @@ EditCommandHandlers::EditCommandHandlers(CStepwrightDoc& document, CStepwrightVi
 
 CursorRows EditCommandHandlers::Cursor() const { return m_view.Selection(); }
 
-int32_t EditCommandHandlers::SelectionFirst() const {
-    return m_view.Selection().First();
-}
+int32_t EditCommandHandlers::SelectionFirst() const { return m_view.Selection().First(); }
 
-int32_t EditCommandHandlers::SelectionLast() const {
-    return m_view.Selection().Last();
-}
+int32_t EditCommandHandlers::SelectionLast() const { return m_view.Selection().Last(); }
 
 bool EditCommandHandlers::HasRows() const { return m_document.Chart().RowCount() > 0; }
 
@@ -77,9 +75,11 @@ static int64_t InsertionCount(CursorRows rows) {
 
 void EditCommandHandlers::OnInsertRows() {
     const CursorRows rows = Cursor();
-    auto splice = InsertRowsSplice(m_document.Chart(), static_cast<int32_t>(rows.cursor), InsertionCount(rows));
+    auto splice = InsertRowsSplice(m_document.Chart(), static_cast<int32_t>(rows.cursor),
+                                   InsertionCount(rows));
     if (!splice) return;
-    auto* command = new RowSpliceCommand(m_document, QStringLiteral("빈스텝추가"), std::move(*splice), rows, rows);
+    auto* command = new RowSpliceCommand(m_document, QStringLiteral("빈스텝추가"),
+                                         std::move(*splice), rows, rows);
     command->MarkAsKeyInsertion(m_view.HandlingKeyRepeat());
     m_document.PushEdit(command);
 }
@@ -88,7 +88,8 @@ void EditCommandHandlers::OnAppendRows() {
     const CursorRows rows = Cursor();
     auto splice = AppendRowsSplice(m_document.Chart(), InsertionCount(rows));
     if (!splice) return;
-    auto* command = new RowSpliceCommand(m_document, QStringLiteral("빈스텝추가"), std::move(*splice), rows, rows);
+    auto* command = new RowSpliceCommand(m_document, QStringLiteral("빈스텝추가"),
+                                         std::move(*splice), rows, rows);
     command->MarkAsKeyInsertion(m_view.HandlingKeyRepeat());
     m_document.PushEdit(command);
 }
@@ -109,8 +110,8 @@ void EditCommandHandlers::OnInsertManyRows() {
                 moved.cursor += static_cast<uint32_t>(count);
                 moved.anchor += static_cast<int32_t>(count);
             }
-            m_document.PushEdit(
-                new RowSpliceCommand(m_document, QStringLiteral("행 여러 개 삽입"), std::move(*splice), rows, moved));
+            m_document.PushEdit(new RowSpliceCommand(m_document, QStringLiteral("행 여러 개 삽입"),
+                                                     std::move(*splice), rows, moved));
             return true;
         },
         &m_view);
@@ -149,13 +150,15 @@ void EditCommandHandlers::OnEditPaste() {
     int32_t nextRow = 0;
     std::optional<RowSplice> splice;
     if (IsValidPasteText(text))
-        splice = PasteRowsSplice(m_document.Chart(), text, static_cast<int32_t>(before.cursor), &nextRow);
+        splice = PasteRowsSplice(m_document.Chart(), text, static_cast<int32_t>(before.cursor),
+                                 &nextRow);
     if (!splice) {
         ShowMessage(&m_view, QStringLiteral("붙여넣을 수 없습니다."));
         return;
     }
     const CursorRows after{nextRow, static_cast<uint32_t>(nextRow)};
-    m_document.PushEdit(new RowSpliceCommand(m_document, QStringLiteral("붙여넣기"), std::move(*splice), before, after));
+    m_document.PushEdit(new RowSpliceCommand(m_document, QStringLiteral("붙여넣기"),
+                                             std::move(*splice), before, after));
 }
 
 void EditCommandHandlers::OnRotateSteps() {
@@ -163,10 +166,10 @@ void EditCommandHandlers::OnRotateSteps() {
     if (HasRows()) {
         Rotation dialog(!m_view.IsDouble(), &m_view);
         if (dialog.exec() == QDialog::Accepted) {
-            RowPatch patch =
-                RotationPatch(m_document.Chart(), dialog.Player(), dialog.Kind(), SelectionFirst(), SelectionLast());
-            m_document.PushEdit(
-                new RowPatchCommand(m_document, QStringLiteral("스텝회전"), std::move(patch), Cursor(), Cursor()));
+            RowPatch patch = RotationPatch(m_document.Chart(), dialog.Player(), dialog.Kind(),
+                                           SelectionFirst(), SelectionLast());
+            m_document.PushEdit(new RowPatchCommand(m_document, QStringLiteral("스텝회전"),
+                                                    std::move(patch), Cursor(), Cursor()));
         }
     }
     m_view.Redraw();
@@ -179,14 +182,17 @@ void EditCommandHandlers::OnIntervalSetting() {
         SpaceSetting dialog(
             [&](uint32_t interval) {
                 const ChartData& chart = m_document.Chart();
-                std::optional<RowSplice> splice = RespaceRowsSplice(chart, first, last, doubles, interval);
+                std::optional<RowSplice> splice =
+                    RespaceRowsSplice(chart, first, last, doubles, interval);
                 if (!splice) return false;
                 // The selection covers the re-spaced rows, from the first to
                 // the last, so that the result can be seen and done again.
-                const int64_t stretch = RowCountAfter(chart, *splice) - chart.RowCount() + (last - first + 1);
-                const CursorRows after{first, static_cast<uint32_t>(first + std::max<int64_t>(stretch, 1) - 1)};
-                m_document.PushEdit(
-                    new RowSpliceCommand(m_document, QStringLiteral("간격설정"), std::move(*splice), Cursor(), after));
+                const int64_t stretch =
+                    RowCountAfter(chart, *splice) - chart.RowCount() + (last - first + 1);
+                const CursorRows after{
+                    first, static_cast<uint32_t>(first + std::max<int64_t>(stretch, 1) - 1)};
+                m_document.PushEdit(new RowSpliceCommand(m_document, QStringLiteral("간격설정"),
+                                                         std::move(*splice), Cursor(), after));
                 return true;
             },
             &m_view);
@@ -204,8 +210,8 @@ void EditCommandHandlers::OnTempoEditor() {
         CommandsText(m_document.Chart(), rows.cursor),
         [&](const QString& text) {
             RowSplice splice = RowCommandsSplice(m_document.Chart(), row, text.toStdWString());
-            m_document.PushEdit(
-                new RowSpliceCommand(m_document, QStringLiteral("변속넣기"), std::move(splice), rows, rows));
+            m_document.PushEdit(new RowSpliceCommand(m_document, QStringLiteral("변속넣기"),
+                                                     std::move(splice), rows, rows));
         },
         &m_view);
     dialog.exec();

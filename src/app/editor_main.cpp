@@ -15,13 +15,15 @@ int RunEditor(QApplication& application, const std::function<void(CStepwrightApp
     CStepwrightApp app;
     // Installed before start-up, whose dialogs may wait for the user.
     TerminationSignals terminations;
-    QObject::connect(&terminations, &TerminationSignals::received, &app, [&app] { app.EndWithoutAsking(); });
+    QObject::connect(&terminations, &TerminationSignals::received, &app,
+                     [&app] { app.EndWithoutAsking(); });
     if (!app.InitInstance(application.arguments().mid(1))) return 1;
     // Logging out asks about unsaved charts as closing the window does.
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, [&app](QSessionManager& manager) {
-        if (!app.EndSession(manager.allowsInteraction())) manager.cancel();
-        manager.release();
-    });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest,
+                     [&app](QSessionManager& manager) {
+                         if (!app.EndSession(manager.allowsInteraction())) manager.cancel();
+                         manager.release();
+                     });
     if (started) started(app);
     return application.exec();
 }

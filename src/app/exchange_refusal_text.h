@@ -12,7 +12,8 @@ namespace stepwright {
 // The file on a line of its own, then the reason with "줄 N: " and the
 // like in front. `chartTitle` names the chart of a song pack (by default
 // "차트 N").
-QString KoreanText(const exchange::Refusal& refusal, const std::function<QString(int chart)>& chartTitle = nullptr);
+QString KoreanText(const exchange::Refusal& refusal,
+                   const std::function<QString(int chart)>& chartTitle = nullptr);
 
 // What the system's error number means, for the files that could not be
 // opened, read or saved.

@@ -26,14 +26,19 @@ std::optional<int64_t> LeadingNumber(const QString& text, bool allowMinus) {
 
 template <typename T>
 T InRangeOrZero(std::optional<int64_t> value) {
-    if (!value || *value < std::numeric_limits<T>::min() || *value > std::numeric_limits<T>::max()) return 0;
+    if (!value || *value < std::numeric_limits<T>::min() || *value > std::numeric_limits<T>::max())
+        return 0;
     return static_cast<T>(*value);
 }
 
 }  // namespace
 
-uint32_t ReadUnsignedField(const QString& text) { return InRangeOrZero<uint32_t>(LeadingNumber(text, false)); }
+uint32_t ReadUnsignedField(const QString& text) {
+    return InRangeOrZero<uint32_t>(LeadingNumber(text, false));
+}
 
-int32_t ReadSignedField(const QString& text) { return InRangeOrZero<int32_t>(LeadingNumber(text, true)); }
+int32_t ReadSignedField(const QString& text) {
+    return InRangeOrZero<int32_t>(LeadingNumber(text, true));
+}
 
 }  // namespace stepwright

@@ -19,27 +19,30 @@ int StartHundredthsOf(double ms) { return static_cast<int>(std::lround(std::max(
 FindTempoDlg::FindTempoDlg(const TempoFit& fit, QWidget* parent)
     : FindTempoDlg(fit, {}, nullptr, parent) {}
 
-FindTempoDlg::FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes, const ChartData* chart,
-                           QWidget* parent)
+FindTempoDlg::FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes,
+                           const ChartData* chart, QWidget* parent)
     : QDialog(parent), fit_(fit), changes_(std::move(changes)), chart_(chart) {
     setWindowTitle(QStringLiteral("BPM 찾기"));
     auto* layout = new QVBoxLayout(this);
     const int start = StartHundredthsOf(fit.firstBeatMs);
     const double remainder = fit.firstBeatMs - start * 10.0;
-    summary_ = new QLabel(QStringLiteral("템포: %1 BPM\n첫 박: %2 ms\n신뢰도: %3\n\n"
-                                         "STARTTIME은 1/100초 단위라 %4(%5 ms)로 넣습니다 (첫 박과 %6 ms 차이).")
-                              .arg(TempoText(fit.bpm))
-                              .arg(std::lround(fit.firstBeatMs))
-                              .arg(QString::number(fit.confidence, 'f', 2))
-                              .arg(start)
-                              .arg(start * 10)
-                              .arg(QString::number(remainder, 'f', 1)),
-                          this);
+    summary_ = new QLabel(
+        QStringLiteral("템포: %1 BPM\n첫 박: %2 ms\n신뢰도: %3\n\n"
+                       "STARTTIME은 1/100초 단위라 %4(%5 ms)로 넣습니다 (첫 박과 %6 ms 차이).")
+            .arg(TempoText(fit.bpm))
+            .arg(std::lround(fit.firstBeatMs))
+            .arg(QString::number(fit.confidence, 'f', 2))
+            .arg(start)
+            .arg(start * 10)
+            .arg(QString::number(remainder, 'f', 1)),
+        this);
     layout->addWidget(summary_);
     const double tempos[3] = {fit.bpm, fit.halfBpm, fit.doubleBpm};
-    const QString names[3] = {QStringLiteral("찾은 템포"), QStringLiteral("절반"), QStringLiteral("두 배")};
+    const QString names[3] = {QStringLiteral("찾은 템포"), QStringLiteral("절반"),
+                              QStringLiteral("두 배")};
     for (int i = 0; i < 3; ++i) {
-        choices_[i] = new QRadioButton(QStringLiteral("%1 BPM (%2)").arg(TempoText(tempos[i]), names[i]), this);
+        choices_[i] = new QRadioButton(
+            QStringLiteral("%1 BPM (%2)").arg(TempoText(tempos[i]), names[i]), this);
         layout->addWidget(choices_[i]);
     }
     choices_[0]->setChecked(true);
@@ -50,7 +53,8 @@ FindTempoDlg::FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes
         changesBox_->setChecked(true);
         layout->addWidget(changesBox_);
         // The rows depend on the tempo chosen for BPM.
-        for (QRadioButton* choice : choices_) connect(choice, &QRadioButton::toggled, this, &FindTempoDlg::ShowChanges);
+        for (QRadioButton* choice : choices_)
+            connect(choice, &QRadioButton::toggled, this, &FindTempoDlg::ShowChanges);
         ShowChanges();
     }
     auto* buttons = new QDialogButtonBox(this);
@@ -96,12 +100,14 @@ void FindTempoDlg::ShowChanges() {
     std::vector<TempoChange> scaled = changes_;
     for (TempoChange& change : scaled) change.bpm *= ChosenScale();
     const std::vector<int32_t> rows = PlaceTempoChanges(chart, scaled).rows;
-    QString text = QStringLiteral("템포 변화 %1곳을 찾았습니다. 위의 템포와 첫 박은 첫 구간의 것입니다.")
-                       .arg(changes_.size());
+    QString text =
+        QStringLiteral("템포 변화 %1곳을 찾았습니다. 위의 템포와 첫 박은 첫 구간의 것입니다.")
+            .arg(changes_.size());
     int leftOut = 0;
     for (size_t i = 0; i < scaled.size(); ++i) {
-        text += QStringLiteral("\n  %1부터 %2 BPM").arg(QString::fromStdWString(TimeText(std::llround(scaled[i].timeMs))),
-                                                   TempoText(scaled[i].bpm));
+        text += QStringLiteral("\n  %1부터 %2 BPM")
+                    .arg(QString::fromStdWString(TimeText(std::llround(scaled[i].timeMs))),
+                         TempoText(scaled[i].bpm));
         if (rows[i] >= 0) {
             text += QStringLiteral(" (행 %1)").arg(rows[i]);
         } else {
@@ -110,7 +116,9 @@ void FindTempoDlg::ShowChanges() {
         }
     }
     if (leftOut > 0)
-        text += QStringLiteral("\n\n차트의 행이 모자라 %1곳은 넣지 않습니다. 행을 늘린 뒤 다시 찾아주세요.").arg(leftOut);
+        text += QStringLiteral(
+                    "\n\n차트의 행이 모자라 %1곳은 넣지 않습니다. 행을 늘린 뒤 다시 찾아주세요.")
+                    .arg(leftOut);
     changesText_->setText(text);
 }
 

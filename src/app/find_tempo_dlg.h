@@ -27,7 +27,8 @@ public:
     // `changes` as the song has them, after the first stretch (`fit`); the
     // rows they fall on are those of `chart` with the chosen BPM and
     // STARTTIME, and the chart must outlive the dialog.
-    FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes, const ChartData* chart, QWidget* parent);
+    FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes, const ChartData* chart,
+                 QWidget* parent);
 
     // The chosen tempo as the BPM field shows it ("150.25").
     QString BpmText() const;

@@ -9,7 +9,9 @@
 
 namespace stepwright {
 
-inline QString TempoFaultText() { return QStringLiteral("BPM이 양수로 시작하지 않아 재생할 수 없습니다."); }
+inline QString TempoFaultText() {
+    return QStringLiteral("BPM이 양수로 시작하지 않아 재생할 수 없습니다.");
+}
 inline QString TickCountFaultText() {
     return QStringLiteral("틱카운트는 1 이상이어야 합니다. (편집기는 1로 셉니다)");
 }

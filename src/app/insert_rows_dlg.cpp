@@ -14,8 +14,8 @@
 
 namespace stepwright {
 
-InsertRowsDlg::InsertRowsDlg(int64_t rowsPerMeasure, std::function<bool(int64_t rows, bool after)> apply,
-                             QWidget* parent)
+InsertRowsDlg::InsertRowsDlg(int64_t rowsPerMeasure,
+                             std::function<bool(int64_t rows, bool after)> apply, QWidget* parent)
     : QDialog(parent),
       rowsPerMeasure_(rowsPerMeasure),
       apply_(std::move(apply)),

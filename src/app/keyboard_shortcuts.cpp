@@ -16,11 +16,11 @@ constexpr int kPadPanels = 5;
 
 QString KeyName(int key, KeyPad pad) {
     switch (key) {
-    case Qt::Key_Left: return QStringLiteral("←");
-    case Qt::Key_Right: return QStringLiteral("→");
-    case Qt::Key_Up: return QStringLiteral("↑");
-    case Qt::Key_Down: return QStringLiteral("↓");
-    default: break;
+        case Qt::Key_Left: return QStringLiteral("←");
+        case Qt::Key_Right: return QStringLiteral("→");
+        case Qt::Key_Up: return QStringLiteral("↑");
+        case Qt::Key_Down: return QStringLiteral("↓");
+        default: break;
     }
     // The portable names do not change with the desktop's language.
     const QString name = QKeySequence(key).toString(QKeySequence::PortableText);
@@ -45,21 +45,25 @@ QString CommandMeaning(int id) {
 }
 
 QString PanelName(int panel) {
-    static const char* const kNames[kPadPanels] = {"왼쪽 아래", "왼쪽 위", "가운데", "오른쪽 위", "오른쪽 아래"};
+    static const char* const kNames[kPadPanels] = {"왼쪽 아래", "왼쪽 위", "가운데", "오른쪽 위",
+                                                   "오른쪽 아래"};
     return QString::fromUtf8(kNames[panel % kPadPanels]);
 }
 
 QStringList NoteKeys(ViewKeyAction action, int panel) {
     QStringList keys;
     for (const ViewKeyBinding& binding : ViewKeyBindings())
-        if (binding.action == action && (panel < 0 || binding.value == panel)) keys << BindingKeys(binding);
+        if (binding.action == action && (panel < 0 || binding.value == panel))
+            keys << BindingKeys(binding);
     return keys;
 }
 
 // "Z Q S E C", and the keypad's digits under one "숫자패드".
 QString KeyRow(QStringList keys) {
     const QString keypad = KeyName(Qt::Key_0, KeyPad::Keypad).chopped(1);
-    if (!keys.isEmpty() && std::all_of(keys.begin(), keys.end(), [&](const QString& key) { return key.startsWith(keypad); })) {
+    if (!keys.isEmpty() && std::all_of(keys.begin(), keys.end(), [&](const QString& key) {
+            return key.startsWith(keypad);
+        })) {
         for (QString& key : keys) key.remove(0, keypad.size());
         return keypad + keys.join(QLatin1Char(' '));
     }
@@ -69,8 +73,10 @@ QString KeyRow(QStringList keys) {
 ShortcutGroup SinglesNotes() {
     ShortcutGroup group{QStringLiteral("노트 (싱글)"), {}};
     for (int panel = 0; panel < kPadPanels; ++panel) {
-        const QStringList keys = NoteKeys(ViewKeyAction::Note, panel) + NoteKeys(ViewKeyAction::KeypadNote, panel);
-        group.entries.append({keys.join(QStringLiteral(" / ")), PanelName(panel) + QStringLiteral(" 노트 놓기/지우기")});
+        const QStringList keys =
+            NoteKeys(ViewKeyAction::Note, panel) + NoteKeys(ViewKeyAction::KeypadNote, panel);
+        group.entries.append({keys.join(QStringLiteral(" / ")),
+                              PanelName(panel) + QStringLiteral(" 노트 놓기/지우기")});
     }
     return group;
 }
@@ -78,33 +84,38 @@ ShortcutGroup SinglesNotes() {
 // In doubles the letters keep the left pad and the keypad writes the right one.
 ShortcutGroup DoublesNotes() {
     ShortcutGroup group{QStringLiteral("노트 (더블)"), {}};
-    const std::pair<ViewKeyAction, const char*> pads[] = {{ViewKeyAction::Note, "왼쪽 발판 "},
-                                                          {ViewKeyAction::KeypadNote, "오른쪽 발판 "}};
+    const std::pair<ViewKeyAction, const char*> pads[] = {
+        {ViewKeyAction::Note, "왼쪽 발판 "}, {ViewKeyAction::KeypadNote, "오른쪽 발판 "}};
     for (const auto& [action, pad] : pads)
         for (int panel = 0; panel < kPadPanels; ++panel)
-            group.entries.append({NoteKeys(action, panel).join(QStringLiteral(" / ")),
-                                  QString::fromUtf8(pad) + PanelName(panel) + QStringLiteral(" 노트 놓기/지우기")});
+            group.entries.append(
+                {NoteKeys(action, panel).join(QStringLiteral(" / ")),
+                 QString::fromUtf8(pad) + PanelName(panel) + QStringLiteral(" 노트 놓기/지우기")});
     return group;
 }
 
 ShortcutGroup LongNotes() {
     ShortcutGroup group{QStringLiteral("롱노트"), {}};
-    group.entries.append({KeyRow(NoteKeys(ViewKeyAction::Note, -1)),
-                          QStringLiteral("여러 행을 선택했을 때: 선택한 행마다 그 패널의 롱노트 (더블에서는 왼쪽 발판)")});
-    group.entries.append({KeyRow(NoteKeys(ViewKeyAction::KeypadNote, -1)),
-                          QStringLiteral("여러 행을 선택했을 때: 선택한 행마다 그 패널의 롱노트 (더블에서는 오른쪽 발판)")});
+    group.entries.append(
+        {KeyRow(NoteKeys(ViewKeyAction::Note, -1)),
+         QStringLiteral(
+             "여러 행을 선택했을 때: 선택한 행마다 그 패널의 롱노트 (더블에서는 왼쪽 발판)")});
+    group.entries.append(
+        {KeyRow(NoteKeys(ViewKeyAction::KeypadNote, -1)),
+         QStringLiteral(
+             "여러 행을 선택했을 때: 선택한 행마다 그 패널의 롱노트 (더블에서는 오른쪽 발판)")});
     return group;
 }
 
 QString MovementMeaning(ViewKeyAction action) {
     switch (action) {
-    case ViewKeyAction::PreviousColumn: return QStringLiteral("이전 열");
-    case ViewKeyAction::NextColumn: return QStringLiteral("다음 열");
-    case ViewKeyAction::FirstRow: return QStringLiteral("첫 행");
-    case ViewKeyAction::LastRow: return QStringLiteral("마지막 행");
-    case ViewKeyAction::RowUp: return QStringLiteral("한 행 위");
-    case ViewKeyAction::RowDown: return QStringLiteral("한 행 아래");
-    default: return {};
+        case ViewKeyAction::PreviousColumn: return QStringLiteral("이전 열");
+        case ViewKeyAction::NextColumn: return QStringLiteral("다음 열");
+        case ViewKeyAction::FirstRow: return QStringLiteral("첫 행");
+        case ViewKeyAction::LastRow: return QStringLiteral("마지막 행");
+        case ViewKeyAction::RowUp: return QStringLiteral("한 행 위");
+        case ViewKeyAction::RowDown: return QStringLiteral("한 행 아래");
+        default: return {};
     }
 }
 
@@ -116,7 +127,8 @@ ShortcutGroup Movement(const QString& title, const QString& prefix, const QStrin
         if (!IsMovement(binding.action)) continue;
         auto [at, added] = entryOf.try_emplace(binding.action, group.entries.size());
         if (added)
-            group.entries.append({BindingKeys(binding, prefix), MovementMeaning(binding.action) + suffix});
+            group.entries.append(
+                {BindingKeys(binding, prefix), MovementMeaning(binding.action) + suffix});
         else
             group.entries[at->second].keys += QStringLiteral(" / ") + BindingKeys(binding, prefix);
     }
@@ -127,18 +139,18 @@ enum class CommandGroup { Editing, Playback, View, File };
 
 CommandGroup GroupOf(int id) {
     switch (id) {
-    case cmd::PlayFromCursor:
-    case cmd::Play:
-    case cmd::Stop:
-    case cmd::FollowPlayingRow:
-    case cmd::AssistTick: return CommandGroup::Playback;
-    case cmd::ShowWaveform: return CommandGroup::View;
-    case cmd::FileNew:
-    case cmd::FileOpen:
-    case cmd::FileSave:
-    case cmd::FilePrint:
-    case cmd::AppExit: return CommandGroup::File;
-    default: break;
+        case cmd::PlayFromCursor:
+        case cmd::Play:
+        case cmd::Stop:
+        case cmd::FollowPlayingRow:
+        case cmd::AssistTick: return CommandGroup::Playback;
+        case cmd::ShowWaveform: return CommandGroup::View;
+        case cmd::FileNew:
+        case cmd::FileOpen:
+        case cmd::FileSave:
+        case cmd::FilePrint:
+        case cmd::AppExit: return CommandGroup::File;
+        default: break;
     }
     if (id >= cmd::PlaybackRateFirst && id < cmd::PlaybackRateFirst + cmd::PlaybackRateCount)
         return CommandGroup::Playback;
@@ -155,7 +167,8 @@ QList<ShortcutGroup> CommandGroups() {
     for (const ViewKeyBinding& binding : ViewKeyBindings())
         if (binding.action == ViewKeyAction::Command) keysOf[binding.value] << BindingKeys(binding);
     for (const Accelerator& accelerator : Accelerators())
-        keysOf[accelerator.id] << QKeySequence(accelerator.keys).toString(QKeySequence::PortableText);
+        keysOf[accelerator.id]
+            << QKeySequence(accelerator.keys).toString(QKeySequence::PortableText);
 
     QList<ShortcutGroup> groups = {{QStringLiteral("편집"), {}},
                                    {QStringLiteral("재생"), {}},
@@ -166,7 +179,8 @@ QList<ShortcutGroup> CommandGroups() {
         if (found == keysOf.end()) return;
         const QString meaning = CommandMeaning(id);
         if (!meaning.isEmpty())
-            groups[static_cast<int>(GroupOf(id))].entries.append({found->second.join(QStringLiteral(" / ")), meaning});
+            groups[static_cast<int>(GroupOf(id))].entries.append(
+                {found->second.join(QStringLiteral(" / ")), meaning});
         keysOf.erase(found);
     };
     for (const PopupLayout& popup : DocumentMenuLayout())
@@ -178,9 +192,9 @@ QList<ShortcutGroup> CommandGroups() {
 }  // namespace
 
 QList<ShortcutGroup> KeyboardShortcutGroups() {
-    QList<ShortcutGroup> groups = {SinglesNotes(), DoublesNotes(), LongNotes(),
-                                   Movement(QStringLiteral("이동"), {}, {}),
-                                   Movement(QStringLiteral("선택"), QStringLiteral("Shift+"), QStringLiteral("까지 선택"))};
+    QList<ShortcutGroup> groups = {
+        SinglesNotes(), DoublesNotes(), LongNotes(), Movement(QStringLiteral("이동"), {}, {}),
+        Movement(QStringLiteral("선택"), QStringLiteral("Shift+"), QStringLiteral("까지 선택"))};
     return groups + CommandGroups();
 }
 

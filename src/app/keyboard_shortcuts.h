@@ -9,7 +9,7 @@
 namespace stepwright {
 
 struct ShortcutEntry {
-    QString keys;     // "Ctrl+S", "PgUp / ←", "Z / 숫자패드 1"
+    QString keys;  // "Ctrl+S", "PgUp / ←", "Z / 숫자패드 1"
     QString meaning;
 };
 

@@ -10,7 +10,8 @@
 
 namespace stepwright {
 
-KeyboardShortcutsDlg::KeyboardShortcutsDlg(QWidget* parent) : QDialog(parent), m_list(new QTreeWidget(this)) {
+KeyboardShortcutsDlg::KeyboardShortcutsDlg(QWidget* parent)
+    : QDialog(parent), m_list(new QTreeWidget(this)) {
     setWindowTitle(QStringLiteral("키보드 단축키"));
     m_list->setObjectName(QStringLiteral("shortcutList"));
     m_list->setColumnCount(2);

@@ -21,7 +21,8 @@ constexpr int kRefreshMs = 250;
 
 }  // namespace
 
-LockIndicators::LockIndicators(QStatusBar* statusBar) : QObject(statusBar), m_timer(new QTimer(this)) {
+LockIndicators::LockIndicators(QStatusBar* statusBar)
+    : QObject(statusBar), m_timer(new QTimer(this)) {
     for (size_t i = 0; i < m_panes.size(); ++i) {
         auto* pane = new QLabel(statusBar);
         pane->setFrameShape(QFrame::Panel);

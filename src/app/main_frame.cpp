@@ -41,7 +41,8 @@
 
 namespace stepwright {
 
-CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* applicationCommands, QWidget* parent)
+CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* applicationCommands,
+                       QWidget* parent)
     : QMainWindow(parent),
       m_mdiArea(new QMdiArea(this)),
       m_recentFiles(recentFiles),
@@ -66,28 +67,30 @@ CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* application
     RegisterFrameCommands();
 
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (window) connect(window, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle,
-                            Qt::UniqueConnection);
-        if (auto* frame = qobject_cast<CChildFrame*>(window))
-            connect(frame->GetDocument(), &CStepwrightDoc::modifiedChanged, this, &CMainFrame::UpdateTitle,
+        if (window)
+            connect(window, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle,
                     Qt::UniqueConnection);
+        if (auto* frame = qobject_cast<CChildFrame*>(window))
+            connect(frame->GetDocument(), &CStepwrightDoc::modifiedChanged, this,
+                    &CMainFrame::UpdateTitle, Qt::UniqueConnection);
         ShowMenuOfState();
         UpdateTitle();
         UpdateCommandStates();
         CChildFrame* child = ActiveChild();
         m_positionPane->Follow(child ? child->GetView() : nullptr);
         if (child) {
-            connect(child->GetView(), &CStepwrightView::viewOptionsChanged, this, &CMainFrame::UpdateViewChecks,
-                    Qt::UniqueConnection);
-            connect(child->GetView(), &CStepwrightView::viewOptionsChanged, this, &CMainFrame::UpdateStatusMessage,
-                    Qt::UniqueConnection);
-            connect(child->GetView(), &CStepwrightView::playbackChanged, this, &CMainFrame::UpdateStatusMessage,
-                    Qt::UniqueConnection);
+            connect(child->GetView(), &CStepwrightView::viewOptionsChanged, this,
+                    &CMainFrame::UpdateViewChecks, Qt::UniqueConnection);
+            connect(child->GetView(), &CStepwrightView::viewOptionsChanged, this,
+                    &CMainFrame::UpdateStatusMessage, Qt::UniqueConnection);
+            connect(child->GetView(), &CStepwrightView::playbackChanged, this,
+                    &CMainFrame::UpdateStatusMessage, Qt::UniqueConnection);
         }
         UpdateViewChecks();
         UpdateStatusMessage();
     });
-    connect(&PlaybackAids::Instance(), &PlaybackAids::changed, this, &CMainFrame::UpdateStatusMessage);
+    connect(&PlaybackAids::Instance(), &PlaybackAids::changed, this,
+            &CMainFrame::UpdateStatusMessage);
     connect(m_recentFiles, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFileMenus);
     UpdateRecentFileMenus();
     ShowMenuOfState();
@@ -96,7 +99,9 @@ CMainFrame::CMainFrame(RecentFileList* recentFiles, CommandHandlers* application
     // highest speed is 512 pixels tall.
     QSize size(1024, 720);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = (screen->availableGeometry().size() * 0.85).expandedTo(size).boundedTo(screen->availableGeometry().size());
+        size = (screen->availableGeometry().size() * 0.85)
+                   .expandedTo(size)
+                   .boundedTo(screen->availableGeometry().size());
     resize(size);
 }
 
@@ -129,7 +134,8 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::StartSound() {
     const SoundError error = SoundSystem::start();
     if (error == SoundError::None) return;
-    ShowMessage(nullptr, QString::fromLatin1(SoundErrorText(error)), QMessageBox::NoIcon, QString());
+    ShowMessage(nullptr, QString::fromLatin1(SoundErrorText(error)), QMessageBox::NoIcon,
+                QString());
     SoundSystem::shutdown();
 }
 
@@ -137,7 +143,8 @@ bool CMainFrame::CanRouteCommand(int id) const {
     // The first in routing order that handles the command decides.
     std::vector<const CommandHandlers*> owners;
     if (CChildFrame* child = ActiveChild())
-        owners = {&child->GetView()->Commands(), &child->GetDocument()->Commands(), &child->Commands()};
+        owners = {&child->GetView()->Commands(), &child->GetDocument()->Commands(),
+                  &child->Commands()};
     owners.push_back(&m_commands);
     if (m_applicationCommands) owners.push_back(m_applicationCommands);
     for (const CommandHandlers* owner : owners)
@@ -163,8 +170,9 @@ void CMainFrame::UpdateStatusMessage() {
         text = QStringLiteral("재생 중 %1%").arg(PlaybackAids::Instance().RatePercent());
     } else if (view && view->IsDouble() != PlaysDouble(child->GetDocument()->Chart().Song)) {
         const QString player = QString::fromStdWString(child->GetDocument()->Chart().Song.PLAYER);
-        text = view->IsDouble() ? QStringLiteral("더블로 보는 중: 이 차트의 플레이어는 %1입니다").arg(player)
-                               : QStringLiteral("싱글로 보는 중: 이 차트의 플레이어는 %1입니다").arg(player);
+        text = view->IsDouble()
+                   ? QStringLiteral("더블로 보는 중: 이 차트의 플레이어는 %1입니다").arg(player)
+                   : QStringLiteral("싱글로 보는 중: 이 차트의 플레이어는 %1입니다").arg(player);
     }
     m_idleMessage->setText(text);
 }
@@ -174,13 +182,16 @@ void CMainFrame::UpdateStatusMessage() {
 void CMainFrame::UpdateUndoTexts() {
     CChildFrame* child = ActiveChild();
     QUndoStack* stack = child ? &child->GetDocument()->UndoStack() : nullptr;
-    const std::pair<int, QString> named[] = {{cmd::EditUndo, stack ? stack->undoText() : QString()},
-                                             {cmd::EditRedo, stack ? stack->redoText() : QString()}};
+    const std::pair<int, QString> named[] = {
+        {cmd::EditUndo, stack ? stack->undoText() : QString()},
+        {cmd::EditRedo, stack ? stack->redoText() : QString()}};
     for (const auto& [id, edit] : named) {
         const QString text = CommandText(id);
         const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        const QString label = tab < 0 ? text : text.left(tab), keys = tab < 0 ? QString() : text.mid(tab);
-        m_actions->Action(id)->setText(edit.isEmpty() ? text : label + QStringLiteral(": ") + edit + keys);
+        const QString label = tab < 0 ? text : text.left(tab),
+                      keys = tab < 0 ? QString() : text.mid(tab);
+        m_actions->Action(id)->setText(edit.isEmpty() ? text
+                                                      : label + QStringLiteral(": ") + edit + keys);
     }
 }
 
@@ -188,7 +199,8 @@ void CMainFrame::UpdateUndoTexts() {
 void CMainFrame::UpdateViewChecks() {
     CChildFrame* child = ActiveChild();
     const CStepwrightView* view = child ? child->GetView() : nullptr;
-    for (auto [id, speed] : cmd::SpeedCommands) m_actions->Action(id)->setChecked(view && view->Speed() == speed);
+    for (auto [id, speed] : cmd::SpeedCommands)
+        m_actions->Action(id)->setChecked(view && view->Speed() == speed);
     m_actions->Action(cmd::ViewSingle)->setChecked(view && !view->IsDouble());
     m_actions->Action(cmd::ViewDouble)->setChecked(view && view->IsDouble());
 }
@@ -210,7 +222,8 @@ CChildFrame* CMainFrame::ActiveChild() const {
 }
 
 void CMainFrame::BuildMenus() {
-    for (const PopupLayout& layout : MainMenuLayout()) m_mainMenu.push_back(m_actions->BuildPopup(layout, this));
+    for (const PopupLayout& layout : MainMenuLayout())
+        m_mainMenu.push_back(m_actions->BuildPopup(layout, this));
     for (const PopupLayout& layout : DocumentMenuLayout())
         m_documentMenu.push_back(m_actions->BuildPopup(layout, this));
     // The first popup of each menu bar holds the recent files after their
@@ -225,7 +238,8 @@ void CMainFrame::BuildMenus() {
         m_fileMenus.push_back(file);
     }
     for (const std::vector<QMenu*>* menus : {&m_mainMenu, &m_documentMenu})
-        for (QMenu* popup : *menus) connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+        for (QMenu* popup : *menus)
+            connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     const std::vector<PopupLayout>& layout = DocumentMenuLayout();
     m_windowMenu = m_documentMenu[static_cast<size_t>(FindPopup(layout, "창(&W)") - layout.data())];
     connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
@@ -249,7 +263,8 @@ void CMainFrame::BuildToolBar() {
     for (int id : ToolbarLayout())
         if (id != kSeparator) m_actions->Action(id)->setIcon(ToolbarIcon(id));
     addToolBar(Qt::TopToolBarArea, m_toolBar);
-    connect(m_toolBar, &QToolBar::visibilityChanged, m_actions->Action(cmd::ViewToolbar), &QAction::setChecked);
+    connect(m_toolBar, &QToolBar::visibilityChanged, m_actions->Action(cmd::ViewToolbar),
+            &QAction::setChecked);
 }
 
 void CMainFrame::BuildStatusBar() {
@@ -276,7 +291,8 @@ void CMainFrame::RegisterFrameCommands() {
         statusBar()->setVisible(!statusBar()->isVisible());
         m_actions->Action(cmd::ViewStatusBar)->setChecked(statusBar()->isVisible());
     });
-    m_commands.On(cmd::FollowPlayingRow, [] { PlaybackFollow::Instance().Set(!PlaybackFollow::Instance().IsOn()); });
+    m_commands.On(cmd::FollowPlayingRow,
+                  [] { PlaybackFollow::Instance().Set(!PlaybackFollow::Instance().IsOn()); });
     m_commands.On(cmd::WindowCascade, [this] { m_mdiArea->cascadeSubWindows(); });
     m_commands.On(cmd::WindowTile, [this] { m_mdiArea->tileSubWindows(); });
     m_commands.On(cmd::FilePrintSetup, [this] { m_printing->Setup(); });
@@ -298,7 +314,8 @@ void CMainFrame::OnFileOpen() {
     else
         folder = QSettings().value(kLastFolder).toString();
     // Opening also offers every file, as the save dialog does not.
-    const QString path = AskOpenFileName(this, folder, ChartFileFilter() + QStringLiteral(";;모든 파일 (*)"));
+    const QString path =
+        AskOpenFileName(this, folder, ChartFileFilter() + QStringLiteral(";;모든 파일 (*)"));
     if (path.isEmpty()) return;
     QSettings().setValue(kLastFolder, QFileInfo(path).absolutePath());
     m_documents->OpenDocumentFile(path);
@@ -322,7 +339,8 @@ void CMainFrame::ShowMenuOfState() {
 // chart window sets this window's modified state as well and needs it there.
 QString CMainFrame::Title() const {
     CChildFrame* child = ActiveChild();
-    return child ? AppTitle() + QStringLiteral(" - ") + child->GetDocument()->GetTitle() + QStringLiteral("[*]")
+    return child ? AppTitle() + QStringLiteral(" - ") + child->GetDocument()->GetTitle() +
+                       QStringLiteral("[*]")
                  : AppTitle();
 }
 
@@ -374,7 +392,8 @@ void CMainFrame::UpdateWindowMenu() {
         entry->setProperty("windowEntry", true);
         entry->setCheckable(true);
         entry->setChecked(frame == active);
-        connect(entry, &QAction::triggered, this, [this, frame] { m_mdiArea->setActiveSubWindow(frame); });
+        connect(entry, &QAction::triggered, this,
+                [this, frame] { m_mdiArea->setActiveSubWindow(frame); });
     }
 }
 

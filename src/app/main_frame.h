@@ -27,7 +27,8 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     // `applicationCommands` are the last stop of the routing.
-    CMainFrame(RecentFileList* recentFiles, CommandHandlers* applicationCommands, QWidget* parent = nullptr);
+    CMainFrame(RecentFileList* recentFiles, CommandHandlers* applicationCommands,
+               QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // Runs the first handler of the command in routing order; false when

@@ -9,17 +9,20 @@
 
 namespace stepwright {
 
-bool RunPictureExport(QWidget* owner, const ChartData& chart, const PictureOptions& options, const QString& path) {
-    QProgressDialog progress(QStringLiteral("그림을 만들고 있습니다..."), QStringLiteral("취소"), 0, 1000, owner);
+bool RunPictureExport(QWidget* owner, const ChartData& chart, const PictureOptions& options,
+                      const QString& path) {
+    QProgressDialog progress(QStringLiteral("그림을 만들고 있습니다..."), QStringLiteral("취소"), 0,
+                             1000, owner);
     progress.setWindowTitle(QStringLiteral("PTN TO PIC"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
     const PictureResult result =
-        ExportPicture(chart, options, std::filesystem::path(QFile::encodeName(path).toStdString()), [&](double done) {
-            progress.setValue(static_cast<int>(done * 1000));
-            return !progress.wasCanceled();
-        });
+        ExportPicture(chart, options, std::filesystem::path(QFile::encodeName(path).toStdString()),
+                      [&](double done) {
+                          progress.setValue(static_cast<int>(done * 1000));
+                          return !progress.wasCanceled();
+                      });
     progress.close();
     // The picture's bands are large enough to stay resident otherwise.
     ReturnFreedMemorySoon();
@@ -29,8 +32,9 @@ bool RunPictureExport(QWidget* owner, const ChartData& chart, const PictureOptio
     else if (result.heightTooSmall || options.height < 1)
         ShowMessage(owner, QStringLiteral("세로값이 너무 작습니다."));
     else
-        ShowMessage(owner, QStringLiteral("%1 그림 파일을 저장하지 못했습니다.\n%2")
-                               .arg(QDir::toNativeSeparators(path), QString::fromStdString(result.error)));
+        ShowMessage(owner,
+                    QStringLiteral("%1 그림 파일을 저장하지 못했습니다.\n%2")
+                        .arg(QDir::toNativeSeparators(path), QString::fromStdString(result.error)));
     return false;
 }
 

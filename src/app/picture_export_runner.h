@@ -11,6 +11,7 @@ class QWidget;
 namespace stepwright {
 
 // True when the picture was written.
-bool RunPictureExport(QWidget* owner, const ChartData& chart, const PictureOptions& options, const QString& path);
+bool RunPictureExport(QWidget* owner, const ChartData& chart, const PictureOptions& options,
+                      const QString& path);
 
 }  // namespace stepwright

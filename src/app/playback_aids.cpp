@@ -13,8 +13,8 @@ const char* const kAssistTickKey = app_settings::kAssistTick;
 const char* const kRateKey = app_settings::kPlaybackRatePercent;
 
 bool IsOffered(int percent) {
-    return std::find(PlaybackAids::kRatePercents.begin(), PlaybackAids::kRatePercents.end(), percent) !=
-           PlaybackAids::kRatePercents.end();
+    return std::find(PlaybackAids::kRatePercents.begin(), PlaybackAids::kRatePercents.end(),
+                     percent) != PlaybackAids::kRatePercents.end();
 }
 
 }  // namespace
@@ -26,8 +26,10 @@ PlaybackAids& PlaybackAids::Instance() {
 
 void PlaybackAids::Load() {
     QSettings settings;
-    assistTick_ = settings.value(QLatin1String(kAssistTickKey), app_settings::kAssistTickDefault).toBool();
-    const int percent = settings.value(QLatin1String(kRateKey), app_settings::kPlaybackRatePercentDefault).toInt();
+    assistTick_ =
+        settings.value(QLatin1String(kAssistTickKey), app_settings::kAssistTickDefault).toBool();
+    const int percent =
+        settings.value(QLatin1String(kRateKey), app_settings::kPlaybackRatePercentDefault).toInt();
     ratePercent_ = IsOffered(percent) ? percent : app_settings::kPlaybackRatePercentDefault;
     emit changed();
 }

@@ -13,7 +13,8 @@ PlaybackFollow& PlaybackFollow::Instance() {
 
 void PlaybackFollow::Load() {
     on_ = QSettings()
-              .value(QLatin1String(app_settings::kFollowPlayingRow), app_settings::kFollowPlayingRowDefault)
+              .value(QLatin1String(app_settings::kFollowPlayingRow),
+                     app_settings::kFollowPlayingRowDefault)
               .toBool();
 }
 

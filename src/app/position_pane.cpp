@@ -14,14 +14,17 @@ PositionPane::PositionPane(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setContentsMargins(4, 0, 4, 0);
     // Room for a long chart's figures, so the pane does not jump as they grow.
-    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("행 000000  박 00000 00/00  000:00.000  선택 000000행")));
+    setMinimumWidth(fontMetrics().horizontalAdvance(
+        QStringLiteral("행 000000  박 00000 00/00  000:00.000  선택 000000행")));
 }
 
 void PositionPane::Follow(CStepwrightView* view) {
     if (view == m_view) return;
     disconnect(m_connection);
     m_view = view;
-    if (view) m_connection = connect(view, &CStepwrightView::positionChanged, this, &PositionPane::Refresh);
+    if (view)
+        m_connection =
+            connect(view, &CStepwrightView::positionChanged, this, &PositionPane::Refresh);
     Refresh();
 }
 
@@ -31,9 +34,11 @@ void PositionPane::Refresh() {
         clear();
         return;
     }
-    const auto row = static_cast<int32_t>(m_view->Selection().ClampedTo(doc->Chart().RowCount()).cursor);
+    const auto row =
+        static_cast<int32_t>(m_view->Selection().ClampedTo(doc->Chart().RowCount()).cursor);
     const int64_t selected = std::llabs(int64_t{row} - m_view->AnchorRow()) + 1;
-    setText(QString::fromStdWString(PositionText(row, doc->PlaceOfRow(row).beat, doc->SoundTimeOfRow(row), selected)));
+    setText(QString::fromStdWString(
+        PositionText(row, doc->PlaceOfRow(row).beat, doc->SoundTimeOfRow(row), selected)));
 }
 
 }  // namespace stepwright

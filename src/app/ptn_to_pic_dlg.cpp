@@ -58,10 +58,12 @@ int32_t PtnToPic::ReadSigned(const QString& text) { return ReadSignedField(text)
 
 void PtnToPic::OnBnClickedOk() {
     // No name is proposed; an existing file is replaced without a question.
-    QString path = AskSaveFileName(this, m_folder + QDir::separator(), QStringLiteral("그림파일 (*.png)"),
-                                   QStringLiteral("png"), false);
+    QString path =
+        AskSaveFileName(this, m_folder + QDir::separator(), QStringLiteral("그림파일 (*.png)"),
+                        QStringLiteral("png"), false);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-    if (!path.isEmpty() && m_export) m_export(path, ReadSigned(m_height->text()), ReadSigned(m_speed->text()));
+    if (!path.isEmpty() && m_export)
+        m_export(path, ReadSigned(m_height->text()), ReadSigned(m_speed->text()));
     accept();
 }
 

@@ -23,7 +23,8 @@ QString ShortenedPath(const QString& path) {
 
 }  // namespace
 
-RecentFileList::RecentFileList(int capacity, QObject* parent) : QObject(parent), m_capacity(capacity) {}
+RecentFileList::RecentFileList(int capacity, QObject* parent)
+    : QObject(parent), m_capacity(capacity) {}
 
 void RecentFileList::Add(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();

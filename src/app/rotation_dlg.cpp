@@ -51,8 +51,8 @@ Rotation::Rotation(bool singleMode, QWidget* parent) : QDialog(parent) {
     column->setSizeConstraint(QLayout::SetFixedSize);
 
     // Tab order: the buttons first, then the two groups.
-    const int order[] = {Player1P, Player2P, PlayerDouble, MirrorLeftRight, MirrorTopBottom, TurnLeft, TurnRight,
-                         HalfTurn};
+    const int order[] = {Player1P,        Player2P, PlayerDouble, MirrorLeftRight,
+                         MirrorTopBottom, TurnLeft, TurnRight,    HalfTurn};
     QWidget* previous = m_cancel;
     setTabOrder(m_ok, m_cancel);
     for (int control : order) {
@@ -61,11 +61,13 @@ Rotation::Rotation(bool singleMode, QWidget* parent) : QDialog(parent) {
     }
 
     for (int control : {Player1P, Player2P})
-        connect(m_radios.at(control), &QRadioButton::clicked, this, [this] { SetQuarterTurnsEnabled(true); });
+        connect(m_radios.at(control), &QRadioButton::clicked, this,
+                [this] { SetQuarterTurnsEnabled(true); });
     connect(m_radios.at(PlayerDouble), &QRadioButton::clicked, this, [this] {
         SetQuarterTurnsEnabled(false);
         // Exclusivity clears the quarter turn.
-        if (IsChecked(TurnLeft) || IsChecked(TurnRight)) m_radios.at(MirrorLeftRight)->setChecked(true);
+        if (IsChecked(TurnLeft) || IsChecked(TurnRight))
+            m_radios.at(MirrorLeftRight)->setChecked(true);
     });
 
     OnInitDialog(singleMode);

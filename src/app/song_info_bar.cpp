@@ -48,7 +48,8 @@ SongInfoBar::SongInfoBar(QWidget* parent) : QWidget(parent) {
             AddBrowseButton(row, field.browseButton);
         }
         // Playback falls back to song.mp3 beside the chart; the empty field says so.
-        if (field.field == SongField::SONGFILE) edit->setPlaceholderText(QStringLiteral("비우면 song.mp3"));
+        if (field.field == SongField::SONGFILE)
+            edit->setPlaceholderText(QStringLiteral("비우면 song.mp3"));
     }
     row->addStretch(1);
 
@@ -76,7 +77,8 @@ void SongInfoBar::MarkFault(int control, const QString& reason) {
     QLineEdit* edit = Edit(control);
     if (!edit) return;
     edit->setProperty(kFaultProperty, reason);
-    edit->setStyleSheet(reason.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 2px solid #d01010; }"));
+    edit->setStyleSheet(
+        reason.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 2px solid #d01010; }"));
     ShowWholeTextInToolTip(edit);
 }
 
@@ -114,7 +116,8 @@ void SongInfoBar::AddPlayerBox(QHBoxLayout* row, const QString& label, int width
     player_->setCompleter(nullptr);
     player_->setObjectName(QStringLiteral("control%1").arg(Player));
     // Wide enough for "DOUBLE" beside the drop-down arrow.
-    player_->setFixedWidth(std::max(DialogUnits(widthUnits), fontMetrics().horizontalAdvance(QStringLiteral("DOUBLE")) + 44));
+    player_->setFixedWidth(std::max(
+        DialogUnits(widthUnits), fontMetrics().horizontalAdvance(QStringLiteral("DOUBLE")) + 44));
     row->addWidget(player_);
 }
 
@@ -129,12 +132,13 @@ void SongInfoBar::AddBrowseButton(QHBoxLayout* row, int button) {
 }
 
 void SongInfoBar::SetTabOrder() {
-    const int order[] = {Title,      Player,   PlayerText, Difficulty, TickCount, Bpm,        Bpm2,
-                         Bpm3,       StartTime2, StartTime3, StartTime, Bunki,     Bunki2,     SongFile,
-                         BrowseSong, IntroFile, BrowseIntro, DiscFile,  BrowseDisc, TitleFile, BrowseTitle};
+    const int order[] = {Title,      Player,    PlayerText, Difficulty, TickCount,   Bpm,
+                         Bpm2,       Bpm3,      StartTime2, StartTime3, StartTime,   Bunki,
+                         Bunki2,     SongFile,  BrowseSong, IntroFile,  BrowseIntro, DiscFile,
+                         BrowseDisc, TitleFile, BrowseTitle};
     QWidget* previous = nullptr;
     for (int control : order) {
-        QWidget* widget = control == Player ? static_cast<QWidget*>(player_)
+        QWidget* widget = control == Player       ? static_cast<QWidget*>(player_)
                           : edits_.count(control) ? static_cast<QWidget*>(edits_[control])
                                                   : static_cast<QWidget*>(buttons_[control]);
         if (previous) setTabOrder(previous, widget);

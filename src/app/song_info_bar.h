@@ -45,7 +45,8 @@ signals:
     void browseClicked(int button);
 
 private:
-    QLineEdit* AddEdit(QHBoxLayout* row, const QString& label, int control, int widthUnits, bool shown);
+    QLineEdit* AddEdit(QHBoxLayout* row, const QString& label, int control, int widthUnits,
+                       bool shown);
     void AddPlayerBox(QHBoxLayout* row, const QString& label, int widthUnits);
     void AddBrowseButton(QHBoxLayout* row, int button);
     void ReportEdit(int control);

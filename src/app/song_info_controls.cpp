@@ -33,7 +33,8 @@ const std::vector<BarField>& BarFields() {
 
 const BarField* FindBarField(int control) {
     const auto& fields = BarFields();
-    auto it = std::find_if(fields.begin(), fields.end(), [control](const BarField& field) { return field.control == control; });
+    auto it = std::find_if(fields.begin(), fields.end(),
+                           [control](const BarField& field) { return field.control == control; });
     return it == fields.end() ? nullptr : &*it;
 }
 

@@ -14,20 +14,20 @@ namespace stepwright::songbar {
 inline constexpr int Title = 1001;
 inline constexpr int PlayerText = 1002;  // hidden
 inline constexpr int Bpm = 1003;
-inline constexpr int Bpm2 = 1004;        // hidden
-inline constexpr int Bpm3 = 1005;        // hidden
+inline constexpr int Bpm2 = 1004;  // hidden
+inline constexpr int Bpm3 = 1005;  // hidden
 inline constexpr int StartTime = 1006;
 inline constexpr int StartTime2 = 1007;  // hidden
 inline constexpr int Difficulty = 1008;
-inline constexpr int Bunki = 1009;       // hidden
-inline constexpr int Bunki2 = 1010;      // hidden
+inline constexpr int Bunki = 1009;   // hidden
+inline constexpr int Bunki2 = 1010;  // hidden
 inline constexpr int IntroFile = 1011;
 inline constexpr int SongFile = 1012;
 inline constexpr int DiscFile = 1013;
 inline constexpr int TitleFile = 1014;
 inline constexpr int StartTime3 = 1015;  // hidden
 inline constexpr int TickCount = 1021;
-inline constexpr int Player = 1022;      // combo box
+inline constexpr int Player = 1022;  // combo box
 inline constexpr int BrowseSong = 1038;
 inline constexpr int BrowseIntro = 1039;
 inline constexpr int BrowseDisc = 1040;
@@ -45,9 +45,9 @@ struct BarField {
     const char* label;  // nullptr: none
     int widthUnits;     // dialog units
     bool shown;
-    int row;            // the bar's line, 0 to 3
-    int spaceBefore;    // dialog units before the label
-    int browseButton;   // 0: none
+    int row;           // the bar's line, 0 to 3
+    int spaceBefore;   // dialog units before the label
+    int browseButton;  // 0: none
     // A negative number leaves the control as it was instead of emptying it.
     bool negativeKeepsText = false;
 };

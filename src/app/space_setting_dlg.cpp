@@ -11,7 +11,10 @@
 namespace stepwright {
 
 SpaceSetting::SpaceSetting(std::function<bool(uint32_t interval)> apply, QWidget* parent)
-    : QDialog(parent), m_apply(std::move(apply)), m_field(new QLineEdit(this)), m_ok(new QPushButton(this)) {
+    : QDialog(parent),
+      m_apply(std::move(apply)),
+      m_field(new QLineEdit(this)),
+      m_ok(new QPushButton(this)) {
     setWindowTitle(QStringLiteral("간격 설정"));
 
     auto* label = new QLabel(QStringLiteral("간격설정(1이상)"), this);

@@ -20,7 +20,8 @@
 
 namespace stepwright {
 
-CStepwrightApp::CStepwrightApp() : m_recentFiles(std::make_unique<RecentFileList>(cmd::RecentFileCount)) {
+CStepwrightApp::CStepwrightApp()
+    : m_recentFiles(std::make_unique<RecentFileList>(cmd::RecentFileCount)) {
     m_commands.On(cmd::AppAbout, [this] { OnAppAbout(); });
     m_commands.On(cmd::HelpKeyboardShortcuts, [this] { OnKeyboardShortcuts(); });
 }
@@ -40,11 +41,14 @@ bool CStepwrightApp::InitInstance(const QStringList& arguments) {
     m_recovery = std::make_unique<RecoveryStore>();
     m_autosaver = std::make_unique<Autosaver>(*m_recovery);
     m_autosaver->SetInterval(Autosaver::IntervalSetting());
-    connect(&m_mainFrame->Documents(), &DocumentTemplate::documentOpened, m_autosaver.get(), &Autosaver::Track);
+    connect(&m_mainFrame->Documents(), &DocumentTemplate::documentOpened, m_autosaver.get(),
+            &Autosaver::Track);
     // Once, not every interval: editing goes on without copies.
-    connect(m_autosaver.get(), &Autosaver::writeFailed, m_mainFrame.get(),
-            [this](const QString& message) { m_mainFrame->statusBar()->showMessage(message, 30'000); });
-    m_mainFrame->Documents().SetOpenInstead([this](const QString& path) { return OfferNewerCopy(path); });
+    connect(
+        m_autosaver.get(), &Autosaver::writeFailed, m_mainFrame.get(),
+        [this](const QString& message) { m_mainFrame->statusBar()->showMessage(message, 30'000); });
+    m_mainFrame->Documents().SetOpenInstead(
+        [this](const QString& path) { return OfferNewerCopy(path); });
 
     // Every chart named opens; a new chart when none is. When none of those
     // named could be opened (the user was told why) the window still opens,
@@ -70,9 +74,12 @@ bool CStepwrightApp::InitInstance(const QStringList& arguments) {
 
 void CStepwrightApp::OfferRecovery() {
     QList<RecoveryCopy> copies = m_recovery->FindOrphans();
-    copies.removeIf([this](const RecoveryCopy& copy) { return m_declinedCopies.contains(copy.chartFile); });
+    copies.removeIf(
+        [this](const RecoveryCopy& copy) { return m_declinedCopies.contains(copy.chartFile); });
     if (copies.isEmpty()) return;
-    RecoveryDlg dialog(copies, [this](const RecoveryCopy& copy) { return Restore(copy) != nullptr; }, m_mainFrame.get());
+    RecoveryDlg dialog(
+        copies, [this](const RecoveryCopy& copy) { return Restore(copy) != nullptr; },
+        m_mainFrame.get());
     dialog.exec();
 }
 
@@ -83,12 +90,14 @@ CChildFrame* CStepwrightApp::Restore(const RecoveryCopy& copy) {
         ShowMessage(m_mainFrame.get(), QStringLiteral("복구본을 읽을 수 없습니다.\n%1").arg(error));
         return nullptr;
     }
-    CChildFrame* frame = m_mainFrame->Documents().OpenRecovered(std::move(*chart), copy.originalPath);
+    CChildFrame* frame =
+        m_mainFrame->Documents().OpenRecovered(std::move(*chart), copy.originalPath);
     if (!frame) return nullptr;
     // Copied into this session before the old copy goes, so that a crash
     // right now still finds it; if it cannot be, the old copy stays.
     if (m_autosaver->WriteAll()) RecoveryStore::Discard(copy);
-    if (m_startupChart && !m_startupChart->GetDocument()->IsModified()) m_startupChart->CloseWithoutAsking();
+    if (m_startupChart && !m_startupChart->GetDocument()->IsModified())
+        m_startupChart->CloseWithoutAsking();
     m_startupChart.clear();
     return frame;
 }
@@ -98,11 +107,13 @@ CChildFrame* CStepwrightApp::Restore(const RecoveryCopy& copy) {
 CChildFrame* CStepwrightApp::OfferNewerCopy(const QString& path) {
     const std::optional<RecoveryCopy> copy = m_recovery->FindNewerThanFile(path);
     if (!copy || m_declinedCopies.contains(copy->chartFile)) return nullptr;
-    const QString text = QStringLiteral("%1 파일보다 나중에 저장된 복구본이 있습니다 (%2).\n"
-                                        "복구본을 여시겠습니까?\n\n"
-                                        "아니요를 누르면 파일을 그대로 엽니다. 복구본은 다음 시작 때 다시 고를 수 있습니다.")
-                             .arg(QFileInfo(path).fileName(),
-                                  copy->savedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    const QString text =
+        QStringLiteral(
+            "%1 파일보다 나중에 저장된 복구본이 있습니다 (%2).\n"
+            "복구본을 여시겠습니까?\n\n"
+            "아니요를 누르면 파일을 그대로 엽니다. 복구본은 다음 시작 때 다시 고를 수 있습니다.")
+            .arg(QFileInfo(path).fileName(),
+                 copy->savedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (!AskYesNo(m_mainFrame.get(), QMessageBox::Question, text)) {
         m_declinedCopies.insert(copy->chartFile);
         return nullptr;
@@ -127,7 +138,9 @@ bool CStepwrightApp::EndSession(bool mayAsk) {
     return SaveAllModified();
 }
 
-bool CStepwrightApp::SaveAllModified() { return m_mainFrame && m_mainFrame->Documents().SaveAllModified(); }
+bool CStepwrightApp::SaveAllModified() {
+    return m_mainFrame && m_mainFrame->Documents().SaveAllModified();
+}
 
 // One window, raised again when asked for again; it does not block the
 // chart, so the keys can be tried while it is open.

@@ -26,9 +26,12 @@ QString ChartFileFilter() { return QStringLiteral("PTN 파일(*.ptn)"); }
 QString ChartFileSuffix() { return QStringLiteral("ptn"); }
 
 CStepwrightDoc::CStepwrightDoc() {
-    m_commands.On(cmd::EditUndo, [this] { m_undoStack.undo(); }, [this] { return m_undoStack.canUndo(); });
-    m_commands.On(cmd::EditRedo, [this] { m_undoStack.redo(); }, [this] { return m_undoStack.canRedo(); });
-    connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+    m_commands.On(
+        cmd::EditUndo, [this] { m_undoStack.undo(); }, [this] { return m_undoStack.canUndo(); });
+    m_commands.On(
+        cmd::EditRedo, [this] { m_undoStack.redo(); }, [this] { return m_undoStack.canRedo(); });
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
 CStepwrightDoc::~CStepwrightDoc() = default;
@@ -86,7 +89,8 @@ OpenOutcome CStepwrightDoc::OnOpenDocument(const QString& path) {
     file.close();
     std::string why;
     ChartEncoding readAs = ChartEncoding::Cp949;
-    if (!m_chart.LoadChart(NativePath(path), &why, &readAs)) return {OpenOutcome::Invalid, QString::fromStdString(why)};
+    if (!m_chart.LoadChart(NativePath(path), &why, &readAs))
+        return {OpenOutcome::Invalid, QString::fromStdString(why)};
     m_positions.InvalidateFrom(0);
     m_undoStack.clear();
     SetModifiedFlag(false);
@@ -104,7 +108,8 @@ SaveOutcome CStepwrightDoc::OnSaveDocument(const QString& path) {
     outcome.ok = true;
     SetModifiedFlag(false);
     SetPathName(path);
-    for (const char* tag : FieldsSavedOtherwise(m_chart.Song)) outcome.fieldsSavedOtherwise << QString::fromLatin1(tag);
+    for (const char* tag : FieldsSavedOtherwise(m_chart.Song))
+        outcome.fieldsSavedOtherwise << QString::fromLatin1(tag);
     outcome.replacedCharacters = result.replacedCharacters;
     return outcome;
 }
@@ -113,12 +118,13 @@ QString CStepwrightDoc::ProposedSavePath() const {
     if (!m_strPathName.isEmpty()) return m_strPathName;
     // An imported chart's title names its song, which may hold a slash.
     return QDir(m_strSaveFolder.isEmpty() ? QDir::currentPath() : m_strSaveFolder)
-        .absoluteFilePath(QString(m_strTitle).replace(QLatin1Char('/'), QLatin1Char('_')) + QLatin1Char('.') +
-                          ChartFileSuffix());
+        .absoluteFilePath(QString(m_strTitle).replace(QLatin1Char('/'), QLatin1Char('_')) +
+                          QLatin1Char('.') + ChartFileSuffix());
 }
 
 void CStepwrightDoc::OnSongInfoEdited(int control, const QString& text) {
-    if (const songbar::BarField* field = songbar::FindBarField(control)) EditSongField(field->field, text);
+    if (const songbar::BarField* field = songbar::FindBarField(control))
+        EditSongField(field->field, text);
 }
 
 void CStepwrightDoc::ApplyTempoAndStart(const QString& bpm, int startHundredths,
@@ -128,7 +134,8 @@ void CStepwrightDoc::ApplyTempoAndStart(const QString& bpm, int startHundredths,
     EditSongField(SongField::STARTTIME, QString::number(startHundredths));
     // Placed by the timing that the new header gives.
     for (RowSplice& splice : PlaceTempoChanges(m_chart, changes).splices)
-        PushEdit(new RowSpliceCommand(*this, QStringLiteral("BPM 찾기"), std::move(splice), std::nullopt, std::nullopt));
+        PushEdit(new RowSpliceCommand(*this, QStringLiteral("BPM 찾기"), std::move(splice),
+                                      std::nullopt, std::nullopt));
     m_undoStack.endMacro();
 }
 

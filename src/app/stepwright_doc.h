@@ -100,7 +100,8 @@ public:
     // BPM and STARTTIME from the song's analysis and, for a song whose tempo
     // changes, tempo commands on the rows where the later tempos begin, as
     // one undo step. Changes past the last row are left out.
-    void ApplyTempoAndStart(const QString& bpm, int startHundredths, const std::vector<TempoChange>& changes = {});
+    void ApplyTempoAndStart(const QString& bpm, int startHundredths,
+                            const std::vector<TempoChange>& changes = {});
     void OnPlayerEntrySelected(const QString& entry);
     // A header field set to `text` as the bar would show it, as one edit.
     void EditSongField(SongField field, const QString& text);
@@ -122,7 +123,6 @@ signals:
     void cursorRestored(CursorRows rows);
 
 private:
-
     ChartData m_chart;
     RowPositionTable m_positions;
     QUndoStack m_undoStack;

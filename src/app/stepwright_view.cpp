@@ -102,7 +102,8 @@ CStepwrightView::~CStepwrightView() { OnDestroy(); }
 void CStepwrightView::RegisterViewCommands() {
     m_commands.On(cmd::ViewSingle, [this] { SetDouble(false); });
     m_commands.On(cmd::ViewDouble, [this] { SetDouble(true); });
-    for (auto [id, speed] : cmd::SpeedCommands) m_commands.On(id, [this, speed = speed] { SetSpeed(speed); });
+    for (auto [id, speed] : cmd::SpeedCommands)
+        m_commands.On(id, [this, speed = speed] { SetSpeed(speed); });
     m_commands.On(cmd::Play, [this] { OnPlay(); });
     m_commands.On(cmd::PlayFromCursor, [this] { OnPlayFromCursor(); });
     m_commands.On(cmd::Stop, [this] { OnStop(); });
@@ -134,7 +135,8 @@ CStepwrightView::SceneInputs CStepwrightView::CurrentSceneInputs() const {
 
 void CStepwrightView::LayOut() {
     m_sceneInputs = CurrentSceneInputs();
-    m_scene = ChartScene(m_pDocument->Chart(), {m_sceneInputs.speed, m_sceneInputs.doubles, m_sceneInputs.height});
+    m_scene = ChartScene(m_pDocument->Chart(),
+                         {m_sceneInputs.speed, m_sceneInputs.doubles, m_sceneInputs.height});
     m_waveform.Invalidate();
 }
 
@@ -227,10 +229,11 @@ void CStepwrightView::OnDraw(QPainter& painter, const QRect& area) {
     options.fitTilesToRows = true;
     // Row times from the document's table: after an edit only the rows from
     // the edit on are worked out again, and only as far as the window shows.
-    options.waveform = m_waveform.Bands(m_pDocument->Chart(), scene, [doc = m_pDocument](int32_t row) {
-        if (row >= doc->Chart().RowCount()) return std::optional<double>();
-        return std::optional<double>(static_cast<double>(doc->SoundTimeOfRow(row)));
-    });
+    options.waveform =
+        m_waveform.Bands(m_pDocument->Chart(), scene, [doc = m_pDocument](int32_t row) {
+            if (row >= doc->Chart().RowCount()) return std::optional<double>();
+            return std::optional<double>(static_cast<double>(doc->SoundTimeOfRow(row)));
+        });
     painter.save();
     painter.translate(area.x(), 0);
     RenderChart(painter, m_pDocument->Chart(), scene, options);
@@ -239,7 +242,8 @@ void CStepwrightView::OnDraw(QPainter& painter, const QRect& area) {
 
 QString CStepwrightView::TooShortNote() {
     if (Scene().IsDrawable()) return {};
-    return QStringLiteral("이 배속에는 창 높이가 %1픽셀 이상 필요합니다").arg(MinimumLayoutHeight(m_nSpeed));
+    return QStringLiteral("이 배속에는 창 높이가 %1픽셀 이상 필요합니다")
+        .arg(MinimumLayoutHeight(m_nSpeed));
 }
 
 void CStepwrightView::paintEvent(QPaintEvent* event) {
@@ -254,8 +258,8 @@ void CStepwrightView::paintEvent(QPaintEvent* event) {
     // An empty page would leave the user guessing; prints never show this.
     if (const QString note = TooShortNote(); !note.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.drawText(viewport()->rect().adjusted(8, 4, -8, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         note);
+        painter.drawText(viewport()->rect().adjusted(8, 4, -8, -4),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, note);
     }
 }
 
@@ -335,7 +339,8 @@ bool CStepwrightView::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const std::optional<int32_t> row = CommandRowAt(help->pos());
-    const auto entry = row ? m_pDocument->Chart().RowCommands.find(*row) : m_pDocument->Chart().RowCommands.end();
+    const auto entry =
+        row ? m_pDocument->Chart().RowCommands.find(*row) : m_pDocument->Chart().RowCommands.end();
     if (entry == m_pDocument->Chart().RowCommands.end()) {
         QToolTip::hideText();
         event->ignore();
@@ -357,8 +362,8 @@ void CStepwrightView::wheelEvent(QWheelEvent* event) {
 }
 
 std::optional<uint32_t> CStepwrightView::RowAt(const QPoint& point, PointerAction action) {
-    return RowAtPoint(m_pDocument->Chart(), Scene().Layout(), int64_t{point.x()} + ScrollPosition(), point.y(),
-                      action);
+    return RowAtPoint(m_pDocument->Chart(), Scene().Layout(), int64_t{point.x()} + ScrollPosition(),
+                      point.y(), action);
 }
 
 void CStepwrightView::OnLButtonDown(bool shift, const QPoint& point) {
@@ -378,9 +383,9 @@ void CStepwrightView::OnMouseMove(const QPoint& point) {
 // The popup's commands act on the cursor row and selection as they are: the
 // right button does not move the cursor.
 void CStepwrightView::OnRButtonUp() {
-    QPointer<QMenu> menu =
-        CommandActions::CreatePopupMenu(EditPopupLayout(), this, [this](int id) { SendCommand(id); },
-                                        [this](int id) { return CanSendCommand(id); });
+    QPointer<QMenu> menu = CommandActions::CreatePopupMenu(
+        EditPopupLayout(), this, [this](int id) { SendCommand(id); },
+        [this](int id) { return CanSendCommand(id); });
     menu->exec(QCursor::pos());
     delete menu.data();
 }

@@ -30,12 +30,13 @@ void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon) {
     ShowMessage(owner, text, icon, AppTitle());
 }
 
-void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, const QString& caption) {
+void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon,
+                 const QString& caption) {
     ShowMessage(owner, text, icon, caption, QString());
 }
 
-void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, const QString& caption,
-                 const QString& details) {
+void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon,
+                 const QString& caption, const QString& details) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("확인"));
     // Qt's own toggle shows and hides them (in Korean where Qt's
@@ -45,24 +46,27 @@ void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, co
 }
 
 SaveAnswer AskToSave(QWidget* owner, const QString& documentName) {
-    return AskYesNoCancel(owner, QMessageBox::Warning, QStringLiteral("%1의 변경 내용을 저장하시겠습니까?").arg(documentName));
+    return AskYesNoCancel(owner, QMessageBox::Warning,
+                          QStringLiteral("%1의 변경 내용을 저장하시겠습니까?").arg(documentName));
 }
 
 SaveAnswer AskYesNoCancel(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, AppTitle(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
+    QMessageBox box(icon, AppTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("취소"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
-    case QMessageBox::Yes: return SaveAnswer::Yes;
-    case QMessageBox::No: return SaveAnswer::No;
-    default: return SaveAnswer::Cancel;
+        case QMessageBox::Yes: return SaveAnswer::Yes;
+        case QMessageBox::No: return SaveAnswer::No;
+        default: return SaveAnswer::Cancel;
     }
 }
 
-bool AskYesNo(QWidget* owner, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButton defaultButton) {
+bool AskYesNo(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+              QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, AppTitle(), text, QMessageBox::Yes | QMessageBox::No, owner);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
@@ -114,7 +118,8 @@ QString AskSaveFileNameByFilter(QWidget* owner, const QString& title, const QStr
     path += extension;
     if (QFileInfo::exists(path)) {
         QMessageBox box(QMessageBox::Warning, title,
-                        QStringLiteral("%1이(가) 이미 있습니다.\n바꾸시겠습니까?").arg(QFileInfo(path).fileName()),
+                        QStringLiteral("%1이(가) 이미 있습니다.\n바꾸시겠습니까?")
+                            .arg(QFileInfo(path).fileName()),
                         QMessageBox::Yes | QMessageBox::No, owner);
         box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
         box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));

@@ -15,11 +15,13 @@ namespace stepwright {
 QString AppTitle();
 
 // An OK-only message box. The caption is the application title unless given.
-void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning);
-void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, const QString& caption);
+void ShowMessage(QWidget* owner, const QString& text,
+                 QMessageBox::Icon icon = QMessageBox::Warning);
+void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon,
+                 const QString& caption);
 // With details that the box shows on request.
-void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon, const QString& caption,
-                 const QString& details);
+void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon,
+                 const QString& caption, const QString& details);
 
 enum class SaveAnswer { Yes, No, Cancel };
 // Asks whether to save the changes of the named document before it closes.

@@ -14,11 +14,13 @@ namespace stepwright {
 // window stay as they are.
 void CStepwrightView::OnExportPicture() {
     const QString chartPath = GetDocument()->GetPathName();
-    const QString folder = chartPath.isEmpty() ? QDir::currentPath() : QFileInfo(chartPath).absolutePath();
+    const QString folder =
+        chartPath.isEmpty() ? QDir::currentPath() : QFileInfo(chartPath).absolutePath();
     PtnToPic dialog(
         folder,
         [this](const QString& path, int64_t height, int64_t speed) {
-            const PictureOptions options{speed, height, m_bDouble, static_cast<int32_t>(m_nCursorRow)};
+            const PictureOptions options{speed, height, m_bDouble,
+                                         static_cast<int32_t>(m_nCursorRow)};
             RunPictureExport(this, GetDocument()->Chart(), options, path);
         },
         window());

@@ -22,7 +22,8 @@ namespace stepwright {
 namespace {
 
 // Runs the analysis on a thread of its own; the user may cancel it.
-std::shared_ptr<const SongAnalysis> AnalyseWithProgress(QWidget* owner, const QString& path, std::string& error) {
+std::shared_ptr<const SongAnalysis> AnalyseWithProgress(QWidget* owner, const QString& path,
+                                                        std::string& error) {
     std::atomic<bool> cancel{false};
     std::atomic<bool> done{false};
     std::optional<SongAnalysis> result;
@@ -30,7 +31,8 @@ std::shared_ptr<const SongAnalysis> AnalyseWithProgress(QWidget* owner, const QS
         result = AnalyseSong(QFile::encodeName(path).toStdString(), &cancel, &error);
         done = true;
     });
-    QProgressDialog progress(QStringLiteral("음악을 분석하고 있습니다..."), QStringLiteral("취소"), 0, 0, owner);
+    QProgressDialog progress(QStringLiteral("음악을 분석하고 있습니다..."), QStringLiteral("취소"),
+                             0, 0, owner);
     progress.setWindowTitle(QStringLiteral("BPM 찾기"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
@@ -61,7 +63,8 @@ void CStepwrightView::OnFindTempo() {
     if (!analysis) analysis = AnalyseWithProgress(window(), path, error);
     if (!analysis) {
         if (error != "cancelled")
-            ShowMessage(this, QStringLiteral("음악 파일을 분석할 수 없습니다.\n%1").arg(QString::fromStdString(error)));
+            ShowMessage(this, QStringLiteral("음악 파일을 분석할 수 없습니다.\n%1")
+                                  .arg(QString::fromStdString(error)));
         return;
     }
     // A selection of more than one row limits the fit to its stretch of song.
@@ -78,11 +81,14 @@ void CStepwrightView::OnFindTempo() {
     const std::vector<TempoSegment> segments = FindTempoSegments(*analysis, from, to);
     const TempoFit fit = segments.size() > 1 ? segments.front().fit : FitTempo(*analysis, from, to);
     if (!fit.found) {
-        ShowMessage(this, QStringLiteral("박자를 찾지 못했습니다. (%1)").arg(QString::fromStdString(fit.why)));
+        ShowMessage(
+            this,
+            QStringLiteral("박자를 찾지 못했습니다. (%1)").arg(QString::fromStdString(fit.why)));
         return;
     }
     std::vector<TempoChange> changes;
-    for (size_t i = 1; i < segments.size(); ++i) changes.push_back({segments[i].fit.firstBeatMs, segments[i].fit.bpm});
+    for (size_t i = 1; i < segments.size(); ++i)
+        changes.push_back({segments[i].fit.firstBeatMs, segments[i].fit.bpm});
     FindTempoDlg dialog(fit, std::move(changes), &GetDocument()->Chart(), window());
     if (dialog.exec() != QDialog::Accepted) return;
     GetDocument()->ApplyTempoAndStart(dialog.BpmText(), dialog.StartHundredths(), dialog.Changes());

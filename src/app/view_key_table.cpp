@@ -51,13 +51,13 @@ std::span<const ViewKeyBinding> ViewKeyBindings() {
 
 bool IsMovement(ViewKeyAction action) {
     switch (action) {
-    case Action::PreviousColumn:
-    case Action::NextColumn:
-    case Action::FirstRow:
-    case Action::LastRow:
-    case Action::RowUp:
-    case Action::RowDown: return true;
-    default: return false;
+        case Action::PreviousColumn:
+        case Action::NextColumn:
+        case Action::FirstRow:
+        case Action::LastRow:
+        case Action::RowUp:
+        case Action::RowDown: return true;
+        default: return false;
     }
 }
 

@@ -8,7 +8,17 @@
 
 namespace stepwright {
 
-enum class ViewKeyAction { Command, Note, KeypadNote, PreviousColumn, NextColumn, FirstRow, LastRow, RowUp, RowDown };
+enum class ViewKeyAction {
+    Command,
+    Note,
+    KeypadNote,
+    PreviousColumn,
+    NextColumn,
+    FirstRow,
+    LastRow,
+    RowUp,
+    RowDown
+};
 
 // Whether Ctrl must be held, must not be held, or does not matter.
 enum class CtrlKey { Either, Down, Up };

@@ -21,8 +21,9 @@ const QString kDouble = QStringLiteral("Double");
 const QString kPlayer = QStringLiteral("Player");
 
 bool IsSpeed(uint32_t speed) {
-    return std::any_of(std::begin(cmd::SpeedCommands), std::end(cmd::SpeedCommands),
-                       [speed](const cmd::SpeedCommand& command) { return command.speed == speed; });
+    return std::any_of(
+        std::begin(cmd::SpeedCommands), std::end(cmd::SpeedCommands),
+        [speed](const cmd::SpeedCommand& command) { return command.speed == speed; });
 }
 
 struct Entry {
@@ -36,7 +37,8 @@ std::vector<Entry> ReadAll(QSettings& settings) {
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
         Entry entry{settings.value(kPath).toString(),
-                    {settings.value(kSpeed).toUInt(), settings.value(kDouble).toBool(), settings.value(kPlayer).toString()}};
+                    {settings.value(kSpeed).toUInt(), settings.value(kDouble).toBool(),
+                     settings.value(kPlayer).toString()}};
         if (!entry.path.isEmpty() && IsSpeed(entry.choice.speed)) entries.push_back(entry);
     }
     settings.endArray();
@@ -45,7 +47,8 @@ std::vector<Entry> ReadAll(QSettings& settings) {
 
 void WriteAll(QSettings& settings, const std::vector<Entry>& entries) {
     settings.remove(QLatin1String(app_settings::kChartViewsGroup));
-    settings.beginWriteArray(QLatin1String(app_settings::kChartViewsGroup), static_cast<int>(entries.size()));
+    settings.beginWriteArray(QLatin1String(app_settings::kChartViewsGroup),
+                             static_cast<int>(entries.size()));
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         const Entry& entry = entries[static_cast<size_t>(i)];
         settings.setArrayIndex(i);
@@ -74,22 +77,30 @@ void Remember(const QString& absolutePath, const ViewChoice& choice) {
     if (absolutePath.isEmpty() || !IsSpeed(choice.speed)) return;
     QSettings settings;
     std::vector<Entry> entries = ReadAll(settings);
-    if (!entries.empty() && entries.front().path == absolutePath && entries.front().choice == choice) return;
+    if (!entries.empty() && entries.front().path == absolutePath &&
+        entries.front().choice == choice)
+        return;
     std::erase_if(entries, [&](const Entry& entry) { return entry.path == absolutePath; });
     entries.insert(entries.begin(), Entry{absolutePath, choice});
-    const int kept = std::max(0, settings.value(QLatin1String(app_settings::kChartViewsKept),
-                                                app_settings::kChartViewsKeptDefault).toInt());
+    const int kept = std::max(0, settings
+                                     .value(QLatin1String(app_settings::kChartViewsKept),
+                                            app_settings::kChartViewsKeptDefault)
+                                     .toInt());
     if (entries.size() > static_cast<size_t>(kept)) entries.resize(static_cast<size_t>(kept));
     WriteAll(settings, entries);
 }
 
 uint32_t DefaultSpeed() {
-    const uint32_t speed = QSettings().value(QLatin1String(app_settings::kDefaultSpeed), app_settings::kDefaultSpeedDefault).toUInt();
+    const uint32_t speed =
+        QSettings()
+            .value(QLatin1String(app_settings::kDefaultSpeed), app_settings::kDefaultSpeedDefault)
+            .toUInt();
     return IsSpeed(speed) ? speed : app_settings::kDefaultSpeedDefault;
 }
 
 void SetDefaultSpeed(uint32_t speed) {
-    if (IsSpeed(speed) && speed != DefaultSpeed()) QSettings().setValue(QLatin1String(app_settings::kDefaultSpeed), speed);
+    if (IsSpeed(speed) && speed != DefaultSpeed())
+        QSettings().setValue(QLatin1String(app_settings::kDefaultSpeed), speed);
 }
 
 void Follow(CStepwrightView* view, CStepwrightDoc* doc) {

@@ -58,7 +58,9 @@ void CStepwrightView::StartPlayback(bool fromCursor) {
     std::unique_ptr<SoundStream> stream = SoundStream::open(QFile::encodeName(path).toStdString());
     if (!stream) {
         // The path looked for, so that a wrong name or folder can be seen.
-        ShowMessage(this, QStringLiteral("재생할 음악 파일이 없습니다.\n%1").arg(QDir::toNativeSeparators(path)));
+        ShowMessage(
+            this,
+            QStringLiteral("재생할 음악 파일이 없습니다.\n%1").arg(QDir::toNativeSeparators(path)));
         return;
     }
     m_hStream = std::move(stream);
@@ -69,9 +71,10 @@ void CStepwrightView::StartPlayback(bool fromCursor) {
     });
     m_hStream->setEndCallback(handoff.bind([this, serial] { OnStreamEnd(serial); }));
     ApplyPlaybackAids();
-    connect(&PlaybackAids::Instance(), &PlaybackAids::changed, this, &CStepwrightView::ApplyPlaybackAids,
-            Qt::UniqueConnection);
-    if (fromCursor) m_hStream->seekMs(m_pDocument->Chart().TimeOfRow(static_cast<int>(m_nCursorRow)));
+    connect(&PlaybackAids::Instance(), &PlaybackAids::changed, this,
+            &CStepwrightView::ApplyPlaybackAids, Qt::UniqueConnection);
+    if (fromCursor)
+        m_hStream->seekMs(m_pDocument->Chart().TimeOfRow(static_cast<int>(m_nCursorRow)));
     m_hStream->play();
     emit playbackChanged();
 }
@@ -83,7 +86,8 @@ void CStepwrightView::ApplyPlaybackAids() {
     // A new speed carries on from the song time reached.
     if (m_hStream->rate() != rate) m_hStream->setRate(rate);
     // The clicks the mixer places; the row times are those playback built.
-    m_hStream->setClicks(aids.AssistTick() ? AssistTickTimes(m_pDocument->Chart()) : std::vector<double>());
+    m_hStream->setClicks(aids.AssistTick() ? AssistTickTimes(m_pDocument->Chart())
+                                           : std::vector<double>());
 }
 
 // Closing stops the sound at once; no end callback runs after it.
@@ -102,8 +106,8 @@ void CStepwrightView::OnStreamEnd(uint64_t serial) {
 
 void CStepwrightView::OnTimer() {
     if (!m_hStream) return;
-    const int64_t position = std::clamp<int64_t>(m_hStream->positionMs(), std::numeric_limits<int>::min(),
-                                                 std::numeric_limits<int>::max());
+    const int64_t position = std::clamp<int64_t>(
+        m_hStream->positionMs(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     const int32_t oldAnchor = m_nAnchorRow;
     const uint32_t oldCursor = m_nCursorRow;
     const int32_t playing = m_pDocument->Chart().RowAtTime(static_cast<int>(position));
@@ -132,7 +136,8 @@ void CStepwrightView::ShowPlayingRow(int32_t oldAnchor, uint32_t oldCursor) {
     if (PlaybackFollow::Instance().IsOn()) {
         const int left = layout[row].x;
         const int scrolled = bar->value();
-        const bool inSight = left == scrolled || (left > scrolled && left + scene.ColumnWidth() <= scrolled + visible);
+        const bool inSight = left == scrolled ||
+                             (left > scrolled && left + scene.ColumnWidth() <= scrolled + visible);
         if (!inSight) {
             bar->setValue(left);
             // A scroll repaints the whole window.
@@ -142,14 +147,16 @@ void CStepwrightView::ShowPlayingRow(int32_t oldAnchor, uint32_t oldCursor) {
     // The rows that were marked, as far as they are in sight, and the new one.
     const RowRange inSight = scene.RowsBetween(bar->value(), int64_t{bar->value()} + visible);
     const int64_t first = std::max<int64_t>(std::min<int64_t>(oldAnchor, oldCursor), inSight.first);
-    const int64_t last = std::min<int64_t>({std::max<int64_t>(oldAnchor, oldCursor), int64_t{inSight.last} - 1,
-                                            static_cast<int64_t>(layout.size()) - 1});
+    const int64_t last =
+        std::min<int64_t>({std::max<int64_t>(oldAnchor, oldCursor), int64_t{inSight.last} - 1,
+                           static_cast<int64_t>(layout.size()) - 1});
     if (last - first >= kMostRowsRepaintedAlone) {
         Redraw();
         return;
     }
     QRegion dirty(RowRect(row));
-    for (int64_t marked = first; marked <= last; ++marked) dirty += RowRect(static_cast<uint32_t>(marked));
+    for (int64_t marked = first; marked <= last; ++marked)
+        dirty += RowRect(static_cast<uint32_t>(marked));
     viewport()->update(dirty);
 }
 

@@ -18,7 +18,8 @@ ViewWaveform::ViewWaveform(QObject* parent) : QObject(parent) {
     pause_.setInterval(kPauseMs);
     connect(&pause_, &QTimer::timeout, this, &ViewWaveform::StartAnalysis);
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &ViewWaveform::OnFileMaybeChanged);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &ViewWaveform::OnFileMaybeChanged);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
+            &ViewWaveform::OnFileMaybeChanged);
 }
 
 ViewWaveform::~ViewWaveform() { StopWorker(); }
@@ -73,11 +74,11 @@ void ViewWaveform::SetStrength(WaveformStrength strength) {
 void ViewWaveform::Invalidate() { stale_ = true; }
 
 const WaveformBands* ViewWaveform::Bands(const ChartData& chart, const ChartScene& scene,
-                                        SongTimeline::RowTime rowTime) {
+                                         SongTimeline::RowTime rowTime) {
     if (!enabled_ || !envelope_ || !scene.IsDrawable()) return nullptr;
     if (stale_ || !bands_) {
-        bands_.emplace(SongTimeline(chart, scene, std::move(rowTime)), envelope_, scene.ColumnWidth(),
-                       scene.PanelCount(), strength_);
+        bands_.emplace(SongTimeline(chart, scene, std::move(rowTime)), envelope_,
+                       scene.ColumnWidth(), scene.PanelCount(), strength_);
         stale_ = false;
     }
     return &*bands_;
@@ -104,25 +105,27 @@ void ViewWaveform::StartAnalysis() {
     }
     const uint64_t generation = ++generation_;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
-    worker_ = std::thread([this, path = QFile::encodeName(path_).toStdString(), cancel = cancel_, generation] {
-        std::optional<SongAnalysis> result = AnalyseSong(path, cancel.get(), nullptr);
-        std::shared_ptr<const SongAnalysis> done;
-        if (result) done = std::make_shared<const SongAnalysis>(std::move(*result));
-        // The destructor joins this thread, so the view is still there; a
-        // result that arrives after a newer request is dropped.
-        QMetaObject::invokeMethod(
-            this,
-            [this, done, generation] {
-                if (generation != generation_) return;
-                if (worker_.joinable()) worker_.join();
-                analysis_ = done;
-                envelope_ = done ? std::shared_ptr<const SongEnvelope>(done, &done->envelope) : nullptr;
-                bands_.reset();
-                stale_ = true;
-                emit changed();
-            },
-            Qt::QueuedConnection);
-    });
+    worker_ = std::thread(
+        [this, path = QFile::encodeName(path_).toStdString(), cancel = cancel_, generation] {
+            std::optional<SongAnalysis> result = AnalyseSong(path, cancel.get(), nullptr);
+            std::shared_ptr<const SongAnalysis> done;
+            if (result) done = std::make_shared<const SongAnalysis>(std::move(*result));
+            // The destructor joins this thread, so the view is still there; a
+            // result that arrives after a newer request is dropped.
+            QMetaObject::invokeMethod(
+                this,
+                [this, done, generation] {
+                    if (generation != generation_) return;
+                    if (worker_.joinable()) worker_.join();
+                    analysis_ = done;
+                    envelope_ =
+                        done ? std::shared_ptr<const SongEnvelope>(done, &done->envelope) : nullptr;
+                    bands_.reset();
+                    stale_ = true;
+                    emit changed();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void ViewWaveform::StopWorker() {

@@ -39,7 +39,8 @@ public:
     // The bands for the view's scene, or nothing when off or the song cannot
     // be read. `rowTime` gives when playback reaches a row; the scene must
     // stay as it is until the next Invalidate().
-    const WaveformBands* Bands(const ChartData& chart, const ChartScene& scene, SongTimeline::RowTime rowTime);
+    const WaveformBands* Bands(const ChartData& chart, const ChartScene& scene,
+                               SongTimeline::RowTime rowTime);
     // The analysis of the song at `path`, when it is the one shown and done.
     std::shared_ptr<const SongAnalysis> AnalysisOf(const QString& path) const;
 
@@ -63,7 +64,7 @@ private:
 
     bool enabled_ = false;
     QString path_;
-    FileStamp startedStamp_;  // of the file when its last analysis began
+    FileStamp startedStamp_;                        // of the file when its last analysis began
     std::shared_ptr<const SongAnalysis> analysis_;  // of path_, as startedStamp_
     std::shared_ptr<const SongEnvelope> envelope_;
     std::optional<WaveformBands> bands_;

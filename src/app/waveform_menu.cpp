@@ -12,7 +12,8 @@ namespace stepwright {
 namespace {
 
 // In the order of their commands.
-constexpr std::array kStrengths = {WaveformStrength::Light, WaveformStrength::Normal, WaveformStrength::Strong};
+constexpr std::array kStrengths = {WaveformStrength::Light, WaveformStrength::Normal,
+                                   WaveformStrength::Strong};
 
 }  // namespace
 

@@ -13,10 +13,13 @@ WaveformSetting& WaveformSetting::Instance() {
 
 void WaveformSetting::Load() {
     const QSettings settings;
-    Set(settings.value(QLatin1String(app_settings::kShowWaveform), app_settings::kShowWaveformDefault).toBool());
-    SetStrength(FromStoredValue(
-        settings.value(QLatin1String(app_settings::kWaveformStrength), app_settings::kWaveformStrengthDefault)
-            .toInt()));
+    Set(settings
+            .value(QLatin1String(app_settings::kShowWaveform), app_settings::kShowWaveformDefault)
+            .toBool());
+    SetStrength(FromStoredValue(settings
+                                    .value(QLatin1String(app_settings::kWaveformStrength),
+                                           app_settings::kWaveformStrengthDefault)
+                                    .toInt()));
 }
 
 void WaveformSetting::Set(bool on) {

@@ -36,9 +36,9 @@ int Analyze(const Options& options) {
         }
         // One line a stretch: where it starts and ends, its tempo and first beat.
         for (const TempoSegment& segment : segments)
-            std::printf("%ld-%ld ms: tempo %.2f BPM, first beat %ld ms, confidence %.2f\n", std::lround(segment.startMs),
-                        std::lround(segment.endMs), segment.fit.bpm, std::lround(segment.fit.firstBeatMs),
-                        segment.fit.confidence);
+            std::printf("%ld-%ld ms: tempo %.2f BPM, first beat %ld ms, confidence %.2f\n",
+                        std::lround(segment.startMs), std::lround(segment.endMs), segment.fit.bpm,
+                        std::lround(segment.fit.firstBeatMs), segment.fit.confidence);
         return 0;
     }
     const TempoFit fit = FitTempo(*analysis, static_cast<double>(from), static_cast<double>(to));
@@ -47,8 +47,9 @@ int Analyze(const Options& options) {
         return 1;
     }
     // Whole milliseconds, as the editor shows them (never "-0").
-    std::printf("tempo %.2f BPM\nfirst beat %ld ms\nconfidence %.2f\nalternatives %.2f BPM, %.2f BPM\n", fit.bpm,
-                std::lround(fit.firstBeatMs), fit.confidence, fit.halfBpm, fit.doubleBpm);
+    std::printf(
+        "tempo %.2f BPM\nfirst beat %ld ms\nconfidence %.2f\nalternatives %.2f BPM, %.2f BPM\n",
+        fit.bpm, std::lround(fit.firstBeatMs), fit.confidence, fit.halfBpm, fit.doubleBpm);
     return 0;
 }
 
@@ -71,14 +72,16 @@ int Waveform(const Options& options) {
         const auto length = static_cast<double>(envelope.Milliseconds());
         for (int x = 0; x < image.width() && length > 0; ++x) {
             const auto first = static_cast<size_t>(x * length / static_cast<double>(width));
-            const auto last = std::max(first + 1, static_cast<size_t>((x + 1) * length / static_cast<double>(width)));
+            const auto last = std::max(
+                first + 1, static_cast<size_t>((x + 1) * length / static_cast<double>(width)));
             float peak = 0, rms = 0;
             for (size_t i = first; i < last && i < envelope.peak.size(); ++i) {
                 peak = std::max(peak, envelope.peak[i]);
                 rms = std::max(rms, envelope.rms[i]);
             }
             painter.setPen(QColor(150, 170, 220));
-            painter.drawLine(QPointF(x, middle - peak * middle), QPointF(x, middle + peak * middle));
+            painter.drawLine(QPointF(x, middle - peak * middle),
+                             QPointF(x, middle + peak * middle));
             painter.setPen(QColor(40, 70, 160));
             painter.drawLine(QPointF(x, middle - rms * middle), QPointF(x, middle + rms * middle));
         }
@@ -95,5 +98,6 @@ int Waveform(const Options& options) {
 int main(int argc, char** argv) {
     using namespace stepwright::cli;
     return RunHelperCommand("stepwright-cli-analyze", argc, argv,
-                            {{"analyze", {"--from", "--to"}, {"--segments"}, Analyze}, {"waveform", {"--width", "--height"}, {}, Waveform}});
+                            {{"analyze", {"--from", "--to"}, {"--segments"}, Analyze},
+                             {"waveform", {"--width", "--height"}, {}, Waveform}});
 }

@@ -14,13 +14,16 @@ namespace stepwright::cli {
 namespace {
 
 // Text that the file may leave out is null when it does.
-std::string JsonText(const std::string& utf8) { return utf8.empty() ? "null" : JsonString(FromUtf8(utf8)); }
+std::string JsonText(const std::string& utf8) {
+    return utf8.empty() ? "null" : JsonString(FromUtf8(utf8));
+}
 
 // A meter is a number in every file we know of; anything else is kept as text.
 std::string JsonMeter(const std::string& meter) {
     int64_t value = 0;
     const auto [end, error] = std::from_chars(meter.data(), meter.data() + meter.size(), value);
-    if (!meter.empty() && error == std::errc() && end == meter.data() + meter.size()) return std::to_string(value);
+    if (!meter.empty() && error == std::errc() && end == meter.data() + meter.size())
+        return std::to_string(value);
     return JsonText(meter);
 }
 
@@ -49,9 +52,12 @@ int Charts(const Options& options) {
         std::cout << "{\"title\": " << JsonText(listing.title) << ", \"charts\": [";
         const char* separator = "";
         for (const ChartSummary& chart : listing.charts) {
-            std::cout << separator << "{\"number\": " << chart.number << ", \"stepsType\": " << JsonText(chart.stepsType)
-                      << ", \"difficulty\": " << JsonText(chart.difficulty) << ", \"meter\": " << JsonMeter(chart.meter)
-                      << ", \"description\": " << JsonText(chart.description) << ", \"notes\": " << chart.notes << "}";
+            std::cout << separator << "{\"number\": " << chart.number
+                      << ", \"stepsType\": " << JsonText(chart.stepsType)
+                      << ", \"difficulty\": " << JsonText(chart.difficulty)
+                      << ", \"meter\": " << JsonMeter(chart.meter)
+                      << ", \"description\": " << JsonText(chart.description)
+                      << ", \"notes\": " << chart.notes << "}";
             separator = ",\n";
         }
         std::cout << "]}\n";
@@ -60,9 +66,11 @@ int Charts(const Options& options) {
     // Tab-separated, a chart a line: number, steps type, difficulty, meter,
     // notes, description (the fields a file leaves out are empty).
     for (const ChartSummary& chart : listing.charts)
-        std::cout << chart.number << '\t' << chart.stepsType << '\t' << chart.difficulty << '\t' << chart.meter << '\t'
-                  << chart.notes << '\t' << OnOneLine(chart.description) << '\n';
-    if (listing.charts.empty()) std::cerr << path << ": holds no pump-single or pump-double chart\n";
+        std::cout << chart.number << '\t' << chart.stepsType << '\t' << chart.difficulty << '\t'
+                  << chart.meter << '\t' << chart.notes << '\t' << OnOneLine(chart.description)
+                  << '\n';
+    if (listing.charts.empty())
+        std::cerr << path << ": holds no pump-single or pump-double chart\n";
     return 0;
 }
 

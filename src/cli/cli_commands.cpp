@@ -32,8 +32,10 @@ bool Load(const std::string& path, ChartData& chart) {
     }
     // A file that is not there is no chart to judge.
     std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) std::cerr << path << ": No such file\n";
-    else std::cerr << path << ": not a valid chart: " << why << "\n";
+    if (!std::filesystem::exists(path, ignored))
+        std::cerr << path << ": No such file\n";
+    else
+        std::cerr << path << ": not a valid chart: " << why << "\n";
     return false;
 }
 
@@ -56,7 +58,8 @@ bool Save(const ChartData& chart, const std::string& path) {
 }
 
 RowRange Rows(const Options& options, const ChartData& chart) {
-    if (std::optional<std::string> text = options.Value("--rows")) return ParseRowRange(*text, chart.RowCount());
+    if (std::optional<std::string> text = options.Value("--rows"))
+        return ParseRowRange(*text, chart.RowCount());
     return {0, chart.RowCount() - 1};
 }
 
@@ -88,8 +91,10 @@ int Dump(const Options& options) {
     const char* separator = "";
     for (const SongInfoField& field : kSongInfoFields) {
         std::cout << separator << "\"" << field.tag << "\": ";
-        if (field.text) std::cout << JsonString(chart.Song.*field.text);
-        else std::cout << chart.Song.*field.number;
+        if (field.text)
+            std::cout << JsonString(chart.Song.*field.text);
+        else
+            std::cout << chart.Song.*field.number;
         separator = ", ";
     }
     std::cout << "},\n\"rows\": [";
@@ -142,8 +147,9 @@ int Layout(const Options& options) {
     std::set<uint32_t> columnEnds;
     RowLayout rows;
     if (!BuildRowLayout(chart, layout, columnEnds, rows)) {
-        std::cerr << "a height of " << layout.height << " pixels holds no measure at speed " << layout.speed
-                  << " (it must be more than " << 64 * int64_t{layout.speed} << ")\n";
+        std::cerr << "a height of " << layout.height << " pixels holds no measure at speed "
+                  << layout.speed << " (it must be more than " << 64 * int64_t{layout.speed}
+                  << ")\n";
         return 1;
     }
     std::cout << "width " << GetContentWidth(chart, layout) << "\n";
@@ -164,10 +170,14 @@ int Rotate(const Options& options) {
     std::optional<int64_t> kind = options.Number("--kind", 0, 4);
     if (!player || !kind) throw UsageError("rotate needs --player 1P|2P|DOUBLE and --kind 0..4");
     RotationPlayer which;
-    if (*player == "1P") which = RotationPlayer::OneP;
-    else if (*player == "2P") which = RotationPlayer::TwoP;
-    else if (*player == "DOUBLE") which = RotationPlayer::Double;
-    else throw UsageError("--player takes 1P, 2P or DOUBLE, not \"" + *player + "\"");
+    if (*player == "1P")
+        which = RotationPlayer::OneP;
+    else if (*player == "2P")
+        which = RotationPlayer::TwoP;
+    else if (*player == "DOUBLE")
+        which = RotationPlayer::Double;
+    else
+        throw UsageError("--player takes 1P, 2P or DOUBLE, not \"" + *player + "\"");
     ChartData chart;
     if (!Load(options.Positional()[0], chart)) return 1;
     if (chart.RowCount() > 0) {
@@ -185,9 +195,10 @@ int Respace(const Options& options) {
     if (!Load(options.Positional()[0], chart)) return 1;
     if (chart.RowCount() > 0) {
         RowRange rows = Rows(options, chart);
-        if (!chart.RespaceRows(rows.first, rows.last, DoublesMode(options, chart), static_cast<uint32_t>(*interval))) {
-            std::cerr << "an interval of " << *interval << " would make the chart longer than " << kMaxRows
-                      << " rows\n";
+        if (!chart.RespaceRows(rows.first, rows.last, DoublesMode(options, chart),
+                               static_cast<uint32_t>(*interval))) {
+            std::cerr << "an interval of " << *interval << " would make the chart longer than "
+                      << kMaxRows << " rows\n";
             return 1;
         }
     }

@@ -13,13 +13,15 @@ bool Contains(const std::vector<std::string>& list, const std::string& word) {
 std::optional<int64_t> ParseInteger(const std::string& text) {
     int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
     return value;
 }
 
 }  // namespace
 
-Options::Options(const std::vector<std::string>& words, const std::vector<std::string>& allowedValueOptions,
+Options::Options(const std::vector<std::string>& words,
+                 const std::vector<std::string>& allowedValueOptions,
                  const std::vector<std::string>& allowedFlags) {
     bool optionsEnded = false;
     for (size_t i = 0; i < words.size(); ++i) {
@@ -38,7 +40,8 @@ Options::Options(const std::vector<std::string>& words, const std::vector<std::s
             throw UsageError("unknown option " + word);
         }
     }
-    if (Flag("--single") && Flag("--double")) throw UsageError("give --single or --double, not both");
+    if (Flag("--single") && Flag("--double"))
+        throw UsageError("give --single or --double, not both");
 }
 
 bool Options::Flag(const std::string& name) const { return Contains(flags_, name); }
@@ -49,7 +52,8 @@ std::optional<std::string> Options::Value(const std::string& name) const {
     return found->second;
 }
 
-std::optional<int64_t> Options::Number(const std::string& name, int64_t minimum, int64_t maximum) const {
+std::optional<int64_t> Options::Number(const std::string& name, int64_t minimum,
+                                       int64_t maximum) const {
     std::optional<std::string> text = Value(name);
     if (!text) return std::nullopt;
     std::optional<int64_t> value = ParseInteger(*text);
@@ -67,11 +71,15 @@ std::optional<bool> Options::Doubles() const {
 
 RowRange ParseRowRange(const std::string& text, int32_t rowCount) {
     size_t colon = text.find(':');
-    std::optional<int64_t> first = colon == std::string::npos ? std::nullopt : ParseInteger(text.substr(0, colon));
-    std::optional<int64_t> last = colon == std::string::npos ? std::nullopt : ParseInteger(text.substr(colon + 1));
-    if (!first || !last) throw UsageError("--rows takes FIRST:LAST, for example 0:15, not \"" + text + "\"");
+    std::optional<int64_t> first =
+        colon == std::string::npos ? std::nullopt : ParseInteger(text.substr(0, colon));
+    std::optional<int64_t> last =
+        colon == std::string::npos ? std::nullopt : ParseInteger(text.substr(colon + 1));
+    if (!first || !last)
+        throw UsageError("--rows takes FIRST:LAST, for example 0:15, not \"" + text + "\"");
     if (*first < 0 || *first > *last || *last >= rowCount)
-        throw UsageError("--rows " + text + " is outside the chart's rows 0:" + std::to_string(rowCount - 1));
+        throw UsageError("--rows " + text +
+                         " is outside the chart's rows 0:" + std::to_string(rowCount - 1));
     return {static_cast<int32_t>(*first), static_cast<int32_t>(*last)};
 }
 

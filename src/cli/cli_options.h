@@ -18,7 +18,8 @@ struct UsageError : std::runtime_error {
 class Options {
 public:
     // flags: options without a value; every other --option takes one.
-    Options(const std::vector<std::string>& words, const std::vector<std::string>& allowedValueOptions,
+    Options(const std::vector<std::string>& words,
+            const std::vector<std::string>& allowedValueOptions,
             const std::vector<std::string>& allowedFlags);
 
     const std::vector<std::string>& Positional() const { return positional_; }

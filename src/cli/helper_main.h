@@ -20,6 +20,7 @@ struct HelperCommand {
 
 // Runs the command named first among the arguments; the exit status as
 // stepwright-cli gives it.
-int RunHelperCommand(const char* program, int argc, char** argv, const std::vector<HelperCommand>& commands);
+int RunHelperCommand(const char* program, int argc, char** argv,
+                     const std::vector<HelperCommand>& commands);
 
 }  // namespace stepwright::cli

@@ -75,7 +75,8 @@ int RunHelperProgram(const char* name, char** argv) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
-        std::cerr << "stepwright-cli " << command << ": cannot find the program's folder: " << error.message() << "\n";
+        std::cerr << "stepwright-cli " << command
+                  << ": cannot find the program's folder: " << error.message() << "\n";
         return 1;
     }
     const std::string program = (self.parent_path() / name).string();
@@ -83,7 +84,8 @@ int RunHelperProgram(const char* name, char** argv) {
     for (char** word = argv + 1; *word; ++word) arguments.push_back(*word);
     arguments.push_back(nullptr);
     execv(program.c_str(), arguments.data());
-    std::cerr << "stepwright-cli " << command << ": cannot run " << program << ": " << std::strerror(errno) << "\n";
+    std::cerr << "stepwright-cli " << command << ": cannot run " << program << ": "
+              << std::strerror(errno) << "\n";
     return 1;
 }
 
@@ -111,15 +113,18 @@ int main(int argc, char** argv) {
         std::cout << "stepwright-cli " << stepwright::kVersion << "\n";
         return 0;
     }
-    if (words[0] == "export" || words[0] == "thumbnail") return RunHelperProgram("stepwright-cli-export", argv);
-    if (words[0] == "analyze" || words[0] == "waveform") return RunHelperProgram("stepwright-cli-analyze", argv);
+    if (words[0] == "export" || words[0] == "thumbnail")
+        return RunHelperProgram("stepwright-cli-export", argv);
+    if (words[0] == "analyze" || words[0] == "waveform")
+        return RunHelperProgram("stepwright-cli-analyze", argv);
     auto command = commands.find(words[0]);
     if (command == commands.end()) {
         std::cerr << "stepwright-cli: unknown command \"" << words[0] << "\"\n\n" << kUsage;
         return 2;
     }
     try {
-        Options options({words.begin() + 1, words.end()}, command->second.valueOptions, command->second.flags);
+        Options options({words.begin() + 1, words.end()}, command->second.valueOptions,
+                        command->second.flags);
         return command->second.run(options);
     } catch (const UsageError& error) {
         std::cerr << "stepwright-cli " << words[0] << ": " << error.what()

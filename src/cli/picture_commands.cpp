@@ -79,8 +79,8 @@ int Export(const Options& options) {
     const PictureResult result = ExportPicture(chart, picture, out);
     if (!result.ok) {
         if (result.heightTooSmall)
-            std::cerr << "a height of " << picture.height << " pixels holds no measure at speed " << picture.speed
-                      << " (it must be more than " << 64 * picture.speed << ")\n";
+            std::cerr << "a height of " << picture.height << " pixels holds no measure at speed "
+                      << picture.speed << " (it must be more than " << 64 * picture.speed << ")\n";
         else if (result.error.rfind(out + ": ", 0) == 0)
             std::cerr << result.error << "\n";  // the writer's reasons name the file already
         else

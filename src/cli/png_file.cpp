@@ -12,7 +12,8 @@ std::string WritePngFile(const QImage& image, const std::string& path) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (image.isNull() || !image.save(&buffer, "PNG")) return "cannot encode the picture";
-    return WriteFileAtomically(path, std::string_view(png.constData(), static_cast<size_t>(png.size())));
+    return WriteFileAtomically(path,
+                               std::string_view(png.constData(), static_cast<size_t>(png.size())));
 }
 
 }  // namespace stepwright::cli

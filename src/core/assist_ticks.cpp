@@ -11,7 +11,8 @@ bool StartsASound(const StepRow& row, const StepRow* previous) {
         const wchar_t code = row[static_cast<size_t>(panel)];
         if (code == L'1') return true;
         // A long note sounds where it begins, not along its body.
-        if (code == L'4' && !(previous && (*previous)[static_cast<size_t>(panel)] == L'4')) return true;
+        if (code == L'4' && !(previous && (*previous)[static_cast<size_t>(panel)] == L'4'))
+            return true;
     }
     return false;
 }

@@ -51,9 +51,9 @@ enum class ChartEncoding { Cp949, Utf8 };
 
 struct SaveResult {
     bool ok = false;
-    std::string error;              // why the save failed, empty on success
+    std::string error;                   // why the save failed, empty on success
     std::optional<FileFailure> failure;  // the same as a fact
-    size_t replacedCharacters = 0;  // characters code page 949 cannot hold, written as '?'
+    size_t replacedCharacters = 0;       // characters code page 949 cannot hold, written as '?'
 };
 
 class ChartData {
@@ -72,7 +72,8 @@ public:
     // `readAs` says which it was.
     bool LoadChart(const std::filesystem::path& path, std::string* whyRefused = nullptr,
                    ChartEncoding* readAs = nullptr);
-    bool LoadChartBytes(std::string_view bytes, std::string* whyRefused = nullptr, ChartEncoding* readAs = nullptr);
+    bool LoadChartBytes(std::string_view bytes, std::string* whyRefused = nullptr,
+                        ChartEncoding* readAs = nullptr);
     // Writes atomically: the old file is untouched unless the new one is complete.
     SaveResult SaveChart(const std::filesystem::path& path) const;
     std::string SaveChartBytes(size_t* replacedCharacters = nullptr) const;

@@ -25,7 +25,8 @@ void ReplaceRowRange(ChartData& chart, int64_t first, int64_t last, std::vector<
     const int64_t removed = last - first + 1;
     rows.erase(rows.begin() + first, rows.begin() + last + 1);
     const int64_t added = static_cast<int64_t>(block.size());
-    rows.insert(rows.begin() + first, std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
+    rows.insert(rows.begin() + first, std::make_move_iterator(block.begin()),
+                std::make_move_iterator(block.end()));
     EraseKeys(chart.RowCommands, first, last);
     ShiftKeysFrom(chart.RowCommands, last + 1, added - removed);
 }
@@ -45,7 +46,8 @@ void ChartData::TogglePanel(int panel, int32_t anchor, uint32_t cursor) {
     // Rows of the selection that lie outside the chart are skipped.
     const int64_t first = std::max<int64_t>(std::min(anchor, cursorRow), 0);
     const int64_t last = std::min<int64_t>(std::max(anchor, cursorRow), rowCount - 1);
-    for (int64_t row = first; row <= last; ++row) StepRows[static_cast<size_t>(row)][static_cast<size_t>(panel)] = L'4';
+    for (int64_t row = first; row <= last; ++row)
+        StepRows[static_cast<size_t>(row)][static_cast<size_t>(panel)] = L'4';
 }
 
 void ChartData::InsertEmptyRows(int32_t pos, int64_t count) {
@@ -84,7 +86,8 @@ std::optional<int32_t> ChartData::PasteRows(std::wstring_view text, int32_t pos)
     for (std::wstring_view line : lines) {
         // The caller validates the text; anything else is refused here so that
         // no malformed row or command can reach the chart.
-        if (StartsRowCommand(line) ? !IsRowCommandLine(line) : !IsStepRowLine(line, false)) return std::nullopt;
+        if (StartsRowCommand(line) ? !IsRowCommandLine(line) : !IsStepRowLine(line, false))
+            return std::nullopt;
         if (!StartsRowCommand(line)) ++pastedRows;
     }
     const int64_t rowCount = RowCount();
@@ -97,7 +100,8 @@ std::optional<int32_t> ChartData::PasteRows(std::wstring_view text, int32_t pos)
     newRows.reserve(static_cast<size_t>(pastedRows));
     for (std::wstring_view line : lines) {
         if (StartsRowCommand(line))
-            RowCommands[static_cast<int32_t>(at + static_cast<int64_t>(newRows.size()))].emplace_back(line);
+            RowCommands[static_cast<int32_t>(at + static_cast<int64_t>(newRows.size()))]
+                .emplace_back(line);
         else
             newRows.emplace_back(line);
     }
@@ -140,7 +144,9 @@ bool ChartData::RespaceRows(int32_t first, int32_t last, bool doubles, uint32_t 
     const uint64_t newRowCount = static_cast<uint64_t>(RowCount() - (to - from + 1)) + blockSize;
     // Only growth past the limit is refused: re-spacing a chart that is
     // already longer into fewer rows is fine.
-    if (newRowCount > static_cast<uint64_t>(kMaxRows) && newRowCount > static_cast<uint64_t>(RowCount())) return false;
+    if (newRowCount > static_cast<uint64_t>(kMaxRows) &&
+        newRowCount > static_cast<uint64_t>(RowCount()))
+        return false;
 
     std::vector<StepRow> block;
     block.reserve(static_cast<size_t>(blockSize));

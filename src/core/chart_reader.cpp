@@ -30,7 +30,8 @@ void PrefaultForWriting(void* start, size_t bytes) {
     const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
     const uintptr_t first = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
     const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
-    if (end > first + 16 * page) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    if (end > first + 16 * page)
+        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 #else
     (void)start;
     (void)bytes;
@@ -86,8 +87,10 @@ public:
         for (const SongInfoField& tag : kReadTags) {
             auto value = values_.find(tag.prefix);
             if (value == values_.end()) continue;
-            if (tag.text) chart.Song.*tag.text = value->second;
-            else chart.Song.*tag.number = LeadingInteger(value->second);
+            if (tag.text)
+                chart.Song.*tag.text = value->second;
+            else
+                chart.Song.*tag.number = LeadingInteger(value->second);
         }
         if (stepsHidden_) return;
         // The room reserved for rows is an upper bound; a chart of long
@@ -96,7 +99,8 @@ public:
         chart.StepRows = std::move(rows_);
         for (auto& [row, lines] : commands_) {
             auto& list = chart.RowCommands[row];
-            list.insert(list.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+            list.insert(list.end(), std::make_move_iterator(lines.begin()),
+                        std::make_move_iterator(lines.end()));
         }
     }
 
@@ -138,18 +142,20 @@ public:
             buffer_ = std::make_unique_for_overwrite<wchar_t[]>(room_);
         }
         size_t badOffset = 0;
-        const std::optional<size_t> length = encoding_ == ChartEncoding::Utf8
-                                                 ? DecodeUtf8Text(bytes, buffer_.get(), &badOffset)
-                                                 : DecodeCp949Text(bytes, buffer_.get(), &badOffset);
+        const std::optional<size_t> length =
+            encoding_ == ChartEncoding::Utf8 ? DecodeUtf8Text(bytes, buffer_.get(), &badOffset)
+                                             : DecodeCp949Text(bytes, buffer_.get(), &badOffset);
         if (!length) {
             undecodable_ = true;
             return "byte " + std::to_string(offset + badOffset) +
-                   (encoding_ == ChartEncoding::Utf8 ? " is not UTF-8 text" : " is not code page 949 text");
+                   (encoding_ == ChartEncoding::Utf8 ? " is not UTF-8 text"
+                                                     : " is not code page 949 text");
         }
         const std::wstring_view piece(buffer_.get(), *length);
         // Lines end at LF; the text's last line (after its last LF, maybe
         // empty) ends with the text.
-        for (size_t lineStart = 0; lineStart < piece.size() || (last && lineStart == piece.size());) {
+        for (size_t lineStart = 0;
+             lineStart < piece.size() || (last && lineStart == piece.size());) {
             // Lines are short: a plain scan beats a library call per line.
             size_t lineEnd = lineStart;
             while (lineEnd < piece.size() && piece[lineEnd] != L'\n') ++lineEnd;
@@ -173,7 +179,8 @@ public:
 
 private:
     static std::string LineError(const ChartTextError& error) {
-        return error.line ? "line " + std::to_string(error.line) + ": " + error.reason : error.reason;
+        return error.line ? "line " + std::to_string(error.line) + ": " + error.reason
+                          : error.reason;
     }
 
     static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -222,8 +229,8 @@ bool LoadBytesAs(ChartData& chart, std::string_view bytes, ChartEncoding encodin
     return true;
 }
 
-bool LoadFileAs(ChartData& chart, const std::filesystem::path& path, ChartEncoding encoding, std::string& why,
-                bool& undecodable) {
+bool LoadFileAs(ChartData& chart, const std::filesystem::path& path, ChartEncoding encoding,
+                std::string& why, bool& undecodable) {
     chart.StepRows.clear();
     // A long chart is read a piece at a time: the file never sits in memory
     // whole next to its rows.
@@ -240,8 +247,10 @@ bool LoadFileAs(ChartData& chart, const std::filesystem::path& path, ChartEncodi
         },
         &why);
     if (read) {
-        if (auto error = loader->Finish(chart)) why = *error;
-        else return true;
+        if (auto error = loader->Finish(chart))
+            why = *error;
+        else
+            return true;
     }
     chart.StepRows.clear();
     return false;
@@ -254,7 +263,8 @@ bool LoadFileAs(ChartData& chart, const std::filesystem::path& path, ChartEncodi
 // again, so a saved chart always reads back in the encoding it was saved
 // from. A refusal names what the first reading found.
 template <typename LoadAs>
-bool LoadEitherEncoding(LoadAs loadAs, ChartData& chart, std::string* whyRefused, ChartEncoding* readAs) {
+bool LoadEitherEncoding(LoadAs loadAs, ChartData& chart, std::string* whyRefused,
+                        ChartEncoding* readAs) {
     std::string why;
     bool undecodable = false;
     const SongInfo songBefore = chart.Song;
@@ -278,7 +288,8 @@ bool LoadEitherEncoding(LoadAs loadAs, ChartData& chart, std::string* whyRefused
             chart.StepRows.clear();
             chart.RowCommands.clear();
             chart.Song = songBefore;
-            why = "the header texts are UTF-8 that, saved in code page 949, would read back as other text";
+            why =
+                "the header texts are UTF-8 that, saved in code page 949, would read back as other text";
         } else {
             why = utf8Undecodable ? why + " (nor is it UTF-8)" : utf8Why + " (read as UTF-8)";
         }
@@ -289,7 +300,8 @@ bool LoadEitherEncoding(LoadAs loadAs, ChartData& chart, std::string* whyRefused
 
 }  // namespace
 
-bool ChartData::LoadChartBytes(std::string_view bytes, std::string* whyRefused, ChartEncoding* readAs) {
+bool ChartData::LoadChartBytes(std::string_view bytes, std::string* whyRefused,
+                               ChartEncoding* readAs) {
     return LoadEitherEncoding(
         [&](ChartEncoding encoding, std::string& why, bool& undecodable) {
             return LoadBytesAs(*this, bytes, encoding, why, undecodable);
@@ -297,7 +309,8 @@ bool ChartData::LoadChartBytes(std::string_view bytes, std::string* whyRefused, 
         *this, whyRefused, readAs);
 }
 
-bool ChartData::LoadChart(const std::filesystem::path& path, std::string* whyRefused, ChartEncoding* readAs) {
+bool ChartData::LoadChart(const std::filesystem::path& path, std::string* whyRefused,
+                          ChartEncoding* readAs) {
     return LoadEitherEncoding(
         [&](ChartEncoding encoding, std::string& why, bool& undecodable) {
             return LoadFileAs(*this, path, encoding, why, undecodable);

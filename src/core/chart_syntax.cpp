@@ -10,7 +10,7 @@ namespace stepwright {
 namespace {
 
 constexpr std::array<std::wstring_view, 4> kHashCommands = {L"#BPM:", L"#TICKCOUNT:", L"#DELAY:",
-                                                             L"#DELAYBEAT:"};
+                                                            L"#DELAYBEAT:"};
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
@@ -35,7 +35,8 @@ bool ForEachCrLfPiece(std::wstring_view text, F onPiece) {
     size_t start = 0;
     while (true) {
         size_t end = text.find(L"\r\n", start);
-        if (!onPiece(text.substr(start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start)))
+        if (!onPiece(text.substr(
+                start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start)))
             return false;
         if (end == std::wstring_view::npos) return true;
         start = end + 2;
@@ -70,7 +71,8 @@ bool IsRowCommandLine(std::wstring_view line) {
     }
     if (line.empty() || line.back() != L';') return false;
     for (std::wstring_view name : kHashCommands)
-        if (StartsWith(line, name)) return IsNumber(line.substr(name.size(), line.size() - name.size() - 1));
+        if (StartsWith(line, name))
+            return IsNumber(line.substr(name.size(), line.size() - name.size() - 1));
     return false;
 }
 
@@ -110,7 +112,8 @@ std::optional<ChartTextError> ChartLineValidator::Line(std::wstring_view line, C
             stage_ = Stage::AfterStep;
             kind = ChartLine::Step;
         } else {
-            return ChartTextError{lineNumber_, "not a header line (#TAG:value; with one of the ten tags)"};
+            return ChartTextError{lineNumber_,
+                                  "not a header line (#TAG:value; with one of the ten tags)"};
         }
         return std::nullopt;
     }

@@ -55,7 +55,9 @@ std::optional<ChartTextError> ValidateChartText(std::wstring_view text);
 // dropped. Clipboard and row-command texts are taken apart this way.
 std::vector<std::wstring_view> SplitAtLineBreaks(std::wstring_view text);
 // Whether a non-empty line of such a text is meant as a row command.
-inline bool StartsRowCommand(std::wstring_view line) { return line.front() == L'|' || line.front() == L'#'; }
+inline bool StartsRowCommand(std::wstring_view line) {
+    return line.front() == L'|' || line.front() == L'#';
+}
 
 // Clipboard text: CR LF separated step rows (codes 0, 1, 4) and row commands.
 bool IsValidPasteText(std::wstring_view text);

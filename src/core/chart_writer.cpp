@@ -51,7 +51,8 @@ void FieldLine(std::wstring& out, const SongInfoField& field, const SongInfo& so
     // An empty value would make the line invalid. Leaving the line out is not
     // enough either: a tempo command in the step section would then fill the
     // tempo. The reader's default reads back the same every time.
-    TextLine(out, tag, value.empty() ? std::wstring_view(kDefaults.*field.text) : std::wstring_view(value));
+    TextLine(out, tag,
+             value.empty() ? std::wstring_view(kDefaults.*field.text) : std::wstring_view(value));
 }
 
 // The fields in the order a save writes them.
@@ -88,7 +89,8 @@ std::wstring HeaderText(const SongInfo& song) {
 
 // The step section is ASCII, so it is written as bytes directly.
 void AppendStepSection(const ChartData& chart, std::string& out, size_t& replaced) {
-    out.reserve(out.size() + chart.StepRows.size() * 15 + chart.RowCommands.size() * 16 + kEndRow.size());
+    out.reserve(out.size() + chart.StepRows.size() * 15 + chart.RowCommands.size() * 16 +
+                kEndRow.size());
     // Commands stand before their row. Keys outside 0..row count, which no
     // edit makes, are written before the first or after the last row rather
     // than lost.
@@ -117,7 +119,8 @@ std::vector<const char*> FieldsSavedOtherwise(const SongInfo& song) {
         if (!field.text) continue;
         const std::wstring& value = song.*field.text;
         const bool mandatory = field.line == HeaderLine::Always;
-        if ((mandatory && value.empty()) || std::any_of(value.begin(), value.end(), IsLineSeparator))
+        if ((mandatory && value.empty()) ||
+            std::any_of(value.begin(), value.end(), IsLineSeparator))
             tags.push_back(field.tag);
     }
     return tags;

@@ -11,7 +11,8 @@ namespace {
 
 // wchar_t is UTF-32 here; iconv's "WCHAR_T" would follow the locale, so name
 // the byte order explicitly.
-constexpr const char* kWideName = (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) ? "UTF-32LE" : "UTF-32BE";
+constexpr const char* kWideName =
+    (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) ? "UTF-32LE" : "UTF-32BE";
 static_assert(sizeof(wchar_t) == 4, "wide text is UTF-32");
 
 class IconvHandle {
@@ -35,7 +36,8 @@ bool IsAscii(unsigned char c) { return c < 0x80; }
 
 // Never more characters than bytes: out has room for bytes.size(), written
 // through a pointer without a check per character.
-static std::optional<size_t> DecodeInto(std::string_view bytes, wchar_t* const out, size_t* badOffset, bool textMode) {
+static std::optional<size_t> DecodeInto(std::string_view bytes, wchar_t* const out,
+                                        size_t* badOffset, bool textMode) {
     wchar_t* next = out;
     IconvHandle cd(kWideName, "CP949");
     size_t i = 0;
@@ -44,7 +46,8 @@ static std::optional<size_t> DecodeInto(std::string_view bytes, wchar_t* const o
         // CR and LF are never part of a double-byte character, so line ends
         // can be translated here.
         for (; i < bytes.size() && IsAscii(static_cast<unsigned char>(bytes[i])); ++i) {
-            if (textMode && bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+            if (textMode && bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                continue;
             *next++ = static_cast<wchar_t>(bytes[i]);
         }
         size_t runEnd = i;
@@ -68,7 +71,8 @@ static std::optional<size_t> DecodeInto(std::string_view bytes, wchar_t* const o
     return static_cast<size_t>(next - out);
 }
 
-static std::optional<std::wstring> Decode(std::string_view bytes, size_t* badOffset, bool textMode) {
+static std::optional<std::wstring> Decode(std::string_view bytes, size_t* badOffset,
+                                          bool textMode) {
     std::wstring text(bytes.size(), L'\0');
     std::optional<size_t> length = DecodeInto(bytes, text.data(), badOffset, textMode);
     if (!length) return std::nullopt;
@@ -88,14 +92,16 @@ std::optional<size_t> DecodeCp949Text(std::string_view bytes, wchar_t* text, siz
     return DecodeInto(bytes, text, badOffset, true);
 }
 
-std::optional<size_t> DecodeUtf8Text(std::string_view bytes, wchar_t* const text, size_t* badOffset) {
+std::optional<size_t> DecodeUtf8Text(std::string_view bytes, wchar_t* const text,
+                                     size_t* badOffset) {
     static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
     wchar_t* next = text;
     size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
-            if (!(lead == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) *next++ = static_cast<wchar_t>(lead);
+            if (!(lead == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+                *next++ = static_cast<wchar_t>(lead);
             ++i;
             continue;
         }
@@ -129,7 +135,8 @@ bool UsesCp949Extension(std::string_view bytes) {
 }
 
 bool IsMultibyteUtf8(std::string_view bytes) {
-    const auto first = std::find_if(bytes.begin(), bytes.end(), [](char c) { return !IsAscii(static_cast<unsigned char>(c)); });
+    const auto first = std::find_if(bytes.begin(), bytes.end(),
+                                    [](char c) { return !IsAscii(static_cast<unsigned char>(c)); });
     if (first == bytes.end()) return false;
     std::wstring text(bytes.size(), L'\0');
     return DecodeUtf8Text(bytes, text.data()).has_value();
@@ -142,7 +149,8 @@ std::string EncodeCp949(std::wstring_view text, size_t* replaced) {
     IconvHandle cd("CP949", kWideName);
     size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && text[i] >= 0 && text[i] < 0x80) out.push_back(static_cast<char>(text[i++]));
+        while (i < text.size() && text[i] >= 0 && text[i] < 0x80)
+            out.push_back(static_cast<char>(text[i++]));
         size_t runEnd = i;
         while (runEnd < text.size() && !(text[runEnd] >= 0 && text[runEnd] < 0x80)) ++runEnd;
         while (i < runEnd) {
@@ -208,7 +216,10 @@ std::wstring FromUtf8(std::string_view text) {
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
             auto t = static_cast<unsigned char>(text[i + k]);
-            if ((t & 0xC0) != 0x80) { ok = false; break; }
+            if ((t & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             c = (c << 6) | (t & 0x3F);
         }
         static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};

@@ -17,13 +17,15 @@ std::optional<std::wstring> DecodeCp949(std::string_view bytes, size_t* badOffse
 std::optional<std::wstring> DecodeCp949Text(std::string_view bytes, size_t* badOffset = nullptr);
 // The same into a caller's buffer with room for bytes.size() characters
 // (reused piece after piece, never cleared); returns how many it holds.
-std::optional<size_t> DecodeCp949Text(std::string_view bytes, wchar_t* text, size_t* badOffset = nullptr);
+std::optional<size_t> DecodeCp949Text(std::string_view bytes, wchar_t* text,
+                                      size_t* badOffset = nullptr);
 
 // Decodes UTF-8 strictly (no overlong forms, surrogates or values past
 // U+10FFFF), reading as a text file does: a CR directly before an LF is
 // dropped. Into a caller's buffer with room for bytes.size() characters;
 // returns how many it holds, or nothing and the offset of the first bad byte.
-std::optional<size_t> DecodeUtf8Text(std::string_view bytes, wchar_t* text, size_t* badOffset = nullptr);
+std::optional<size_t> DecodeUtf8Text(std::string_view bytes, wchar_t* text,
+                                     size_t* badOffset = nullptr);
 
 // Whether code page 949 bytes use a pair outside KS X 1001 (lead or trail
 // below 0xA1): the extension that real Korean text rarely needs but that

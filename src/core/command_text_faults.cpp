@@ -7,7 +7,8 @@
 namespace stepwright {
 namespace {
 
-constexpr std::array<std::wstring_view, 4> kHashWords = {L"#BPM:", L"#TICKCOUNT:", L"#DELAY:", L"#DELAYBEAT:"};
+constexpr std::array<std::wstring_view, 4> kHashWords = {L"#BPM:", L"#TICKCOUNT:", L"#DELAY:",
+                                                         L"#DELAYBEAT:"};
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\u3000'; }
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
@@ -46,7 +47,8 @@ std::optional<CommandTextFault> FindCommandTextFault(std::wstring_view text) {
     bool anyCommand = false;
     for (size_t start = 0;;) {
         const size_t end = text.find(L"\r\n", start);
-        const std::wstring_view line = text.substr(start, end == std::wstring_view::npos ? end : end - start);
+        const std::wstring_view line =
+            text.substr(start, end == std::wstring_view::npos ? end : end - start);
         ++lineNumber;
         if (!line.empty()) {
             anyCommand = true;

@@ -10,7 +10,8 @@ namespace {
 // The entry keyed `from`, if any, moved to key `to`.
 RowCommandMap MovedEntry(const ChartData& chart, int64_t from, int64_t to) {
     RowCommandMap moved;
-    if (auto entry = chart.RowCommands.find(static_cast<int32_t>(from)); entry != chart.RowCommands.end())
+    if (auto entry = chart.RowCommands.find(static_cast<int32_t>(from));
+        entry != chart.RowCommands.end())
         moved.emplace(static_cast<int32_t>(to), entry->second);
     return moved;
 }
@@ -72,12 +73,13 @@ RowSplice DeleteRowsSplice(const ChartData& chart, int32_t first, int32_t last) 
     return splice;
 }
 
-std::optional<RowSplice> PasteRowsSplice(const ChartData& chart, std::wstring_view text, int32_t pos,
-                                         int32_t* nextRow) {
+std::optional<RowSplice> PasteRowsSplice(const ChartData& chart, std::wstring_view text,
+                                         int32_t pos, int32_t* nextRow) {
     const auto lines = SplitAtLineBreaks(text);
     int64_t pastedRows = 0;
     for (std::wstring_view line : lines) {
-        if (StartsRowCommand(line) ? !IsRowCommandLine(line) : !IsStepRowLine(line, false)) return std::nullopt;
+        if (StartsRowCommand(line) ? !IsRowCommandLine(line) : !IsStepRowLine(line, false))
+            return std::nullopt;
         if (!StartsRowCommand(line)) ++pastedRows;
     }
     const int64_t rowCount = chart.RowCount();
@@ -91,7 +93,8 @@ std::optional<RowSplice> PasteRowsSplice(const ChartData& chart, std::wstring_vi
     splice.rows.reserve(static_cast<size_t>(pastedRows));
     for (std::wstring_view line : lines) {
         if (StartsRowCommand(line))
-            splice.commands[static_cast<int32_t>(at + static_cast<int64_t>(splice.rows.size()))].emplace_back(line);
+            splice.commands[static_cast<int32_t>(at + static_cast<int64_t>(splice.rows.size()))]
+                .emplace_back(line);
         else
             splice.rows.emplace_back(line);
     }
@@ -99,8 +102,8 @@ std::optional<RowSplice> PasteRowsSplice(const ChartData& chart, std::wstring_vi
     return splice;
 }
 
-std::optional<RowSplice> RespaceRowsSplice(const ChartData& chart, int32_t first, int32_t last, bool doubles,
-                                           uint32_t interval) {
+std::optional<RowSplice> RespaceRowsSplice(const ChartData& chart, int32_t first, int32_t last,
+                                           bool doubles, uint32_t interval) {
     const int64_t from = std::max<int64_t>(first, 0);
     const int64_t to = std::min<int64_t>(last, int64_t{chart.RowCount()} - 1);
     if (from > to) return UnchangedSplice(chart, 0);
@@ -111,10 +114,11 @@ std::optional<RowSplice> RespaceRowsSplice(const ChartData& chart, int32_t first
     if (!range.RespaceRows(0, range.RowCount() - 1, doubles, interval)) return std::nullopt;
     // Fewer than two rows with notes: the operation leaves everything, the
     // commands inside the range included.
-    const auto kept = std::count_if(chart.StepRows.begin() + from, chart.StepRows.begin() + to + 1,
-                                    [doubles](const StepRow& row) {
-                                        return !row.AllEmpty(0, doubles ? StepRow::kLength : kPanelCount);
-                                    });
+    const auto kept =
+        std::count_if(chart.StepRows.begin() + from, chart.StepRows.begin() + to + 1,
+                      [doubles](const StepRow& row) {
+                          return !row.AllEmpty(0, doubles ? StepRow::kLength : kPanelCount);
+                      });
     if (kept < 2) return UnchangedSplice(chart, 0);
     // The range alone may stay under the limit while the whole chart passes it.
     const int64_t grown = outside + range.RowCount();
@@ -130,10 +134,12 @@ std::optional<RowSplice> RespaceRowsSplice(const ChartData& chart, int32_t first
 RowSplice RowCommandsSplice(const ChartData& chart, int32_t row, std::wstring_view text) {
     if (row < 0 || row > chart.RowCount()) return UnchangedSplice(chart, 0);
     const auto lines = SplitAtLineBreaks(text);
-    if (!std::all_of(lines.begin(), lines.end(), IsRowCommandLine)) return UnchangedSplice(chart, row);
+    if (!std::all_of(lines.begin(), lines.end(), IsRowCommandLine))
+        return UnchangedSplice(chart, row);
     RowSplice splice;
     splice.first = row;
-    if (!lines.empty()) splice.commands.emplace(row, std::vector<std::wstring>(lines.begin(), lines.end()));
+    if (!lines.empty())
+        splice.commands.emplace(row, std::vector<std::wstring>(lines.begin(), lines.end()));
     return splice;
 }
 
@@ -147,8 +153,8 @@ RowPatch TogglePanelPatch(const ChartData& chart, int panel, int32_t anchor, uin
     });
 }
 
-RowPatch RotationPatch(const ChartData& chart, RotationPlayer player, RotationKind kind, int32_t first,
-                       int32_t last) {
+RowPatch RotationPatch(const ChartData& chart, RotationPlayer player, RotationKind kind,
+                       int32_t first, int32_t last) {
     return PatchOfRange(chart, first, last, [&](ChartData& range, int32_t) {
         range.RotateSteps(player, kind, 0, range.RowCount() - 1);
     });

@@ -19,16 +19,16 @@ std::optional<RowSplice> AppendRowsSplice(const ChartData& chart, int64_t count)
 RowSplice DeleteRowsSplice(const ChartData& chart, int32_t first, int32_t last);
 // The text must be valid clipboard text. `nextRow` receives the index of
 // the row after the pasted block. None when the chart would grow past kMaxRows.
-std::optional<RowSplice> PasteRowsSplice(const ChartData& chart, std::wstring_view text, int32_t pos,
-                                         int32_t* nextRow = nullptr);
+std::optional<RowSplice> PasteRowsSplice(const ChartData& chart, std::wstring_view text,
+                                         int32_t pos, int32_t* nextRow = nullptr);
 // None when the chart would grow past kMaxRows.
-std::optional<RowSplice> RespaceRowsSplice(const ChartData& chart, int32_t first, int32_t last, bool doubles,
-                                           uint32_t interval);
+std::optional<RowSplice> RespaceRowsSplice(const ChartData& chart, int32_t first, int32_t last,
+                                           bool doubles, uint32_t interval);
 RowSplice RowCommandsSplice(const ChartData& chart, int32_t row, std::wstring_view text);
 
 // Patches hold the new rows of their range until they are swapped in.
 RowPatch TogglePanelPatch(const ChartData& chart, int panel, int32_t anchor, uint32_t cursor);
-RowPatch RotationPatch(const ChartData& chart, RotationPlayer player, RotationKind kind, int32_t first,
-                       int32_t last);
+RowPatch RotationPatch(const ChartData& chart, RotationPlayer player, RotationKind kind,
+                       int32_t first, int32_t last);
 
 }  // namespace stepwright

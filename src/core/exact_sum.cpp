@@ -87,7 +87,8 @@ void ExactSum::Add(int64_t numerator, int64_t denominator) {
     whole_ += whole;
     if (rest == 0) return;
 
-    const uint64_t common = std::gcd(static_cast<uint64_t>(rest), static_cast<uint64_t>(denominator));
+    const uint64_t common =
+        std::gcd(static_cast<uint64_t>(rest), static_cast<uint64_t>(denominator));
     const uint64_t key = static_cast<uint64_t>(denominator) / common;
     const uint64_t part = static_cast<uint64_t>(rest) / common;
 

@@ -16,17 +16,19 @@ struct FileFailure {
     enum class Step { Open, Read, Save, TooLarge };
     Step step = Step::Open;
     std::string path;
-    int error = 0;          // the system's error number; 0 for TooLarge
-    std::string message;    // the system's text for it, in the C library's language
-    uint64_t bytes = 0;     // TooLarge: the file's size when known before reading it
+    int error = 0;        // the system's error number; 0 for TooLarge
+    std::string message;  // the system's text for it, in the C library's language
+    uint64_t bytes = 0;   // TooLarge: the file's size when known before reading it
 };
 
 // "cannot open \"PATH\": REASON" and the like.
 std::string FailureText(const FileFailure& failure);
 
 // Reads a whole file, refusing files larger than maxBytes.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, std::string* error);
-std::optional<std::string> ReadWholeFileOrFail(const std::filesystem::path& path, size_t maxBytes, FileFailure* failure);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes,
+                                         std::string* error);
+std::optional<std::string> ReadWholeFileOrFail(const std::filesystem::path& path, size_t maxBytes,
+                                               FileFailure* failure);
 
 // What ReadFileByLines hands over: a piece of the file that ends after a line
 // break, or at the end of the file (the last piece, maybe empty), and where
@@ -47,13 +49,15 @@ bool ReadFileByLines(const std::filesystem::path& path, size_t maxBytes,
                      const std::function<bool(const FilePiece&)>& onPiece, std::string* error);
 bool ReadFileByLinesOrFail(const std::filesystem::path& path, size_t maxBytes,
                            const std::function<void(size_t sizeHint)>& onSize,
-                           const std::function<bool(const FilePiece&)>& onPiece, FileFailure* failure);
+                           const std::function<bool(const FilePiece&)>& onPiece,
+                           FileFailure* failure);
 
 // Writes to a temporary file in the target's folder, flushes it to disk and
 // renames it over the target, so the old file stays whole unless the new one
 // is complete. A symbolic link is followed, not replaced. Empty on success.
 std::string WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 // Nothing on success.
-std::optional<FileFailure> WriteFileAtomicallyOrFail(const std::filesystem::path& path, std::string_view bytes);
+std::optional<FileFailure> WriteFileAtomicallyOrFail(const std::filesystem::path& path,
+                                                     std::string_view bytes);
 
 }  // namespace stepwright

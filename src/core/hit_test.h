@@ -19,14 +19,14 @@ enum class PointerAction { Press, Drag };
 // (below the last row, or on the last row of a column whose successor does
 // not open the next column at y = 0) gives the chart's last row. Nothing when
 // the layout holds no row: no rows, or a height without a measure.
-std::optional<uint32_t> RowAtPoint(const ChartData& chart, const RowLayout& layout, int64_t drawingX, int64_t y,
-                                   PointerAction action);
+std::optional<uint32_t> RowAtPoint(const ChartData& chart, const RowLayout& layout,
+                                   int64_t drawingX, int64_t y, PointerAction action);
 
 // The row whose row-command band or check mark covers the point: the strip
 // from the row's column x over `columnWidth` pixels and 16 pixels down from
 // its y. Where strips overlap, the later row's, drawn on top. Nothing when no
 // such row lies there.
-std::optional<int32_t> CommandRowAtPoint(const ChartData& chart, const RowLayout& layout, int columnWidth,
-                                         int64_t drawingX, int64_t y);
+std::optional<int32_t> CommandRowAtPoint(const ChartData& chart, const RowLayout& layout,
+                                         int columnWidth, int64_t drawingX, int64_t y);
 
 }  // namespace stepwright

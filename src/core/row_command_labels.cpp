@@ -8,8 +8,8 @@
 namespace stepwright {
 namespace {
 
-constexpr std::array<std::pair<std::wstring_view, wchar_t>, 4> kHashLetters = {{
-    {L"#BPM:", L'B'}, {L"#TICKCOUNT:", L'T'}, {L"#DELAY:", L'D'}, {L"#DELAYBEAT:", L'E'}}};
+constexpr std::array<std::pair<std::wstring_view, wchar_t>, 4> kHashLetters = {
+    {{L"#BPM:", L'B'}, {L"#TICKCOUNT:", L'T'}, {L"#DELAY:", L'D'}, {L"#DELAYBEAT:", L'E'}}};
 
 }  // namespace
 

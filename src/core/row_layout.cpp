@@ -54,9 +54,7 @@ int32_t TruncatedPixel(double pos) {
 
 }  // namespace
 
-int ColumnWidth(bool doubles) {
-    return kTileSize + kTileSize * (doubles ? 10 : 5);
-}
+int ColumnWidth(bool doubles) { return kTileSize + kTileSize * (doubles ? 10 : 5); }
 
 bool BuildRowLayout(const ChartData& chart, const LayoutOptions& options,
                     std::set<uint32_t>& columnEnds, RowLayout& layout) {
@@ -93,7 +91,8 @@ bool BuildRowLayout(const ChartData& chart, const LayoutOptions& options,
     return true;
 }
 
-std::vector<uint8_t> FittedTileSizes(const ChartData& chart, const RowLayout& layout, uint32_t speed) {
+std::vector<uint8_t> FittedTileSizes(const ChartData& chart, const RowLayout& layout,
+                                     uint32_t speed) {
     std::vector<uint8_t> sizes(layout.size(), static_cast<uint8_t>(kTileSize));
     if (speed < 1) return sizes;
     TickWalk ticks(chart);
@@ -104,7 +103,8 @@ std::vector<uint8_t> FittedTileSizes(const ChartData& chart, const RowLayout& la
         // the step; the next row of the column decides.
         if (row + 1 < layout.size() && layout[row + 1].x == layout[row].x)
             step = std::min(step, static_cast<double>(int64_t{layout[row + 1].y} - layout[row].y));
-        sizes[row] = static_cast<uint8_t>(std::clamp(std::floor(step), 1.0, static_cast<double>(kTileSize)));
+        sizes[row] =
+            static_cast<uint8_t>(std::clamp(std::floor(step), 1.0, static_cast<double>(kTileSize)));
     }
     return sizes;
 }
@@ -122,7 +122,8 @@ int GetContentWidth(const ChartData& chart, const LayoutOptions& options) {
 
     double totalBeats = 0.0;
     TickWalk ticks(chart);
-    for (int32_t row = 0; row < chart.RowCount(); ++row) totalBeats = 1.0 / ticks.At(row) + totalBeats;
+    for (int32_t row = 0; row < chart.RowCount(); ++row)
+        totalBeats = 1.0 / ticks.At(row) + totalBeats;
 
     // This walk starts a column after a measure when y passes h - 64 x speed.
     // Below 64 x speed that difference wraps in unsigned 32-bit arithmetic, so
@@ -159,14 +160,17 @@ uint64_t BeatLineCount(const ChartData& chart) {
     for (const auto& [tick, rows] : rowsPerTick) {
         int64_t scaled = 0;
         int64_t added = 0;
-        if (__builtin_mul_overflow(numerator, tick, &scaled) || __builtin_mul_overflow(denominator, rows, &added) ||
+        if (__builtin_mul_overflow(numerator, tick, &scaled) ||
+            __builtin_mul_overflow(denominator, rows, &added) ||
             __builtin_add_overflow(scaled, added, &numerator) ||
             __builtin_mul_overflow(denominator, tick, &denominator)) {
             fits = false;
             break;
         }
     }
-    if (fits) return static_cast<uint64_t>(std::ceil(static_cast<double>(numerator) / static_cast<double>(denominator)));
+    if (fits)
+        return static_cast<uint64_t>(
+            std::ceil(static_cast<double>(numerator) / static_cast<double>(denominator)));
     ExactSum beats;
     for (const auto& [tick, rows] : rowsPerTick) beats.Add(rows, tick);
     return static_cast<uint64_t>(beats.Ceil());

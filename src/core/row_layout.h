@@ -19,9 +19,9 @@ struct RowPosition {
 using RowLayout = std::vector<RowPosition>;
 
 struct LayoutOptions {
-    uint32_t speed = 1;     // one beat is 16 x speed pixels; below 1 is refused
-    bool doubles = false;   // ten panels instead of five
-    uint32_t height = 0;    // column height in pixels
+    uint32_t speed = 1;    // one beat is 16 x speed pixels; below 1 is refused
+    bool doubles = false;  // ten panels instead of five
+    uint32_t height = 0;   // column height in pixels
 };
 
 inline constexpr int kTileSize = 16;
@@ -37,7 +37,8 @@ bool BuildRowLayout(const ChartData& chart, const LayoutOptions& options,
 // overlap: the row's step at that speed rounded down, never more than the gap
 // to the next row of its column, from 1 (rows a pixel apart or less) to a
 // whole tile. The layout is the one built for this chart and speed.
-std::vector<uint8_t> FittedTileSizes(const ChartData& chart, const RowLayout& layout, uint32_t speed);
+std::vector<uint8_t> FittedTileSizes(const ChartData& chart, const RowLayout& layout,
+                                     uint32_t speed);
 
 // The smallest height whose columns hold a measure at that speed (1 or more).
 uint32_t MinimumLayoutHeight(uint32_t speed);

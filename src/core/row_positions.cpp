@@ -38,14 +38,16 @@ void BeatCount::AddReciprocal(int64_t tick) {
             Wide sum = Wide{numerator} * (tick / common) + denominator / common;
             whole += static_cast<int64_t>(sum / newDenominator);
             sum %= newDenominator;
-            const auto reduced = std::gcd(static_cast<int64_t>(sum), static_cast<int64_t>(newDenominator));
+            const auto reduced =
+                std::gcd(static_cast<int64_t>(sum), static_cast<int64_t>(newDenominator));
             numerator = static_cast<int64_t>(sum) / reduced;
             denominator = static_cast<int64_t>(newDenominator) / reduced;
             return;
         }
         // Rounded to millionths from here on.
         exact = false;
-        numerator = static_cast<int64_t>(std::llround(static_cast<long double>(numerator) * kMillionths / denominator));
+        numerator = static_cast<int64_t>(
+            std::llround(static_cast<long double>(numerator) * kMillionths / denominator));
         denominator = kMillionths;
     }
     numerator += std::llround(static_cast<long double>(kMillionths) / tick);
@@ -72,7 +74,8 @@ void RowPositionTable::Step(const ChartData& chart, Walk& walk) {
     if (const auto found = chart.RowCommands.find(row); found != chart.RowCommands.end()) {
         TimingBuckets delays;
         chart.AddRowDelays(row, walk.bpm, walk.tick, delays);
-        for (const auto& [bucket, terms] : delays) walk.pending.insert(walk.pending.end(), terms.begin(), terms.end());
+        for (const auto& [bucket, terms] : delays)
+            walk.pending.insert(walk.pending.end(), terms.begin(), terms.end());
         chart.ReadRowTickCount(row, walk.tick);
         chart.ReadRowTempo(row, walk.bpm);
         for (const std::wstring& line : found->second)
@@ -121,7 +124,8 @@ int64_t RowPositionTable::SoundTimeOf(const ChartData& chart, int32_t row) {
 std::wstring BeatText(const BeatCount& beat) {
     wchar_t text[96];
     if (!beat.exact) {
-        std::swprintf(text, std::size(text), L"\u2248%lld.%03lld", static_cast<long long>(beat.whole),
+        std::swprintf(text, std::size(text), L"\u2248%lld.%03lld",
+                      static_cast<long long>(beat.whole),
                       static_cast<long long>(beat.numerator / 1000));
     } else if (beat.numerator == 0) {
         std::swprintf(text, std::size(text), L"%lld", static_cast<long long>(beat.whole));
@@ -130,22 +134,27 @@ std::wstring BeatText(const BeatCount& beat) {
                       static_cast<long long>(beat.denominator));
     } else {
         std::swprintf(text, std::size(text), L"%lld %lld/%lld", static_cast<long long>(beat.whole),
-                      static_cast<long long>(beat.numerator), static_cast<long long>(beat.denominator));
+                      static_cast<long long>(beat.numerator),
+                      static_cast<long long>(beat.denominator));
     }
     return text;
 }
 
 std::wstring TimeText(int64_t milliseconds) {
-    const uint64_t size = milliseconds < 0 ? 0 - static_cast<uint64_t>(milliseconds) : static_cast<uint64_t>(milliseconds);
+    const uint64_t size = milliseconds < 0 ? 0 - static_cast<uint64_t>(milliseconds)
+                                           : static_cast<uint64_t>(milliseconds);
     wchar_t text[64];
     std::swprintf(text, std::size(text), L"%ls%llu:%02llu.%03llu", milliseconds < 0 ? L"-" : L"",
-                  static_cast<unsigned long long>(size / 60000), static_cast<unsigned long long>(size / 1000 % 60),
+                  static_cast<unsigned long long>(size / 60000),
+                  static_cast<unsigned long long>(size / 1000 % 60),
                   static_cast<unsigned long long>(size % 1000));
     return text;
 }
 
-std::wstring PositionText(int32_t row, const BeatCount& beat, int64_t heardMs, int64_t selectedRows) {
-    std::wstring text = L"행 " + std::to_wstring(row) + L"  박 " + BeatText(beat) + L"  " + TimeText(heardMs);
+std::wstring PositionText(int32_t row, const BeatCount& beat, int64_t heardMs,
+                          int64_t selectedRows) {
+    std::wstring text =
+        L"행 " + std::to_wstring(row) + L"  박 " + BeatText(beat) + L"  " + TimeText(heardMs);
     if (selectedRows > 1) text += L"  선택 " + std::to_wstring(selectedRows) + L"행";
     return text;
 }

@@ -58,10 +58,10 @@ private:
     struct Walk {
         int32_t row = 0;
         double bpm = 0.0;
-        int32_t tick = 0;       // as timing reads it: a final 0 changes nothing
-        int32_t layoutTick = 0; // as the drawing reads it: the last tick line
+        int32_t tick = 0;        // as timing reads it: a final 0 changes nothing
+        int32_t layoutTick = 0;  // as the drawing reads it: the last tick line
         BeatCount beat;
-        ExactSum time;          // buckets 0 .. row - 1 of the timing model
+        ExactSum time;                      // buckets 0 .. row - 1 of the timing model
         std::vector<TimeFraction> pending;  // bucket `row`, added on the next step
     };
     static Walk Start(const ChartData& chart);
@@ -77,7 +77,8 @@ private:
 // "  선택 N행" when the selection holds more than one row. The time is when
 // the row's note is heard (SoundTimeOf), as the assist tick and the waveform
 // place the row, not where playing from the row starts.
-std::wstring PositionText(int32_t row, const BeatCount& beat, int64_t heardMs, int64_t selectedRows);
+std::wstring PositionText(int32_t row, const BeatCount& beat, int64_t heardMs,
+                          int64_t selectedRows);
 // "30 3/4", "30", "3/4", "0"; an inexact beat as "≈30.250".
 std::wstring BeatText(const BeatCount& beat);
 // "1:02.345", "-0:00.010"

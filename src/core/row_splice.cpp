@@ -23,7 +23,8 @@ size_t EntryBytes(const RowCommandMap& commands) {
     for (const auto& [key, lines] : commands) {
         bytes += 64 + lines.capacity() * sizeof(std::wstring);  // a map node and the line vector
         for (const std::wstring& line : lines)
-            if (line.capacity() > 3) bytes += (line.capacity() + 1) * sizeof(wchar_t);  // past the small buffer
+            if (line.capacity() > 3)
+                bytes += (line.capacity() + 1) * sizeof(wchar_t);  // past the small buffer
     }
     return bytes;
 }
@@ -66,7 +67,8 @@ RowSplice ApplyRowSplice(ChartData& chart, RowSplice splice) {
 
 std::optional<RowSplice> MergeInsertionUndos(const RowSplice& earlier, const RowSplice& later) {
     if (!earlier.rows.empty() || !later.rows.empty()) return std::nullopt;
-    if (later.first < earlier.first || int64_t{later.first} > int64_t{earlier.first} + earlier.removeCount)
+    if (later.first < earlier.first ||
+        int64_t{later.first} > int64_t{earlier.first} + earlier.removeCount)
         return std::nullopt;
     if (int64_t{earlier.removeCount} + later.removeCount > kMaxIndexableRows) return std::nullopt;
     RowSplice merged = earlier;
@@ -84,10 +86,11 @@ RowSplice UnchangedSplice(const ChartData& chart, int32_t row) {
 
 void SwapRowPatch(ChartData& chart, RowPatch& patch) {
     const int64_t first = std::max<int64_t>(patch.first, 0);
-    const int64_t last = std::min<int64_t>(int64_t{patch.first} + static_cast<int64_t>(patch.rows.size()),
-                                           chart.RowCount());
+    const int64_t last = std::min<int64_t>(
+        int64_t{patch.first} + static_cast<int64_t>(patch.rows.size()), chart.RowCount());
     for (int64_t row = first; row < last; ++row)
-        std::swap(chart.StepRows[static_cast<size_t>(row)], patch.rows[static_cast<size_t>(row - patch.first)]);
+        std::swap(chart.StepRows[static_cast<size_t>(row)],
+                  patch.rows[static_cast<size_t>(row - patch.first)]);
 }
 
 size_t HeldBytes(const RowSplice& splice) {

@@ -14,9 +14,9 @@
 namespace stepwright {
 
 struct RowSplice {
-    int32_t first = 0;         // the first row replaced
-    int32_t removeCount = 0;   // rows first .. first + removeCount - 1 go
-    std::vector<StepRow> rows; // the block put in their place
+    int32_t first = 0;          // the first row replaced
+    int32_t removeCount = 0;    // rows first .. first + removeCount - 1 go
+    std::vector<StepRow> rows;  // the block put in their place
     // The entries keyed first .. first + rows.size() afterwards (keys of the
     // chart, not of the block). They replace the entries keyed first ..
     // first + removeCount: the commands before the removed rows and the ones

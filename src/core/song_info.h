@@ -36,8 +36,22 @@ inline bool PlaysDouble(const SongInfo& song) { return song.PLAYER != L"SINGLE";
 
 // The fields by name, in declaration order: the index into kSongInfoFields.
 enum class SongField : uint8_t {
-    TITLE, PLAYER, BPM, STARTTIME, TICKCOUNT, INTROFILE, SONGFILE, DISCFILE, TITLEFILE,
-    DIFFICULTY, BPM2, BPM3, BUNKI, BUNKI2, STARTTIME2, STARTTIME3,
+    TITLE,
+    PLAYER,
+    BPM,
+    STARTTIME,
+    TICKCOUNT,
+    INTROFILE,
+    SONGFILE,
+    DISCFILE,
+    TITLEFILE,
+    DIFFICULTY,
+    BPM2,
+    BPM3,
+    BUNKI,
+    BUNKI2,
+    STARTTIME2,
+    STARTTIME3,
 };
 inline constexpr size_t kSongFieldCount = 16;
 
@@ -64,7 +78,9 @@ struct SongInfoField {
 extern const std::array<SongInfoField, kSongFieldCount> kSongInfoFields;
 inline constexpr size_t kReadableFieldCount = 10;
 
-inline const SongInfoField& FieldInfo(SongField field) { return kSongInfoFields[static_cast<size_t>(field)]; }
+inline const SongInfoField& FieldInfo(SongField field) {
+    return kSongInfoFields[static_cast<size_t>(field)];
+}
 
 // The tags of the text fields that a saved chart cannot hold as they are:
 // an empty title, player or tempo is saved as its default, and line breaks

@@ -47,7 +47,8 @@ std::optional<PanelSources> SourcesFor(RotationPlayer player, RotationKind kind)
     if (!pad) return std::nullopt;
     PanelSources sources{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     const int offset = player == RotationPlayer::OneP ? 0 : 5;
-    for (int i = 0; i < 5; ++i) sources[static_cast<size_t>(offset + i)] = offset + (*pad)[static_cast<size_t>(i)];
+    for (int i = 0; i < 5; ++i)
+        sources[static_cast<size_t>(offset + i)] = offset + (*pad)[static_cast<size_t>(i)];
     return sources;
 }
 

@@ -30,7 +30,9 @@ public:
             return *this;
         }
         CodeRef& operator=(const CodeRef& other) { return *this = static_cast<wchar_t>(other); }
-        operator wchar_t() const { return static_cast<wchar_t>(code_); }  // NOLINT: reads like a character
+        operator wchar_t() const {
+            return static_cast<wchar_t>(code_);
+        }  // NOLINT: reads like a character
 
     private:
         friend class StepRow;
@@ -41,7 +43,8 @@ public:
     StepRow() : StepRow(kEmptyStepRow) {}
     // Anything shorter than thirteen codes is padded with empty panels,
     // anything longer cut; a character outside ASCII becomes '?'.
-    StepRow(std::wstring_view text) {  // NOLINT(google-explicit-constructor): rows read like strings
+    StepRow(
+        std::wstring_view text) {  // NOLINT(google-explicit-constructor): rows read like strings
         if (text.size() == kLength) {
             // The common case, without a branch per code (opening a chart
             // builds every row this way).
@@ -67,15 +70,21 @@ public:
     void AppendTo(std::string& bytes) const { bytes.append(codes_.data(), kLength); }
     // Whether every code in [first, first + count) is '0'.
     bool AllEmpty(size_t first, size_t count) const {
-        return std::all_of(codes_.begin() + first, codes_.begin() + first + count, [](char c) { return c == '0'; });
+        return std::all_of(codes_.begin() + first, codes_.begin() + first + count,
+                           [](char c) { return c == '0'; });
     }
 
     bool operator==(const StepRow&) const = default;
     friend bool operator==(const StepRow& row, std::wstring_view text) {
-        return text.size() == kLength && std::equal(row.codes_.begin(), row.codes_.end(), text.begin());
+        return text.size() == kLength &&
+               std::equal(row.codes_.begin(), row.codes_.end(), text.begin());
     }
-    friend bool operator==(const StepRow& row, const std::wstring& text) { return row == std::wstring_view(text); }
-    friend bool operator==(const StepRow& row, const wchar_t* text) { return row == std::wstring_view(text); }
+    friend bool operator==(const StepRow& row, const std::wstring& text) {
+        return row == std::wstring_view(text);
+    }
+    friend bool operator==(const StepRow& row, const wchar_t* text) {
+        return row == std::wstring_view(text);
+    }
 
     friend std::ostream& operator<<(std::ostream& out, const StepRow& row) {
         return out.write(row.codes_.data(), kLength);

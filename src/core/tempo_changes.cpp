@@ -36,7 +36,8 @@ int32_t NearestRow(const ChartData& chart, double ms) {
 // The row's commands with its tempo lines replaced by `command`, in the
 // place of the first of them: a delay beat after it on the row goes by
 // the new tempo, as it went by the old.
-std::vector<std::wstring> WithTempo(const ChartData& chart, int32_t row, const std::wstring& command) {
+std::vector<std::wstring> WithTempo(const ChartData& chart, int32_t row,
+                                    const std::wstring& command) {
     std::vector<std::wstring> lines;
     bool placed = false;
     if (const auto found = chart.RowCommands.find(row); found != chart.RowCommands.end()) {
@@ -64,7 +65,8 @@ std::wstring TempoCommandText(double bpm) {
     return L"|B" + std::wstring(value.begin(), value.end()) + L"|";
 }
 
-TempoChangeSplices PlaceTempoChanges(const ChartData& chart, const std::vector<TempoChange>& changes) {
+TempoChangeSplices PlaceTempoChanges(const ChartData& chart,
+                                     const std::vector<TempoChange>& changes) {
     TempoChangeSplices result;
     ChartData placed;
     // Only what timing reads: the rows' codes play no part.

@@ -33,6 +33,7 @@ std::wstring TempoCommandText(double bpm);
 // The chart's header must already hold the tempo and start time that the
 // changes follow. A tempo command already on a chosen row is replaced; the
 // row's other commands stay in their order. Computing changes nothing.
-TempoChangeSplices PlaceTempoChanges(const ChartData& chart, const std::vector<TempoChange>& changes);
+TempoChangeSplices PlaceTempoChanges(const ChartData& chart,
+                                     const std::vector<TempoChange>& changes);
 
 }  // namespace stepwright

@@ -63,7 +63,8 @@ void ChartData::AddRowDelays(int32_t row, double bpm, int32_t tick, TimingBucket
         } else if (const auto delay = DelayCommandValue(line)) {
             map[row + 1].push_back({*delay, 1});
         } else if (const auto beats = DelayBeatCommandValue(line)) {
-            map[row + 1].push_back({int64_t{*beats} * kMillisecondsPerMinute, TempoProduct(tick, bpm)});
+            map[row + 1].push_back(
+                {int64_t{*beats} * kMillisecondsPerMinute, TempoProduct(tick, bpm)});
         }
     }
 }
@@ -94,7 +95,8 @@ void ChartData::BuildRowTimes() {
     RowTimes.push_back(0.0);
     ExactSum sum;
     for (const auto& [bucket, fractions] : TimingMap) {
-        for (const TimeFraction& fraction : fractions) sum.Add(fraction.numerator, fraction.denominator);
+        for (const TimeFraction& fraction : fractions)
+            sum.Add(fraction.numerator, fraction.denominator);
         RowTimes.push_back(static_cast<double>(sum.Floor()));
     }
 }
@@ -120,7 +122,8 @@ int ChartData::RowAtTime(int ms) const {
         if (RowTimes[i - 1] <= time && time < RowTimes[i]) return static_cast<int>(i - 1);
     if (end <= 3) return 0;
     const auto first = RowTimes.begin() + 2;
-    const auto above = std::upper_bound(first, RowTimes.begin() + static_cast<std::ptrdiff_t>(end), time);
+    const auto above =
+        std::upper_bound(first, RowTimes.begin() + static_cast<std::ptrdiff_t>(end), time);
     const auto i = static_cast<size_t>(above - RowTimes.begin());
     if (i >= 3 && i < end && RowTimes[i - 1] <= time) return static_cast<int>(i - 1);
     return 0;

@@ -31,7 +31,8 @@ int main(int argc, char* argv[]) {
             painter.setRenderHint(QPainter::Antialiasing);
             svg.render(&painter);
         }
-        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[2])).arg(size);
+        const QString folder =
+            QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[2])).arg(size);
         if (!QDir().mkpath(folder) || !image.save(folder + QStringLiteral("/stepwright.png"))) {
             std::cerr << "draw_icons: cannot write " << folder.toStdString() << "\n";
             return 1;

@@ -12,7 +12,7 @@
 namespace stepwright {
 
 struct BeatLine {
-    int64_t x = 0;       // left end; the line covers x .. x + length - 1
+    int64_t x = 0;  // left end; the line covers x .. x + length - 1
     int64_t y = 0;
     bool measure = false;
     bool operator==(const BeatLine&) const = default;

@@ -16,13 +16,19 @@ namespace {
 constexpr int kTile = kTileSize;
 
 QRect Band(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
-    return {static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)};
+    return {static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
+            static_cast<int>(y2 - y1)};
 }
 
 }  // namespace
 
-ChartPieces::ChartPieces(QPainter& painter, const ChartData& chart, const ChartScene& scene, int left, int width)
-    : painter_(painter), chart_(chart), scene_(scene), left_(left), right_(int64_t{left} + std::max(width, 0)) {
+ChartPieces::ChartPieces(QPainter& painter, const ChartData& chart, const ChartScene& scene,
+                         int left, int width)
+    : painter_(painter),
+      chart_(chart),
+      scene_(scene),
+      left_(left),
+      right_(int64_t{left} + std::max(width, 0)) {
     rows_ = scene.RowsBetween(left_, right_);
     // Guards a scene that is older than the chart's last row removal.
     rows_.last = std::min(rows_.last, chart.RowCount());
@@ -62,7 +68,8 @@ void ChartPieces::DrawCommandRowBands() {
     for (auto entry = chart_.RowCommands.lower_bound(rows_.first);
          entry != chart_.RowCommands.end() && entry->first < rows_.last; ++entry) {
         const RowPosition at = layout[static_cast<size_t>(entry->first)];
-        painter_.fillRect(Band(int64_t{at.x} + kTile, at.y, int64_t{at.x} + scene_.ColumnWidth(), int64_t{at.y} + kTile),
+        painter_.fillRect(Band(int64_t{at.x} + kTile, at.y, int64_t{at.x} + scene_.ColumnWidth(),
+                               int64_t{at.y} + kTile),
                           kCommandColour);
     }
 }
@@ -74,8 +81,9 @@ void ChartPieces::DrawSelection(int32_t anchor, int32_t cursor) {
     const int64_t width = int64_t{kTile} * scene_.PanelCount();
     for (int32_t row = first; row <= last; ++row) {
         const RowPosition at = layout[static_cast<size_t>(row)];
-        painter_.fillRect(Band(int64_t{at.x} + kTile, at.y, int64_t{at.x} + kTile + width, int64_t{at.y} + kTile),
-                          kSelectionColour);
+        painter_.fillRect(
+            Band(int64_t{at.x} + kTile, at.y, int64_t{at.x} + kTile + width, int64_t{at.y} + kTile),
+            kSelectionColour);
     }
 }
 
@@ -85,7 +93,8 @@ void ChartPieces::DrawCommandMarkers(int32_t cursor) {
     for (auto entry = chart_.RowCommands.lower_bound(rows_.first);
          entry != chart_.RowCommands.end() && entry->first < rows_.last; ++entry) {
         const RowPosition at = layout[static_cast<size_t>(entry->first)];
-        painter_.drawImage(QPoint(at.x, at.y), entry->first == cursor ? sheets.CursorMark() : sheets.Mark());
+        painter_.drawImage(QPoint(at.x, at.y),
+                           entry->first == cursor ? sheets.CursorMark() : sheets.Mark());
     }
 }
 
@@ -114,7 +123,9 @@ void ChartPieces::DrawNotes(bool fitted) {
     for (int32_t row = rows_.first; row < rows_.last; ++row) {
         const auto& steps = chart_.StepRows[static_cast<size_t>(row)];
         const RowPosition at = layout[static_cast<size_t>(row)];
-        const int size = fitted && static_cast<size_t>(row) < sizes.size() ? sizes[static_cast<size_t>(row)] : kTile;
+        const int size = fitted && static_cast<size_t>(row) < sizes.size()
+                             ? sizes[static_cast<size_t>(row)]
+                             : kTile;
         const int inset = (kTile - size) / 2;
         const int shown = std::min(panels, static_cast<int>(steps.size()));
         for (int panel = 0; panel < shown; ++panel) {
@@ -149,8 +160,9 @@ void ChartPieces::DrawCommandLabels() {
     const int bandWidth = scene_.ColumnWidth() - kTile;
     for (auto entry = chart_.RowCommands.lower_bound(rows_.first);
          entry != chart_.RowCommands.end() && entry->first < rows_.last; ++entry) {
-        const QString label = metrics.elidedText(QString::fromStdWString(RowCommandsLabel(entry->second)),
-                                                 Qt::ElideRight, bandWidth - 2);
+        const QString label =
+            metrics.elidedText(QString::fromStdWString(RowCommandsLabel(entry->second)),
+                               Qt::ElideRight, bandWidth - 2);
         if (label.isEmpty()) continue;
         const RowPosition at = layout[static_cast<size_t>(entry->first)];
         const int width = metrics.horizontalAdvance(label) + 2;

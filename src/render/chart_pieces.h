@@ -30,7 +30,8 @@ class ChartPieces {
 public:
     // The scene must be drawable and laid out from this chart. The region is
     // the drawing's x range [left, left + width), full height.
-    ChartPieces(QPainter& painter, const ChartData& chart, const ChartScene& scene, int left, int width);
+    ChartPieces(QPainter& painter, const ChartData& chart, const ChartScene& scene, int left,
+                int width);
 
     // White page over the region, within the drawing's width.
     void DrawBackground();

@@ -15,14 +15,17 @@ void TakeLouder(EnvelopeLevels& into, const EnvelopeLevels& other) {
 }
 
 std::vector<EnvelopeLevels> BlockMaxima(const std::vector<EnvelopeLevels>& levels, int64_t size) {
-    std::vector<EnvelopeLevels> blocks(static_cast<size_t>((static_cast<int64_t>(levels.size()) + size - 1) / size));
-    for (size_t i = 0; i < levels.size(); ++i) TakeLouder(blocks[i / static_cast<size_t>(size)], levels[i]);
+    std::vector<EnvelopeLevels> blocks(
+        static_cast<size_t>((static_cast<int64_t>(levels.size()) + size - 1) / size));
+    for (size_t i = 0; i < levels.size(); ++i)
+        TakeLouder(blocks[i / static_cast<size_t>(size)], levels[i]);
     return blocks;
 }
 
 }  // namespace
 
-EnvelopeMaxima::EnvelopeMaxima(std::shared_ptr<const SongEnvelope> envelope) : envelope_(std::move(envelope)) {
+EnvelopeMaxima::EnvelopeMaxima(std::shared_ptr<const SongEnvelope> envelope)
+    : envelope_(std::move(envelope)) {
     const auto size = static_cast<size_t>(envelope_->Milliseconds());
     blocks_.resize((size + kBlock - 1) / kBlock);
     for (size_t ms = 0; ms < size; ++ms)
@@ -47,7 +50,8 @@ EnvelopeLevels EnvelopeMaxima::Between(double fromMs, double toMs) const {
             TakeLouder(levels, blocks_[static_cast<size_t>(ms / kBlock)]);
             ms += kBlock;
         } else {
-            TakeLouder(levels, {envelope_->peak[static_cast<size_t>(ms)], envelope_->rms[static_cast<size_t>(ms)]});
+            TakeLouder(levels, {envelope_->peak[static_cast<size_t>(ms)],
+                                envelope_->rms[static_cast<size_t>(ms)]});
             ++ms;
         }
     }

@@ -36,7 +36,8 @@ struct Picture {
 };
 
 // Checks the options and lays the chart out; fills `result` when refused.
-bool Prepare(const ChartData& chart, const PictureOptions& options, Picture& picture, PictureResult& result) {
+bool Prepare(const ChartData& chart, const PictureOptions& options, Picture& picture,
+             PictureResult& result) {
     if (options.speed < 1 || options.speed > 1'000'000) {
         result.error = "the speed must be at least 1";
         return false;
@@ -71,7 +72,8 @@ bool Prepare(const ChartData& chart, const PictureOptions& options, Picture& pic
 void DrawPart(const ChartData& chart, const Picture& picture, int left, int top, QImage& image) {
     image.fill(Qt::white);
     QPainter painter(&image);
-    if (top < kCaptionHeight && left < kCaptionWidth) painter.drawImage(QPoint(-left, -top), picture.caption);
+    if (top < kCaptionHeight && left < kCaptionWidth)
+        painter.drawImage(QPoint(-left, -top), picture.caption);
     painter.setClipRect(image.rect());
     painter.translate(0, kCaptionHeight - top);
     PaintOptions paint = picture.paint;
@@ -83,34 +85,40 @@ void DrawPart(const ChartData& chart, const Picture& picture, int left, int top,
 }  // namespace
 
 QString PictureCaption(const SongInfo& song, int64_t speed) {
-    return QString::fromStdWString(song.TITLE) + QLatin1Char(' ') + QString::fromStdWString(song.BPM) +
-           QStringLiteral(" BPM ") + QString::number(speed) + QStringLiteral("배속");
+    return QString::fromStdWString(song.TITLE) + QLatin1Char(' ') +
+           QString::fromStdWString(song.BPM) + QStringLiteral(" BPM ") + QString::number(speed) +
+           QStringLiteral("배속");
 }
 
-PictureResult ExportPicture(const ChartData& chart, const PictureOptions& options, const std::filesystem::path& path,
-                            const PictureProgress& progress, int64_t bandBytes) {
+PictureResult ExportPicture(const ChartData& chart, const PictureOptions& options,
+                            const std::filesystem::path& path, const PictureProgress& progress,
+                            int64_t bandBytes) {
     PictureResult result;
     Picture picture;
     if (!Prepare(chart, options, picture, result)) return result;
     PngStripWriter writer;
-    if (!writer.Open(path, static_cast<uint32_t>(picture.width), static_cast<uint32_t>(picture.height),
-                     &result.error))
+    if (!writer.Open(path, static_cast<uint32_t>(picture.width),
+                     static_cast<uint32_t>(picture.height), &result.error))
         return result;
 
     const int64_t rowBytes = int64_t{picture.width} * 3;
-    const int bandHeight = static_cast<int>(std::clamp<int64_t>(bandBytes / rowBytes, 1, picture.height));
+    const int bandHeight =
+        static_cast<int>(std::clamp<int64_t>(bandBytes / rowBytes, 1, picture.height));
     std::vector<uint8_t> band(static_cast<size_t>(rowBytes * bandHeight));
     QImage chunk;
     for (int top = 0; top < picture.height; top += bandHeight) {
         const int rows = std::min(bandHeight, picture.height - top);
         for (int left = 0; left < picture.width; left += kChunkWidth) {
             const int width = std::min(kChunkWidth, picture.width - left);
-            if (chunk.width() != width || chunk.height() != rows) chunk = QImage(width, rows, QImage::Format_RGB888);
+            if (chunk.width() != width || chunk.height() != rows)
+                chunk = QImage(width, rows, QImage::Format_RGB888);
             DrawPart(chart, picture, left, top, chunk);
             for (int y = 0; y < rows; ++y)
-                std::copy_n(chunk.constScanLine(y), width * 3, band.data() + y * rowBytes + int64_t{left} * 3);
+                std::copy_n(chunk.constScanLine(y), width * 3,
+                            band.data() + y * rowBytes + int64_t{left} * 3);
         }
-        if (!writer.WriteRows(band.data(), static_cast<uint32_t>(rows), static_cast<size_t>(rowBytes), &result.error))
+        if (!writer.WriteRows(band.data(), static_cast<uint32_t>(rows),
+                              static_cast<size_t>(rowBytes), &result.error))
             return result;
         if (progress && !progress(double(top + rows) / picture.height)) {
             writer.Abandon();

@@ -45,8 +45,9 @@ inline constexpr int64_t kPictureBandBytes = 16 << 20;
 
 // Writes the picture to `path`, replacing a file there only when the new
 // one is complete. Needs a QGuiApplication for the caption's font.
-PictureResult ExportPicture(const ChartData& chart, const PictureOptions& options, const std::filesystem::path& path,
-                            const PictureProgress& progress = {}, int64_t bandBytes = kPictureBandBytes);
+PictureResult ExportPicture(const ChartData& chart, const PictureOptions& options,
+                            const std::filesystem::path& path, const PictureProgress& progress = {},
+                            int64_t bandBytes = kPictureBandBytes);
 
 // The whole picture in memory, for small charts and tests; a null image
 // when it cannot be made.

@@ -39,15 +39,18 @@ bool PngStripWriter::Fail(std::string* error, const std::string& why) {
     return false;
 }
 
-bool PngStripWriter::Open(const std::filesystem::path& path, uint32_t width, uint32_t height, std::string* error) {
+bool PngStripWriter::Open(const std::filesystem::path& path, uint32_t width, uint32_t height,
+                          std::string* error) {
     Abandon();
     target_ = path;
     std::error_code ignored;
     // A symbolic link is followed: the picture replaces what it points to.
-    if (std::filesystem::is_symlink(path, ignored)) target_ = std::filesystem::canonical(path, ignored);
+    if (std::filesystem::is_symlink(path, ignored))
+        target_ = std::filesystem::canonical(path, ignored);
     if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu)
         return Fail(error, "a PNG picture cannot have that size");
-    std::string name = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
+    std::string name =
+        (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
     if (target_.parent_path().empty()) name = "." + target_.filename().string() + ".XXXXXX";
     const int descriptor = mkstemp(name.data());
     if (descriptor < 0) return Fail(error, SystemReason());
@@ -62,7 +65,8 @@ bool PngStripWriter::Open(const std::filesystem::path& path, uint32_t width, uin
         return Fail(error, SystemReason());
     }
     png_ = new Png;
-    png_->write = png_create_write_struct(PNG_LIBPNG_VER_STRING, png_->message, OnPngError, OnPngWarning);
+    png_->write =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, png_->message, OnPngError, OnPngWarning);
     if (png_->write) png_->info = png_create_info_struct(png_->write);
     if (!png_->info) return Fail(error, "out of memory");
     if (setjmp(png_jmpbuf(png_->write))) return Fail(error, png_->message);
@@ -79,7 +83,8 @@ bool PngStripWriter::Open(const std::filesystem::path& path, uint32_t width, uin
     return true;
 }
 
-bool PngStripWriter::WriteRows(const uint8_t* rows, uint32_t count, size_t rowStride, std::string* error) {
+bool PngStripWriter::WriteRows(const uint8_t* rows, uint32_t count, size_t rowStride,
+                               std::string* error) {
     if (!png_) return Fail(error, "no picture is open");
     if (count > height_ - written_) return Fail(error, "more rows than the picture has");
     if (setjmp(png_jmpbuf(png_->write))) return Fail(error, png_->message);

@@ -20,7 +20,8 @@ public:
     ~PngStripWriter();
 
     // False, with the reason, when the temporary file cannot be made.
-    bool Open(const std::filesystem::path& path, uint32_t width, uint32_t height, std::string* error);
+    bool Open(const std::filesystem::path& path, uint32_t width, uint32_t height,
+              std::string* error);
     // Rows of width x 3 bytes (red, green, blue), `rowStride` bytes apart.
     bool WriteRows(const uint8_t* rows, uint32_t count, size_t rowStride, std::string* error);
     // After the last row: completes the file and puts it in place.

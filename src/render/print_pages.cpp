@@ -16,7 +16,8 @@ constexpr int kPrintHeaderFontPixels = 13;
 
 }  // namespace
 
-PrintPlan PlanPrintPages(const ChartData& chart, uint32_t speed, bool doubles, int pageWidth, int pageHeight) {
+PrintPlan PlanPrintPages(const ChartData& chart, uint32_t speed, bool doubles, int pageWidth,
+                         int pageHeight) {
     PrintPlan plan;
     plan.pageWidth = std::max(pageWidth, 1);
     plan.pageHeight = std::max(pageHeight, 1);
@@ -29,7 +30,8 @@ PrintPlan PlanPrintPages(const ChartData& chart, uint32_t speed, bool doubles, i
     plan.contentWidth = GetContentWidth(chart, plan.layout);
     plan.columnsPerPage = std::max(1, plan.pageWidth / plan.columnWidth);
     const int64_t pageSpan = int64_t{plan.columnsPerPage} * plan.columnWidth;
-    plan.pageCount = static_cast<int>(std::max<int64_t>(1, (plan.contentWidth + pageSpan - 1) / pageSpan));
+    plan.pageCount =
+        static_cast<int>(std::max<int64_t>(1, (plan.contentWidth + pageSpan - 1) / pageSpan));
     return plan;
 }
 
@@ -38,8 +40,8 @@ PrintPageHeader PageHeaderOf(const ChartData& chart, const PrintPlan& plan, int 
             QStringLiteral("%1 / %2").arg(index + 1).arg(plan.pageCount)};
 }
 
-void PaintPrintPage(QPainter& painter, const ChartData& chart, const ChartScene& scene, const PrintPlan& plan,
-                    int index, int32_t cursorRow) {
+void PaintPrintPage(QPainter& painter, const ChartData& chart, const ChartScene& scene,
+                    const PrintPlan& plan, int index, int32_t cursorRow) {
     painter.save();
     painter.fillRect(QRect(0, 0, plan.pageWidth, plan.pageHeight), Qt::white);
     painter.setPen(Qt::black);
@@ -53,10 +55,12 @@ void PaintPrintPage(QPainter& painter, const ChartData& chart, const ChartScene&
     const QRect headerLine(0, 0, plan.pageWidth, kPrintHeaderHeight);
     painter.drawText(headerLine, Qt::AlignRight | Qt::AlignTop, header.pageNumber);
     // A long title gives way to the page number rather than running under it.
-    const int captionWidth =
-        std::max(0, plan.pageWidth - painter.fontMetrics().horizontalAdvance(header.pageNumber + QStringLiteral("  ")));
-    painter.drawText(QRect(0, 0, captionWidth, kPrintHeaderHeight), Qt::AlignLeft | Qt::AlignTop,
-                     painter.fontMetrics().elidedText(header.caption, Qt::ElideRight, captionWidth));
+    const int captionWidth = std::max(
+        0, plan.pageWidth -
+               painter.fontMetrics().horizontalAdvance(header.pageNumber + QStringLiteral("  ")));
+    painter.drawText(
+        QRect(0, 0, captionWidth, kPrintHeaderHeight), Qt::AlignLeft | Qt::AlignTop,
+        painter.fontMetrics().elidedText(header.caption, Qt::ElideRight, captionWidth));
     const int left = index * plan.columnsPerPage * plan.columnWidth;
     const int width = std::min(plan.columnsPerPage * plan.columnWidth, plan.contentWidth - left);
     if (scene.IsDrawable() && width > 0) {

@@ -21,14 +21,15 @@ struct PrintPlan {
     LayoutOptions layout;  // the column height fills the page
     int columnsPerPage = 1;
     int pageCount = 1;
-    int pageWidth = 0;   // drawing pixels
+    int pageWidth = 0;  // drawing pixels
     int pageHeight = 0;
     int columnWidth = 0;
     int contentWidth = 0;
 };
 
 // Page size in drawing pixels (screen pixels, which print at their screen size).
-PrintPlan PlanPrintPages(const ChartData& chart, uint32_t speed, bool doubles, int pageWidth, int pageHeight);
+PrintPlan PlanPrintPages(const ChartData& chart, uint32_t speed, bool doubles, int pageWidth,
+                         int pageHeight);
 
 struct PrintPageHeader {
     QString caption;     // "TITLE BPM BPM speed배속"
@@ -38,7 +39,7 @@ PrintPageHeader PageHeaderOf(const ChartData& chart, const PrintPlan& plan, int 
 
 // Paints page `index` (from 0) with the painter's origin at the page's
 // top-left corner; `scene` is laid out with the plan's layout.
-void PaintPrintPage(QPainter& painter, const ChartData& chart, const ChartScene& scene, const PrintPlan& plan,
-                    int index, int32_t cursorRow);
+void PaintPrintPage(QPainter& painter, const ChartData& chart, const ChartScene& scene,
+                    const PrintPlan& plan, int index, int32_t cursorRow);
 
 }  // namespace stepwright

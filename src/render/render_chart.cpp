@@ -10,7 +10,8 @@ bool RenderChart(QPainter& painter, const ChartData& chart, const RenderOptions&
     return RenderChart(painter, chart, ChartScene(chart, options.layout), options.paint);
 }
 
-bool RenderChart(QPainter& painter, const ChartData& chart, const ChartScene& scene, const PaintOptions& options) {
+bool RenderChart(QPainter& painter, const ChartData& chart, const ChartScene& scene,
+                 const PaintOptions& options) {
     if (!scene.IsDrawable()) return false;
     if (options.regionWidth <= 0) return true;
     painter.save();
@@ -21,9 +22,11 @@ bool RenderChart(QPainter& painter, const ChartData& chart, const ChartScene& sc
     // The whole drawing is content width by height; a tile on the lowest
     // rows reaches below it and must be cut there, as in a full drawing.
     const int64_t left = std::max(options.regionX, 0);
-    const int64_t right = std::min<int64_t>(int64_t{options.regionX} + options.regionWidth, scene.ContentWidth());
+    const int64_t right =
+        std::min<int64_t>(int64_t{options.regionX} + options.regionWidth, scene.ContentWidth());
     if (left < right) {
-        const QRect visible(static_cast<int>(left), 0, static_cast<int>(right - left), scene.Height());
+        const QRect visible(static_cast<int>(left), 0, static_cast<int>(right - left),
+                            scene.Height());
         painter.setClipRect(visible, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         ChartPieces pieces(painter, chart, scene, options.regionX, options.regionWidth);
         pieces.DrawBackground();

@@ -17,9 +17,9 @@
 namespace stepwright {
 
 struct PaintOptions {
-    int32_t cursorRow = 0;       // gets the blue check mark
-    int32_t anchorRow = 0;       // the selection runs from anchor to cursor
-    bool drawSelection = true;   // the export leaves the selection out
+    int32_t cursorRow = 0;      // gets the blue check mark
+    int32_t anchorRow = 0;      // the selection runs from anchor to cursor
+    bool drawSelection = true;  // the export leaves the selection out
     // The region painted: drawing x from regionX to regionX + regionWidth - 1,
     // the drawing's full height. Drawing x = regionX lands at the painter's
     // x = 0. Pixels outside the drawing (x < 0 or x >= content width) are
@@ -56,6 +56,7 @@ bool RenderChart(QPainter& painter, const ChartData& chart, const RenderOptions&
 // Paints the region from a scene laid out before from this chart (the view
 // keeps one between repaints). Returns false, painting nothing, when the
 // scene is not drawable.
-bool RenderChart(QPainter& painter, const ChartData& chart, const ChartScene& scene, const PaintOptions& options);
+bool RenderChart(QPainter& painter, const ChartData& chart, const ChartScene& scene,
+                 const PaintOptions& options);
 
 }  // namespace stepwright

@@ -48,8 +48,10 @@ std::optional<double> SongTimeline::TimeAt(int64_t column, int64_t y) const {
     size_t low = 0, high = layout.size();
     while (low < high) {
         const size_t middle = low + (high - low) / 2;
-        if (PixelOf(middle) <= pixel) low = middle + 1;
-        else high = middle;
+        if (PixelOf(middle) <= pixel)
+            low = middle + 1;
+        else
+            high = middle;
     }
     if (low == 0) return std::nullopt;
     const size_t row = low - 1;
@@ -59,7 +61,8 @@ std::optional<double> SongTimeline::TimeAt(int64_t column, int64_t y) const {
     if (row + 1 < layout.size()) {
         const std::optional<double> next = rowTime_(static_cast<int32_t>(row + 1));
         if (!next) return std::nullopt;
-        return *time + (*next - *time) * offset / static_cast<double>(PixelOf(row + 1) - PixelOf(row));
+        return *time +
+               (*next - *time) * offset / static_cast<double>(PixelOf(row + 1) - PixelOf(row));
     }
     if (msPerPixelAfterLast_ <= 0) return std::nullopt;
     return *time + offset * msPerPixelAfterLast_;

@@ -26,7 +26,8 @@ uint32_t ThumbnailColumnHeight(const ChartData& chart, bool doubles) {
     // below the last for the tiles of its last rows. The fill is how much of
     // the square the drawing covers once scaled into it.
     const uint32_t measure = 64 * kSpeed;
-    for (uint32_t measures = (kThumbnailColumnHeight - kTileSize - 1) / measure; measures >= 1; --measures) {
+    for (uint32_t measures = (kThumbnailColumnHeight - kTileSize - 1) / measure; measures >= 1;
+         --measures) {
         const uint32_t height = measures * measure + kTileSize;
         const double width = widthAt(height);
         const double fill = std::min<double>(width, height) / std::max<double>(width, height);

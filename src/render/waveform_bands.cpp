@@ -15,7 +15,8 @@ constexpr int64_t kCachedPixels = int64_t{2} << 20;
 // Full level spans the middle half of the panels: wide enough to read the
 // accents, and the copy stays within half a repaint's cost.
 int BandWidth(float level, int panelWidth) {
-    return static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * static_cast<float>(panelWidth / 2)));
+    return static_cast<int>(
+        std::lround(std::clamp(level, 0.0f, 1.0f) * static_cast<float>(panelWidth / 2)));
 }
 
 }  // namespace
@@ -33,8 +34,8 @@ WaveformColours WaveformColoursOf(WaveformStrength strength) {
     return {QColor(40, 175, 90, alpha), QColor(0, 115, 55, alpha)};
 }
 
-WaveformBands::WaveformBands(SongTimeline timeline, std::shared_ptr<const SongEnvelope> envelope, int columnWidth,
-                             int panelCount, WaveformStrength strength)
+WaveformBands::WaveformBands(SongTimeline timeline, std::shared_ptr<const SongEnvelope> envelope,
+                             int columnWidth, int panelCount, WaveformStrength strength)
     : timeline_(std::move(timeline)),
       levels_(std::move(envelope)),
       columnWidth_(columnWidth),
@@ -63,7 +64,8 @@ WaveformBands::ColumnPicture WaveformBands::PictureOf(int64_t column) const {
         const int peak = BandWidth(levels.peak, panelWidth_);
         if (peak == 0) continue;
         const int rms = std::min(BandWidth(levels.rms, panelWidth_), peak);
-        std::fill(line + (panelWidth_ - peak) / 2, line + (panelWidth_ - peak) / 2 + peak, peakColour);
+        std::fill(line + (panelWidth_ - peak) / 2, line + (panelWidth_ - peak) / 2 + peak,
+                  peakColour);
         std::fill(line + (panelWidth_ - rms) / 2, line + (panelWidth_ - rms) / 2 + rms, rmsColour);
         first = std::min(first, y);
         last = y;
@@ -75,8 +77,9 @@ WaveformBands::ColumnPicture WaveformBands::PictureOf(int64_t column) const {
 }
 
 const WaveformBands::ColumnPicture& WaveformBands::Cached(int64_t column) const {
-    const auto found = std::find_if(cache_.begin(), cache_.end(),
-                                    [column](const CachedPicture& entry) { return entry.column == column; });
+    const auto found =
+        std::find_if(cache_.begin(), cache_.end(),
+                     [column](const CachedPicture& entry) { return entry.column == column; });
     if (found != cache_.end()) {
         std::rotate(found, found + 1, cache_.end());
         return cache_.back().band;
@@ -92,14 +95,16 @@ void WaveformBands::Draw(QPainter& painter, int64_t left, int64_t right) const {
     for (int64_t column = first; column <= last; ++column) {
         const ColumnPicture& band = Cached(column);
         if (band.picture.isNull()) continue;
-        const QPoint at = band.offset + QPoint(static_cast<int>(column * columnWidth_ + kTileSize), 0);
+        const QPoint at =
+            band.offset + QPoint(static_cast<int>(column * columnWidth_ + kTileSize), 0);
         painter.drawImage(at, band.picture);
     }
     // Pictures of columns not drawn this time go first once over budget; the
     // ones just drawn are always kept.
     const int64_t drawn = std::max<int64_t>(last - first + 1, 0);
     int64_t pixels = 0;
-    for (const CachedPicture& entry : cache_) pixels += entry.band.picture.width() * int64_t{entry.band.picture.height()};
+    for (const CachedPicture& entry : cache_)
+        pixels += entry.band.picture.width() * int64_t{entry.band.picture.height()};
     size_t drop = 0;
     for (; drop + drawn < cache_.size() && pixels > kCachedPixels; ++drop)
         pixels -= cache_[drop].band.picture.width() * int64_t{cache_[drop].band.picture.height()};

@@ -41,8 +41,9 @@ class WaveformBands {
 public:
     // `panelCount` panels of 16 pixels after a 16-pixel margin in each
     // column of `columnWidth`.
-    WaveformBands(SongTimeline timeline, std::shared_ptr<const SongEnvelope> envelope, int columnWidth,
-                  int panelCount, WaveformStrength strength = WaveformStrength::Normal);
+    WaveformBands(SongTimeline timeline, std::shared_ptr<const SongEnvelope> envelope,
+                  int columnWidth, int panelCount,
+                  WaveformStrength strength = WaveformStrength::Normal);
 
     // Blends the pictures of the columns meeting the drawing's x range
     // [left, right) over what is drawn there (the painter works in drawing
@@ -50,8 +51,8 @@ public:
     void Draw(QPainter& painter, int64_t left, int64_t right) const;
 
     struct ColumnPicture {
-        QPoint offset;  // of the picture's top left from the panels' top left
-        QImage picture; // premultiplied, cut to the band: null where the song is silent
+        QPoint offset;   // of the picture's top left from the panels' top left
+        QImage picture;  // premultiplied, cut to the band: null where the song is silent
     };
     // The picture of one column's band.
     ColumnPicture PictureOf(int64_t column) const;

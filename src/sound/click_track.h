@@ -19,7 +19,8 @@ public:
     // a run that began at song time `startSeconds` and plays `rate` song
     // seconds per second of output. `out` holds those frames, interleaved
     // stereo.
-    void mixInto(float* out, std::int64_t first, std::size_t count, double startSeconds, double rate) const;
+    void mixInto(float* out, std::int64_t first, std::size_t count, double startSeconds,
+                 double rate) const;
 
     // The output frame of the run at which the click for `songSeconds` starts.
     std::int64_t onsetFrame(double songSeconds, double startSeconds, double rate) const;

@@ -23,8 +23,7 @@ public:
 
     explicit EndHandoff(Post post) : post_(std::move(post)) {}
 
-    SoundStream::EndCallback bind(std::function<void()> work) const
-    {
+    SoundStream::EndCallback bind(std::function<void()> work) const {
         return [post = post_, work = std::move(work)] { post(work); };
     }
 

@@ -12,37 +12,33 @@ constexpr int kTaps = 2 * Resampler::kHalfTaps;
 constexpr int kPhases = 256;
 constexpr double kPi = 3.14159265358979323846;
 
-double besselI0(double x)
-{
+double besselI0(double x) {
     double sum = 1.0, term = 1.0;
     for (int k = 1; k < 40; ++k) {
         term *= (x / (2.0 * k)) * (x / (2.0 * k));
         sum += term;
-        if (term < sum * 1e-12)
-            break;
+        if (term < sum * 1e-12) break;
     }
     return sum;
 }
 
 }  // namespace
 
-Resampler::Resampler(int sourceRate, int targetRate)
-{
+Resampler::Resampler(int sourceRate, int targetRate) {
     const auto g = std::gcd(sourceRate, targetRate);
     src_ = static_cast<std::uint64_t>(sourceRate / g);
     dst_ = static_cast<std::uint64_t>(targetRate / g);
     stepWhole_ = src_ / dst_;
     stepFrac_ = src_ % dst_;
-    if (!passthrough())
-        buildTable();
+    if (!passthrough()) buildTable();
     reset(0);
 }
 
-void Resampler::buildTable()
-{
+void Resampler::buildTable() {
     // Cut off a little below the lower of the two Nyquist frequencies, so that
     // downsampling does not fold high partials back into the audible band.
-    const double cutoff = 0.92 * std::min(1.0, static_cast<double>(dst_) / static_cast<double>(src_));
+    const double cutoff =
+        0.92 * std::min(1.0, static_cast<double>(dst_) / static_cast<double>(src_));
     const double beta = 8.0;
     const double norm = besselI0(beta);
     table_.assign(static_cast<std::size_t>(kPhases + 1) * kTaps, 0.0f);
@@ -55,7 +51,8 @@ void Resampler::buildTable()
             const double arg = cutoff * x;
             const double sinc = std::abs(arg) < 1e-12 ? 1.0 : std::sin(kPi * arg) / (kPi * arg);
             const double u = x / kHalfTaps;
-            const double window = std::abs(u) >= 1.0 ? 0.0 : besselI0(beta * std::sqrt(1.0 - u * u)) / norm;
+            const double window =
+                std::abs(u) >= 1.0 ? 0.0 : besselI0(beta * std::sqrt(1.0 - u * u)) / norm;
             taps[t] = sinc * window;
             sum += taps[t];
         }
@@ -65,8 +62,7 @@ void Resampler::buildTable()
     }
 }
 
-void Resampler::reset(int leadFrames)
-{
+void Resampler::reset(int leadFrames) {
     leadFrames = std::clamp(leadFrames, 0, kHalfTaps);
     // The run starts at frame kHalfTaps; what lies before it is either the
     // pushed history or silence.
@@ -77,40 +73,32 @@ void Resampler::reset(int leadFrames)
     finished_ = false;
 }
 
-void Resampler::push(const float* frames, std::size_t count)
-{
+void Resampler::push(const float* frames, std::size_t count) {
     buffer_.insert(buffer_.end(), frames, frames + count * 2);
 }
 
-void Resampler::finish()
-{
-    if (finished_)
-        return;
+void Resampler::finish() {
+    if (finished_) return;
     finished_ = true;
     end_ = frames();
     buffer_.insert(buffer_.end(), static_cast<std::size_t>(kHalfTaps + 1) * 2, 0.0f);
 }
 
-void Resampler::compact()
-{
+void Resampler::compact() {
     // Drop input that no future output frame reaches, keeping the filter's
     // history; done in chunks so the copy cost stays small.
-    if (pos_ < 4096 + kHalfTaps)
-        return;
+    if (pos_ < 4096 + kHalfTaps) return;
     const std::size_t drop = pos_ - kHalfTaps;
     buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(drop * 2));
     pos_ -= drop;
-    if (finished_)
-        end_ -= drop;
+    if (finished_) end_ -= drop;
 }
 
-std::size_t Resampler::pull(float* out, std::size_t maxFrames)
-{
+std::size_t Resampler::pull(float* out, std::size_t maxFrames) {
     std::size_t produced = 0;
     const float* in = buffer_.data();
     while (produced < maxFrames) {
-        if (finished_ ? pos_ >= end_ : pos_ + kHalfTaps >= frames())
-            break;
+        if (finished_ ? pos_ >= end_ : pos_ + kHalfTaps >= frames()) break;
         if (passthrough()) {
             out[produced * 2] = in[pos_ * 2];
             out[produced * 2 + 1] = in[pos_ * 2 + 1];

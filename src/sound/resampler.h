@@ -41,11 +41,11 @@ private:
     std::uint64_t dst_ = 1;
     std::uint64_t stepWhole_ = 1;
     std::uint64_t stepFrac_ = 0;
-    std::vector<float> table_;  // (kPhases + 1) rows of 2 * kHalfTaps taps
-    std::vector<float> buffer_; // interleaved stereo input
-    std::size_t pos_ = 0;       // input frame under the current output frame
-    std::uint64_t frac_ = 0;    // fractional part of that position, over dst_
-    std::size_t end_ = 0;       // first frame past the input, once finished
+    std::vector<float> table_;   // (kPhases + 1) rows of 2 * kHalfTaps taps
+    std::vector<float> buffer_;  // interleaved stereo input
+    std::size_t pos_ = 0;        // input frame under the current output frame
+    std::uint64_t frac_ = 0;     // fractional part of that position, over dst_
+    std::size_t end_ = 0;        // first frame past the input, once finished
     bool finished_ = false;
 };
 

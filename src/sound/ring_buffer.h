@@ -15,11 +15,9 @@ class RingBuffer {
 public:
     static constexpr int kChannels = 2;
 
-    explicit RingBuffer(std::size_t capacityFrames)
-    {
+    explicit RingBuffer(std::size_t capacityFrames) {
         std::size_t size = 1;
-        while (size < capacityFrames)
-            size <<= 1;
+        while (size < capacityFrames) size <<= 1;
         capacity_ = size;
         mask_ = size - 1;
         data_ = std::make_unique<float[]>(size * kChannels);
@@ -27,26 +25,22 @@ public:
 
     std::size_t capacity() const { return capacity_; }
 
-    std::size_t readableFrames() const
-    {
+    std::size_t readableFrames() const {
         return static_cast<std::size_t>(write_.load(std::memory_order_acquire) -
                                         read_.load(std::memory_order_relaxed));
     }
 
-    std::size_t writableFrames() const
-    {
+    std::size_t writableFrames() const {
         return capacity_ - static_cast<std::size_t>(write_.load(std::memory_order_relaxed) -
-                                                     read_.load(std::memory_order_acquire));
+                                                    read_.load(std::memory_order_acquire));
     }
 
     // Producer side: copies up to `frames` frames, returns how many fitted.
-    std::size_t write(const float* src, std::size_t frames)
-    {
+    std::size_t write(const float* src, std::size_t frames) {
         const std::uint64_t w = write_.load(std::memory_order_relaxed);
         const std::uint64_t r = read_.load(std::memory_order_acquire);
         const std::size_t room = capacity_ - static_cast<std::size_t>(w - r);
-        if (frames > room)
-            frames = room;
+        if (frames > room) frames = room;
         for (std::size_t i = 0; i < frames; ++i) {
             float* dst = &data_[((w + i) & mask_) * kChannels];
             dst[0] = src[i * kChannels];
@@ -58,13 +52,11 @@ public:
 
     // Consumer side: adds up to `frames` frames onto `dst` (the mix), returns
     // how many were available.
-    std::size_t readAdd(float* dst, std::size_t frames)
-    {
+    std::size_t readAdd(float* dst, std::size_t frames) {
         const std::uint64_t r = read_.load(std::memory_order_relaxed);
         const std::uint64_t w = write_.load(std::memory_order_acquire);
         const std::size_t avail = static_cast<std::size_t>(w - r);
-        if (frames > avail)
-            frames = avail;
+        if (frames > avail) frames = avail;
         for (std::size_t i = 0; i < frames; ++i) {
             const float* src = &data_[((r + i) & mask_) * kChannels];
             dst[i * kChannels] += src[0];
@@ -76,8 +68,7 @@ public:
 
     // Empties the queue. Only while neither side is using it (the stream is
     // held off the mix and its decoder lock is taken).
-    void reset()
-    {
+    void reset() {
         read_.store(0, std::memory_order_relaxed);
         write_.store(0, std::memory_order_release);
     }

@@ -30,16 +30,12 @@ constexpr std::array<const char*, 19> kTexts = {
 };
 }  // namespace
 
-const char* SoundErrorText(int code)
-{
+const char* SoundErrorText(int code) {
     // Unsigned comparison sends negative codes to the fallback as well.
     const auto index = static_cast<unsigned>(code);
     return index < kTexts.size() ? kTexts[index] : "Unknown error";
 }
 
-const char* SoundErrorText(SoundError error)
-{
-    return SoundErrorText(static_cast<int>(error));
-}
+const char* SoundErrorText(SoundError error) { return SoundErrorText(static_cast<int>(error)); }
 
 }  // namespace stepwright

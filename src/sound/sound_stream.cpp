@@ -11,18 +11,17 @@ namespace {
 
 // The engine the stream belongs to, if it is still running and the stream is
 // still open; null otherwise. Call with the system mutex held.
-Engine* engineOf(const StreamCore& core)
-{
+Engine* engineOf(const StreamCore& core) {
     Engine* engine = currentEngine();
-    if (!engine || engine->generation() != core.generation || core.phase.load() == StreamCore::Closed)
+    if (!engine || engine->generation() != core.generation ||
+        core.phase.load() == StreamCore::Closed)
         return nullptr;
     return engine;
 }
 
 }  // namespace
 
-std::unique_ptr<SoundStream> SoundStream::open(const std::string& path, SoundError* error)
-{
+std::unique_ptr<SoundStream> SoundStream::open(const std::string& path, SoundError* error) {
     SoundError result = SoundError::None;
     std::unique_ptr<SoundStream> stream;
     if (Mixer::onAudioThread()) {
@@ -37,94 +36,68 @@ std::unique_ptr<SoundStream> SoundStream::open(const std::string& path, SoundErr
             stream.reset(new SoundStream(std::move(core)));
         }
     }
-    if (result != SoundError::None)
-        recordError(result);
-    if (error)
-        *error = result;
+    if (result != SoundError::None) recordError(result);
+    if (error) *error = result;
     return stream;
 }
 
 SoundStream::SoundStream(std::shared_ptr<StreamCore> core) : core_(std::move(core)) {}
 
-SoundStream::~SoundStream()
-{
-    close();
-}
+SoundStream::~SoundStream() { close(); }
 
-SoundError SoundStream::seekMs(std::int64_t ms)
-{
-    if (Mixer::onAudioThread())
-        return SoundError::InvalidParameter;
+SoundError SoundStream::seekMs(std::int64_t ms) {
+    if (Mixer::onAudioThread()) return SoundError::InvalidParameter;
     std::lock_guard lock(systemMutex());
     Engine* engine = engineOf(*core_);
     return engine ? engine->seek(*core_, ms) : SoundError::InvalidParameter;
 }
 
-SoundError SoundStream::play()
-{
-    if (Mixer::onAudioThread())
-        return SoundError::InvalidParameter;
+SoundError SoundStream::play() {
+    if (Mixer::onAudioThread()) return SoundError::InvalidParameter;
     std::lock_guard lock(systemMutex());
     Engine* engine = engineOf(*core_);
     return engine ? engine->play(*core_) : SoundError::PlayFailed;
 }
 
-std::int64_t SoundStream::positionMs() const
-{
+std::int64_t SoundStream::positionMs() const {
     return core_->phase.load() == StreamCore::Closed ? 0 : core_->positionMs();
 }
 
-StreamOpenState SoundStream::openState() const
-{
-    return core_->phase.load() == StreamCore::Closed ? StreamOpenState::Closed : StreamOpenState::Ready;
+StreamOpenState SoundStream::openState() const {
+    return core_->phase.load() == StreamCore::Closed ? StreamOpenState::Closed
+                                                     : StreamOpenState::Ready;
 }
 
-bool SoundStream::isPlaying() const
-{
-    return core_->phase.load() == StreamCore::Playing;
-}
+bool SoundStream::isPlaying() const { return core_->phase.load() == StreamCore::Playing; }
 
-bool SoundStream::hasEnded() const
-{
-    return core_->ended();
-}
+bool SoundStream::hasEnded() const { return core_->ended(); }
 
-SoundError SoundStream::setEndCallback(EndCallback callback)
-{
-    if (Mixer::onAudioThread())
-        return SoundError::InvalidParameter;
+SoundError SoundStream::setEndCallback(EndCallback callback) {
+    if (Mixer::onAudioThread()) return SoundError::InvalidParameter;
     std::lock_guard lock(systemMutex());
     Engine* engine = engineOf(*core_);
-    return engine ? engine->setEndCallback(*core_, std::move(callback)) : SoundError::InvalidParameter;
+    return engine ? engine->setEndCallback(*core_, std::move(callback))
+                  : SoundError::InvalidParameter;
 }
 
-SoundError SoundStream::setRate(double rate)
-{
-    if (Mixer::onAudioThread())
-        return SoundError::InvalidParameter;
+SoundError SoundStream::setRate(double rate) {
+    if (Mixer::onAudioThread()) return SoundError::InvalidParameter;
     std::lock_guard lock(systemMutex());
     Engine* engine = engineOf(*core_);
     return engine ? engine->setRate(*core_, rate) : SoundError::InvalidParameter;
 }
 
-double SoundStream::rate() const
-{
-    return core_->rate();
-}
+double SoundStream::rate() const { return core_->rate(); }
 
-SoundError SoundStream::setClicks(std::vector<double> songMs)
-{
-    if (Mixer::onAudioThread())
-        return SoundError::InvalidParameter;
+SoundError SoundStream::setClicks(std::vector<double> songMs) {
+    if (Mixer::onAudioThread()) return SoundError::InvalidParameter;
     std::lock_guard lock(systemMutex());
     Engine* engine = engineOf(*core_);
     return engine ? engine->setClicks(*core_, std::move(songMs)) : SoundError::InvalidParameter;
 }
 
-void SoundStream::close()
-{
-    if (core_->phase.load() == StreamCore::Closed && !core_->closeRequested.load())
-        return;
+void SoundStream::close() {
+    if (core_->phase.load() == StreamCore::Closed && !core_->closeRequested.load()) return;
     if (Mixer::onAudioThread()) {
         // The owner's thread may hold the system mutex while it waits for this
         // very callback; the engine finishes the close on its decoder thread.
@@ -140,14 +113,8 @@ void SoundStream::close()
         core_->phase.store(StreamCore::Closed);
 }
 
-int SoundStream::sampleRate() const
-{
-    return core_->sampleRate();
-}
+int SoundStream::sampleRate() const { return core_->sampleRate(); }
 
-int SoundStream::channels() const
-{
-    return core_->channels();
-}
+int SoundStream::channels() const { return core_->channels(); }
 
 }  // namespace stepwright

@@ -21,26 +21,17 @@ std::atomic<int> gBufferFrames{0};
 std::string gLastDetail;
 }  // namespace
 
-std::mutex& systemMutex()
-{
+std::mutex& systemMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
-Engine* currentEngine()
-{
-    return gEngine.get();
-}
+Engine* currentEngine() { return gEngine.get(); }
 
-void recordError(SoundError error)
-{
-    gLastError.store(static_cast<int>(error));
-}
+void recordError(SoundError error) { gLastError.store(static_cast<int>(error)); }
 
-SoundError SoundSystem::start(const SoundOptions& options)
-{
-    if (Mixer::onAudioThread())
-        return SoundError::InvalidParameter;
+SoundError SoundSystem::start(const SoundOptions& options) {
+    if (Mixer::onAudioThread()) return SoundError::InvalidParameter;
     std::lock_guard lock(systemMutex());
     if (gEngine) {
         recordError(SoundError::AlreadyStarted);
@@ -58,11 +49,9 @@ SoundError SoundSystem::start(const SoundOptions& options)
     return error;
 }
 
-void SoundSystem::shutdown()
-{
+void SoundSystem::shutdown() {
     // From the audio thread this would wait for itself to finish.
-    if (Mixer::onAudioThread())
-        return;
+    if (Mixer::onAudioThread()) return;
     std::unique_ptr<Engine> engine;
     std::lock_guard lock(systemMutex());
     engine = std::move(gEngine);
@@ -72,34 +61,20 @@ void SoundSystem::shutdown()
     engine.reset();
 }
 
-bool SoundSystem::isStarted()
-{
-    return gStarted.load();
-}
+bool SoundSystem::isStarted() { return gStarted.load(); }
 
-SoundError SoundSystem::lastError()
-{
-    return static_cast<SoundError>(gLastError.load());
-}
+SoundError SoundSystem::lastError() { return static_cast<SoundError>(gLastError.load()); }
 
-std::string SoundSystem::lastDetail()
-{
+std::string SoundSystem::lastDetail() {
     std::lock_guard lock(systemMutex());
     return gLastDetail;
 }
 
-int SoundSystem::deviceRate()
-{
-    return gRate.load();
-}
+int SoundSystem::deviceRate() { return gRate.load(); }
 
-int SoundSystem::bufferFrames()
-{
-    return gBufferFrames.load();
-}
+int SoundSystem::bufferFrames() { return gBufferFrames.load(); }
 
-long long SoundSystem::mixNanoseconds()
-{
+long long SoundSystem::mixNanoseconds() {
     std::lock_guard lock(systemMutex());
     return gEngine ? gEngine->callbackNanoseconds() : 0;
 }

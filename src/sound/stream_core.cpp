@@ -18,18 +18,17 @@ constexpr std::size_t kRefillFrames = 4096;
 }  // namespace
 
 StreamCore::StreamCore(int deviceRate)
-    : ring_(kRingFrames), deviceRate_(deviceRate), inScratch_(kChunkFrames * 2), outScratch_(kChunkFrames * 2)
-{
-}
+    : ring_(kRingFrames),
+      deviceRate_(deviceRate),
+      inScratch_(kChunkFrames * 2),
+      outScratch_(kChunkFrames * 2) {}
 
-StreamCore::~StreamCore()
-{
+StreamCore::~StreamCore() {
     delete onEnd_.load();
     delete clicks_.load();
 }
 
-void StreamCore::setRate(double rate)
-{
+void StreamCore::setRate(double rate) {
     rate_ = (rate > 0 && rate < 1) ? rate : 1.0;
     if (rate_ == 1.0) {
         stretch_.reset();
@@ -39,17 +38,15 @@ void StreamCore::setRate(double rate)
     stretchScratch_.assign(TimeStretch::kMaxPush * 2, 0.0f);
 }
 
-std::unique_ptr<ClickTrack> StreamCore::exchangeClicks(std::unique_ptr<ClickTrack> clicks)
-{
+std::unique_ptr<ClickTrack> StreamCore::exchangeClicks(std::unique_ptr<ClickTrack> clicks) {
     return std::unique_ptr<ClickTrack>(const_cast<ClickTrack*>(clicks_.exchange(clicks.release())));
 }
 
-std::shared_ptr<StreamCore> StreamCore::open(const std::string& path, int deviceRate, SoundError& error)
-{
+std::shared_ptr<StreamCore> StreamCore::open(const std::string& path, int deviceRate,
+                                             SoundError& error) {
     std::shared_ptr<StreamCore> core(new StreamCore(deviceRate));
     error = core->file_.open(path);
-    if (error != SoundError::None)
-        return nullptr;
+    if (error != SoundError::None) return nullptr;
     core->resampler_ = std::make_unique<Resampler>(core->file_.sampleRate(), deviceRate);
     core->restartAt(0);
     if (core->file_.declaredFrames() > 0 && core->ring_.readableFrames() == 0) {
@@ -60,26 +57,22 @@ std::shared_ptr<StreamCore> StreamCore::open(const std::string& path, int device
     return core;
 }
 
-std::int64_t StreamCore::frameForMs(std::int64_t ms) const
-{
+std::int64_t StreamCore::frameForMs(std::int64_t ms) const {
     // Beyond any song (31 years), and far from overflowing below.
     ms = std::clamp<std::int64_t>(ms, 0, 1'000'000'000'000);
     return (ms * file_.sampleRate() + 500) / 1000;
 }
 
-void StreamCore::restartAt(std::int64_t frame)
-{
+void StreamCore::restartAt(std::int64_t frame) {
     frame = std::max<std::int64_t>(0, frame);
-    if (file_.declaredFrames() > 0)
-        frame = std::min(frame, file_.declaredFrames());
+    if (file_.declaredFrames() > 0) frame = std::min(frame, file_.declaredFrames());
     // The filter wants the frames just before the start as its history.
     const int lead = resampler_->passthrough()
                          ? 0
                          : static_cast<int>(std::min<std::int64_t>(frame, Resampler::kHalfTaps));
     file_.seek(frame - lead);
     resampler_->reset(lead);
-    if (stretch_)
-        stretch_->reset();
+    if (stretch_) stretch_->reset();
     ring_.reset();
     decodeDone_.store(false, std::memory_order_release);
     ended_.store(false, std::memory_order_release);
@@ -88,34 +81,28 @@ void StreamCore::restartAt(std::int64_t frame)
     std::size_t filled = 0;
     while (filled < kPrefillFrames && needsDecoding()) {
         const auto added = fill();
-        if (added == 0)
-            break;
+        if (added == 0) break;
         filled += added;
     }
 }
 
-bool StreamCore::wantsFill() const
-{
+bool StreamCore::wantsFill() const {
     return needsDecoding() && ring_.writableFrames() >= kRefillFrames;
 }
 
-std::int64_t StreamCore::positionMs() const
-{
+std::int64_t StreamCore::positionMs() const {
     const double seconds =
         static_cast<double>(startFrame_.load(std::memory_order_relaxed)) / file_.sampleRate() +
         static_cast<double>(consumed_.load(std::memory_order_acquire)) * rate_ / deviceRate_;
     return std::llround(seconds * 1000.0);
 }
 
-std::size_t StreamCore::fill()
-{
+std::size_t StreamCore::fill() {
     std::size_t written = 0;
-    if (!file_.isOpen() || !needsDecoding())
-        return 0;
+    if (!file_.isOpen() || !needsDecoding()) return 0;
     for (;;) {
         const std::size_t room = std::min(ring_.writableFrames(), kChunkFrames);
-        if (room == 0)
-            break;
+        if (room == 0) break;
         if (stretch_) {
             // Slowed: file, resampler, stretcher, ring.
             const std::size_t ready = stretch_->pull(outScratch_.data(), room);
@@ -129,7 +116,8 @@ std::size_t StreamCore::fill()
             }
             if (stretch_->finished())
                 break;  // its last frames are not out yet; the next pass takes them
-            const std::size_t resampled = resampler_->pull(stretchScratch_.data(), TimeStretch::kMaxPush);
+            const std::size_t resampled =
+                resampler_->pull(stretchScratch_.data(), TimeStretch::kMaxPush);
             if (resampled > 0) {
                 stretch_->push(stretchScratch_.data(), resampled, false);
                 continue;
@@ -165,31 +153,30 @@ std::size_t StreamCore::fill()
     return written;
 }
 
-void StreamCore::mixInto(float* out, std::size_t frames)
-{
-    if (phase.load() != Playing)
-        return;
+void StreamCore::mixInto(float* out, std::size_t frames) {
+    if (phase.load() != Playing) return;
     const std::size_t got = ring_.readAdd(out, frames);
     const std::int64_t before = consumed_.load(std::memory_order_relaxed);
     if (const ClickTrack* clicks = clicks_.load(std::memory_order_acquire))
-        clicks->mixInto(out, before, got,
-                        static_cast<double>(startFrame_.load(std::memory_order_relaxed)) / file_.sampleRate(), rate_);
+        clicks->mixInto(
+            out, before, got,
+            static_cast<double>(startFrame_.load(std::memory_order_relaxed)) / file_.sampleRate(),
+            rate_);
     if (got > 0)
         consumed_.store(before + static_cast<std::int64_t>(got), std::memory_order_release);
     // A short read before the decoder is done is an underrun: play silence,
     // keep the position where the audio really is.
-    if (got == frames || !decodeDone_.load(std::memory_order_acquire) || ring_.readableFrames() != 0)
+    if (got == frames || !decodeDone_.load(std::memory_order_acquire) ||
+        ring_.readableFrames() != 0)
         return;
     int expected = Playing;
-    if (!phase.compare_exchange_strong(expected, Ended))
-        return;
+    if (!phase.compare_exchange_strong(expected, Ended)) return;
     ended_.store(true, std::memory_order_release);
-    if (EndCallback* callback = onEnd_.load())
-        (*callback)();
+    if (EndCallback* callback = onEnd_.load()) (*callback)();
 }
 
-std::unique_ptr<StreamCore::EndCallback> StreamCore::exchangeEndCallback(std::unique_ptr<EndCallback> callback)
-{
+std::unique_ptr<StreamCore::EndCallback> StreamCore::exchangeEndCallback(
+    std::unique_ptr<EndCallback> callback) {
     return std::unique_ptr<EndCallback>(onEnd_.exchange(callback.release()));
 }
 

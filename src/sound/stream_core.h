@@ -28,7 +28,8 @@ public:
 
     // Opens the file and decodes its first part, so that a file that cannot
     // be decoded fails here, not during playback.
-    static std::shared_ptr<StreamCore> open(const std::string& path, int deviceRate, SoundError& error);
+    static std::shared_ptr<StreamCore> open(const std::string& path, int deviceRate,
+                                            SoundError& error);
     ~StreamCore();
 
     // Owner side, with the stream held out of the mix and decodeMutex taken:

@@ -18,16 +18,16 @@ TimeStretch::TimeStretch(int sampleRate, double rate)
           RubberBandStretcher::OptionProcessRealTime | RubberBandStretcher::OptionEngineFiner |
               RubberBandStretcher::OptionWindowShort | RubberBandStretcher::OptionThreadingNever,
           1.0 / rate, 1.0)),
-      left_(kMaxPush), right_(kMaxPush), rate_(rate)
-{
+      left_(kMaxPush),
+      right_(kMaxPush),
+      rate_(rate) {
     stretcher_->setMaxProcessSize(kMaxPush);
     reset();
 }
 
 TimeStretch::~TimeStretch() = default;
 
-void TimeStretch::reset()
-{
+void TimeStretch::reset() {
     stretcher_->reset();
     finished_ = false;
     pushed_ = pulled_ = outputLength_ = 0;
@@ -45,10 +45,8 @@ void TimeStretch::reset()
     toDiscard_ = stretcher_->getStartDelay();
 }
 
-void TimeStretch::push(const float* frames, std::size_t count, bool last)
-{
-    if (finished_)
-        return;
+void TimeStretch::push(const float* frames, std::size_t count, bool last) {
+    if (finished_) return;
     count = std::min(count, kMaxPush);
     for (std::size_t i = 0; i < count; ++i) {
         left_[i] = frames[i * 2];
@@ -57,13 +55,14 @@ void TimeStretch::push(const float* frames, std::size_t count, bool last)
     const float* planes[2] = {left_.data(), right_.data()};
     stretcher_->process(planes, count, false);
     pushed_ += count;
-    if (!last)
-        return;
+    if (!last) return;
     // The last frames are still inside the stretcher's window: silence after
     // them brings them out, and the output is cut at the input's length.
     std::fill(left_.begin(), left_.end(), 0.0f);
     std::fill(right_.begin(), right_.end(), 0.0f);
-    for (std::size_t tail = 2 * (stretcher_->getPreferredStartPad() + stretcher_->getStartDelay()) + kMaxPush; tail > 0;) {
+    for (std::size_t tail =
+             2 * (stretcher_->getPreferredStartPad() + stretcher_->getStartDelay()) + kMaxPush;
+         tail > 0;) {
         const std::size_t chunk = std::min(tail, kMaxPush);
         tail -= chunk;
         stretcher_->process(planes, chunk, tail == 0);
@@ -72,27 +71,21 @@ void TimeStretch::push(const float* frames, std::size_t count, bool last)
     finished_ = true;
 }
 
-std::size_t TimeStretch::pull(float* out, std::size_t maxFrames)
-{
+std::size_t TimeStretch::pull(float* out, std::size_t maxFrames) {
     float* planes[2] = {left_.data(), right_.data()};
     while (toDiscard_ > 0) {
         const int available = stretcher_->available();
-        if (available <= 0)
-            return 0;
-        const std::size_t dropped =
-            stretcher_->retrieve(planes, std::min({static_cast<std::size_t>(available), toDiscard_, kMaxPush}));
-        if (dropped == 0)
-            return 0;
+        if (available <= 0) return 0;
+        const std::size_t dropped = stretcher_->retrieve(
+            planes, std::min({static_cast<std::size_t>(available), toDiscard_, kMaxPush}));
+        if (dropped == 0) return 0;
         toDiscard_ -= dropped;
     }
     const int available = stretcher_->available();
-    if (available <= 0)
-        return 0;
+    if (available <= 0) return 0;
     std::size_t wanted = std::min({static_cast<std::size_t>(available), maxFrames, kMaxPush});
-    if (finished_)
-        wanted = std::min(wanted, outputLength_ - std::min(outputLength_, pulled_));
-    if (wanted == 0)
-        return 0;
+    if (finished_) wanted = std::min(wanted, outputLength_ - std::min(outputLength_, pulled_));
+    if (wanted == 0) return 0;
     const std::size_t got = stretcher_->retrieve(planes, wanted);
     for (std::size_t i = 0; i < got; ++i) {
         out[i * 2] = left_[i];
@@ -102,8 +95,7 @@ std::size_t TimeStretch::pull(float* out, std::size_t maxFrames)
     return got;
 }
 
-bool TimeStretch::drained() const
-{
+bool TimeStretch::drained() const {
     return finished_ && (pulled_ >= outputLength_ || stretcher_->available() < 0);
 }
 

@@ -38,8 +38,8 @@ private:
     std::vector<float> right_;
     double rate_;
     std::size_t toDiscard_ = 0;
-    std::size_t pushed_ = 0;  // frames of the run's input
-    std::size_t pulled_ = 0;  // frames of its output handed out
+    std::size_t pushed_ = 0;        // frames of the run's input
+    std::size_t pulled_ = 0;        // frames of its output handed out
     std::size_t outputLength_ = 0;  // once finished: the input's length at the rate
     bool finished_ = false;
 };

@@ -28,9 +28,12 @@ test::Signal ClickTrack(double bpm, double firstMs, double noise) {
         if (ms >= firstMs) {
             const double period = 60000.0 / bpm;
             const double sinceBeat = std::fmod(ms - firstMs, period);
-            if (sinceBeat < 10.0) value = static_cast<float>(0.7 * std::sin(2 * kPi * 1000.0 * sinceBeat / 1000.0));
+            if (sinceBeat < 10.0)
+                value = static_cast<float>(0.7 * std::sin(2 * kPi * 1000.0 * sinceBeat / 1000.0));
         }
-        if (noise > 0) value += static_cast<float>(noise * std::uniform_real_distribution<double>(-1, 1)(*random));
+        if (noise > 0)
+            value +=
+                static_cast<float>(noise * std::uniform_real_distribution<double>(-1, 1)(*random));
         return value;
     };
 }
@@ -55,16 +58,19 @@ TEST(SongAnalysis, ClickTracksGiveTheirTempoAndFirstBeat) {
             for (double firstMs : {0.0, 123.0, 2000.0}) cases.push_back({bpm, firstMs, noise});
     test::TempDir dir;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.bpm << " BPM from " << c.firstMs << " ms, noise " << c.noise);
+        SCOPED_TRACE(testing::Message()
+                     << c.bpm << " BPM from " << c.firstMs << " ms, noise " << c.noise);
         const std::string path = dir.file("clicks.wav");
-        test::writeAudio(path, test::kWav16, kRate, 1, kRate * 30, ClickTrack(c.bpm, c.firstMs, c.noise));
+        test::writeAudio(path, test::kWav16, kRate, 1, kRate * 30,
+                         ClickTrack(c.bpm, c.firstMs, c.noise));
         const auto analysis = Analyse(path);
         ASSERT_TRUE(analysis);
         const TempoFit fit = FitTempo(*analysis);
         ASSERT_TRUE(fit.found) << fit.why;
-        std::printf("%.2f BPM from %.0f ms, noise %.1f: found %.3f BPM (%+.3f), first beat %.1f ms (%+.1f), confidence %.2f\n",
-                    c.bpm, c.firstMs, c.noise, fit.bpm, fit.bpm - c.bpm, fit.firstBeatMs, fit.firstBeatMs - c.firstMs,
-                    fit.confidence);
+        std::printf(
+            "%.2f BPM from %.0f ms, noise %.1f: found %.3f BPM (%+.3f), first beat %.1f ms (%+.1f), confidence %.2f\n",
+            c.bpm, c.firstMs, c.noise, fit.bpm, fit.bpm - c.bpm, fit.firstBeatMs,
+            fit.firstBeatMs - c.firstMs, fit.confidence);
         EXPECT_NEAR(fit.bpm, c.bpm, 0.02);
         EXPECT_NEAR(fit.firstBeatMs, c.firstMs, 3.0);
         // Noise makes the notes fit less tightly, never a guess.
@@ -80,8 +86,8 @@ test::Signal Drums(double bpm, double firstMs, double changeMs = 1e12, double la
     auto random = std::make_shared<std::mt19937>(11);
     return [=](long frame, int) {
         const double noise = std::uniform_real_distribution<double>(-1, 1)(*random);
-        return static_cast<float>(test::DrumSample(static_cast<double>(frame) * 1000.0 / kRate, noise, bpm, firstMs,
-                                                   changeMs, laterBpm));
+        return static_cast<float>(test::DrumSample(static_cast<double>(frame) * 1000.0 / kRate,
+                                                   noise, bpm, firstMs, changeMs, laterBpm));
     };
 }
 
@@ -95,8 +101,9 @@ TEST(SongAnalysis, ADrumPatternGivesItsBeat) {
     ASSERT_TRUE(analysis);
     const TempoFit fit = FitTempo(*analysis);
     ASSERT_TRUE(fit.found) << fit.why;
-    std::printf("drums at 140 BPM from 250 ms: found %.3f BPM, first beat %.1f ms, confidence %.2f\n", fit.bpm,
-                fit.firstBeatMs, fit.confidence);
+    std::printf(
+        "drums at 140 BPM from 250 ms: found %.3f BPM, first beat %.1f ms, confidence %.2f\n",
+        fit.bpm, fit.firstBeatMs, fit.confidence);
     EXPECT_NEAR(fit.bpm, bpm, 0.1);
     EXPECT_NEAR(fit.firstBeatMs, firstMs, 10.0);
 }
@@ -118,7 +125,8 @@ TEST(SongAnalysis, ATempoChangeGivesTwoStretches) {
     EXPECT_NEAR(segments[1].startMs, kChangeMs, 5);
     EXPECT_NEAR(segments[1].fit.firstBeatMs, kChangeMs, 5);
     EXPECT_EQ(segments[0].endMs, segments[1].startMs);
-    for (const auto& [from, to, bpm] : {std::tuple{0.0, kChangeMs, 150.0}, std::tuple{kChangeMs, 36000.0, 180.0}}) {
+    for (const auto& [from, to, bpm] :
+         {std::tuple{0.0, kChangeMs, 150.0}, std::tuple{kChangeMs, 36000.0, 180.0}}) {
         const TempoFit fit = FitTempo(*analysis, from, to);
         ASSERT_TRUE(fit.found) << fit.why;
         EXPECT_NEAR(fit.bpm, bpm, 0.05) << from << "-" << to;
@@ -143,7 +151,11 @@ TEST(SongAnalysis, NoBeatNoTempo) {
     auto random = std::make_shared<std::mt19937>(3);
     const std::pair<const char*, test::Signal> songs[] = {
         {"silence", [](long, int) { return 0.0f; }},
-        {"noise", [random](long, int) { return static_cast<float>(0.3 * std::uniform_real_distribution<double>(-1, 1)(*random)); }},
+        {"noise",
+         [random](long, int) {
+             return static_cast<float>(0.3 *
+                                       std::uniform_real_distribution<double>(-1, 1)(*random));
+         }},
     };
     for (const auto& [name, signal] : songs) {
         SCOPED_TRACE(name);
@@ -164,7 +176,9 @@ TEST(SongAnalysis, EnvelopeOfAToneBurst) {
     const std::string path = dir.file("burst.wav");
     test::writeAudio(path, test::kWav, kRate, 2, kRate * 2, [](long frame, int) {
         const double ms = static_cast<double>(frame) * 1000.0 / kRate;
-        return ms >= 1000 && ms < 1050 ? static_cast<float>(0.5 * std::sin(2 * kPi * 1000.0 * ms / 1000.0)) : 0.0f;
+        return ms >= 1000 && ms < 1050
+                   ? static_cast<float>(0.5 * std::sin(2 * kPi * 1000.0 * ms / 1000.0))
+                   : 0.0f;
     });
     const auto analysis = Analyse(path);
     ASSERT_TRUE(analysis);

@@ -115,7 +115,8 @@ bool Start(CStepwrightApp& app, const QStringList& arguments) {
 }
 
 QString WriteChart(const QString& path, const QStringList& lines) {
-    const std::string bytes = EncodeCp949(FromUtf8(lines.join(QStringLiteral("\r\n")).toStdString()));
+    const std::string bytes =
+        EncodeCp949(FromUtf8(lines.join(QStringLiteral("\r\n")).toStdString()));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return {};
     file.write(bytes.data(), qint64(bytes.size()));
@@ -127,18 +128,24 @@ void SettingsIsolatedTest::initTestCase() {
     UseTemporarySettings(settingsDir_);
 }
 
-bool WriteWav16(const QString& path, int rate, int frames, const std::function<double(int frame)>& sample) {
+bool WriteWav16(const QString& path, int rate, int frames,
+                const std::function<double(int frame)>& sample) {
     QByteArray data(frames * 2, '\0');
     for (int i = 0; i < frames; ++i)
-        qToLittleEndian<qint16>(qint16(std::clamp(sample(i), -1.0, 1.0) * 32767), data.data() + 2 * i);
-    QByteArray header("RIFF....WAVEfmt ....\x01\x00\x01\x00........\x02\x00\x10\x00" "data....", 44);
+        qToLittleEndian<qint16>(qint16(std::clamp(sample(i), -1.0, 1.0) * 32767),
+                                data.data() + 2 * i);
+    QByteArray header(
+        "RIFF....WAVEfmt ....\x01\x00\x01\x00........\x02\x00\x10\x00"
+        "data....",
+        44);
     qToLittleEndian<quint32>(36 + quint32(data.size()), header.data() + 4);
     qToLittleEndian<quint32>(16, header.data() + 16);
     qToLittleEndian<quint32>(quint32(rate), header.data() + 24);
     qToLittleEndian<quint32>(quint32(rate) * 2, header.data() + 28);
     qToLittleEndian<quint32>(quint32(data.size()), header.data() + 40);
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(header + data) == header.size() + data.size();
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(header + data) == header.size() + data.size();
 }
 
 QStringList ChartLines(const QStringList& header) {

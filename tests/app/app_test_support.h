@@ -73,7 +73,8 @@ bool Start(CStepwrightApp& app, const QStringList& arguments = {});
 QString WriteChart(const QString& path, const QStringList& lines);
 // A mono 16-bit WAV of `frames` samples (-1..1) at `rate`, for songs the
 // tests make themselves.
-bool WriteWav16(const QString& path, int rate, int frames, const std::function<double(int frame)>& sample);
+bool WriteWav16(const QString& path, int rate, int frames,
+                const std::function<double(int frame)>& sample);
 
 // A small valid chart with the given header lines.
 QStringList ChartLines(const QStringList& header);

@@ -50,7 +50,8 @@ std::function<void(QWidget*)> ClickCharts(QList<int> lines, QStringList* shown =
         if (shown) {
             for (int i = 0; i < list->topLevelItemCount(); ++i) {
                 QStringList cells;
-                for (int c = 0; c < list->columnCount(); ++c) cells << list->topLevelItem(i)->text(c);
+                for (int c = 0; c < list->columnCount(); ++c)
+                    cells << list->topLevelItem(i)->text(c);
                 *shown << cells.join(QLatin1Char('|'));
             }
         }
@@ -102,16 +103,20 @@ private slots:
                                      "pump-double|Challenge|23|Mina|2"}));
 
         const QList<CChildFrame*> frames = OpenFrames(app);
-        QCOMPARE(Titles(frames), (QStringList{"제목없음1", "Dawn - Easy 4", "Dawn - Challenge 23"}));
+        QCOMPARE(Titles(frames),
+                 (QStringList{"제목없음1", "Dawn - Easy 4", "Dawn - Challenge 23"}));
         QCOMPARE(frames[2]->windowTitle(), QStringLiteral("Dawn - Challenge 23[*]"));
-        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Stepwright - Dawn - Challenge 23[*]"));
+        QCOMPARE(app.MainFrame()->windowTitle(),
+                 QStringLiteral("Stepwright - Dawn - Challenge 23[*]"));
         for (CChildFrame* frame : frames.mid(1)) {
             QVERIFY(frame->GetDocument()->GetPathName().isEmpty());
             QVERIFY(frame->GetDocument()->IsModified());
         }
-        QCOMPARE(frames[1]->GetDocument()->Chart().StepRows[0].str().substr(0, 5), std::wstring(L"10000"));
+        QCOMPARE(frames[1]->GetDocument()->Chart().StepRows[0].str().substr(0, 5),
+                 std::wstring(L"10000"));
         QVERIFY(!frames[1]->GetView()->IsDouble());
-        QCOMPARE(frames[2]->GetDocument()->Chart().StepRows[0].str().substr(0, 10), std::wstring(L"1000000001"));
+        QCOMPARE(frames[2]->GetDocument()->Chart().StepRows[0].str().substr(0, 10),
+                 std::wstring(L"1000000001"));
         QVERIFY(frames[2]->GetView()->IsDouble());
         // One box for the import, what each chart lost under its name; the
         // unpicked chart, and a chart that lost nothing, are not mentioned.
@@ -119,7 +124,8 @@ private slots:
         QVERIFY(seen.text.startsWith(QStringLiteral("dawn.ssc 파일에서 옮기지 못한 것:")));
         const qsizetype challenge = seen.text.indexOf(QStringLiteral("\nDawn - Challenge 23\n- "));
         QVERIFY2(challenge > 0, qPrintable(seen.text));
-        QVERIFY(seen.text.indexOf(QStringLiteral("\n- 지뢰 1개는 뺐습니다"), challenge) > challenge);
+        QVERIFY(seen.text.indexOf(QStringLiteral("\n- 지뢰 1개는 뺐습니다"), challenge) >
+                challenge);
         QVERIFY(!seen.text.contains(QStringLiteral("Dawn - Easy 4")));
         QVERIFY(!seen.text.contains(QStringLiteral("Dawn - Hard 17")));
     }
@@ -139,9 +145,10 @@ private slots:
 
     void importWorksWithNoChartOpen() {
         QTemporaryDir dir;
-        const QString path = WriteText(dir.filePath(QStringLiteral("dusk.sm")),
-                                       "#TITLE:Dusk;\n#BPMS:0=120;\n"
-                                       "#NOTES:pump-double:Dusk D9:Normal:9:0,0,0,0,0:\n0000100001\n00M0000000\n;\n");
+        const QString path = WriteText(
+            dir.filePath(QStringLiteral("dusk.sm")),
+            "#TITLE:Dusk;\n#BPMS:0=120;\n"
+            "#NOTES:pump-double:Dusk D9:Normal:9:0,0,0,0,0:\n0000100001\n00M0000000\n;\n");
         CStepwrightApp app;
         QVERIFY(Start(app));
         OpenFrames(app).first()->close();
@@ -162,15 +169,16 @@ private slots:
         const QList<CChildFrame*> frames = OpenFrames(app);
         QCOMPARE(frames.size(), 1);
         QCOMPARE(frames[0]->GetDocument()->Chart().Song.TITLE, std::wstring(L"Dusk"));
-        QCOMPARE(frames[0]->GetDocument()->Chart().StepRows[0].str().substr(0, 10), std::wstring(L"0000100001"));
+        QCOMPARE(frames[0]->GetDocument()->Chart().StepRows[0].str().substr(0, 10),
+                 std::wstring(L"0000100001"));
         QVERIFY(frames[0]->GetView()->IsDouble());
     }
 
     void droppedSimfilesImportAndChartsOpen() {
         QTemporaryDir dir;
         const QString song = WriteText(dir.filePath(QStringLiteral("dawn.ssc")), kSongFile);
-        const QString chart =
-            WriteChart(dir.filePath(QStringLiteral("plain.ptn")), ChartLines({"#TITLE:plain;", "#BPM:120;"}));
+        const QString chart = WriteChart(dir.filePath(QStringLiteral("plain.ptn")),
+                                         ChartLines({"#TITLE:plain;", "#BPM:120;"}));
         CStepwrightApp app;
         QVERIFY(Start(app));
         ModalAnswers answers;
@@ -180,7 +188,8 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         QVERIFY(DropOnMainWindow(app, {QUrl::fromLocalFile(song), QUrl::fromLocalFile(chart)}));
         QTRY_COMPARE(answers.Answered(), 2);
-        QCOMPARE(Titles(OpenFrames(app)), (QStringList{"제목없음1", "plain.ptn", "Dawn - Hard 17"}));
+        QCOMPARE(Titles(OpenFrames(app)),
+                 (QStringList{"제목없음1", "plain.ptn", "Dawn - Hard 17"}));
         QVERIFY2(seen.text.contains(QStringLiteral("\nDawn - Hard 17\n- ")), qPrintable(seen.text));
         QVERIFY(seen.text.contains(QStringLiteral("- 지뢰 1개는 뺐습니다")));
     }
@@ -228,7 +237,8 @@ private slots:
         QFile single(dir.filePath(QStringLiteral("alone.ssc")));
         QVERIFY(single.open(QIODevice::ReadOnly));
         const QByteArray one = single.readAll();
-        QCOMPARE(exchange::Simfile(std::string_view(one.constData(), size_t(one.size())), exchange::SimfileKind::Ssc)
+        QCOMPARE(exchange::Simfile(std::string_view(one.constData(), size_t(one.size())),
+                                   exchange::SimfileKind::Ssc)
                      .PumpCharts()
                      .size(),
                  size_t(1));

@@ -42,7 +42,8 @@ void ShowActive(QDialog& dialog) {
 void ClickRadio(QRadioButton* radio) {
     QStyleOptionButton option;
     option.initFrom(radio);
-    const QRect indicator = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+    const QRect indicator =
+        radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, indicator.center());
 }
 
@@ -89,15 +90,16 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("스텝 회전"));
         for (int control : {Rotation::Player1P, Rotation::Player2P, Rotation::PlayerDouble})
             QCOMPARE(dialog.Radio(control)->isChecked(), control == player);
-        for (int control : {Rotation::MirrorLeftRight, Rotation::MirrorTopBottom, Rotation::TurnLeft,
-                            Rotation::TurnRight, Rotation::HalfTurn})
+        for (int control : {Rotation::MirrorLeftRight, Rotation::MirrorTopBottom,
+                            Rotation::TurnLeft, Rotation::TurnRight, Rotation::HalfTurn})
             QCOMPARE(dialog.Radio(control)->isChecked(), control == Rotation::MirrorLeftRight);
         QCOMPARE(dialog.Radio(Rotation::TurnLeft)->isEnabled(), quarterTurns);
         QCOMPARE(dialog.Radio(Rotation::TurnRight)->isEnabled(), quarterTurns);
         QVERIFY(dialog.Radio(Rotation::MirrorTopBottom)->isEnabled());
         QVERIFY(dialog.Radio(Rotation::HalfTurn)->isEnabled());
         QVERIFY(dialog.OkButton()->isDefault());
-        QCOMPARE(dialog.findChild<QRadioButton*>(QStringLiteral("control1031")), dialog.Radio(Rotation::PlayerDouble));
+        QCOMPARE(dialog.findChild<QRadioButton*>(QStringLiteral("control1031")),
+                 dialog.Radio(Rotation::PlayerDouble));
     }
 
     void rotationPlayerClicksSwitchTheQuarterTurns_data() {
@@ -105,22 +107,27 @@ private slots:
         QTest::addColumn<QList<int>>("clicks");
         QTest::addColumn<bool>("quarterTurns");
         QTest::addColumn<int>("kind");
-        QTest::newRow("1P in doubles") << false << QList<int>{Rotation::Player1P} << true << Rotation::MirrorLeftRight;
-        QTest::newRow("2P in doubles") << false << QList<int>{Rotation::Player2P} << true << Rotation::MirrorLeftRight;
+        QTest::newRow("1P in doubles")
+            << false << QList<int>{Rotation::Player1P} << true << Rotation::MirrorLeftRight;
+        QTest::newRow("2P in doubles")
+            << false << QList<int>{Rotation::Player2P} << true << Rotation::MirrorLeftRight;
         QTest::newRow("disabled +90 takes no click")
             << false << QList<int>{Rotation::TurnLeft} << false << Rotation::MirrorLeftRight;
         QTest::newRow("DOUBLE drops +90")
-            << true << QList<int>{Rotation::TurnLeft, Rotation::PlayerDouble} << false << Rotation::MirrorLeftRight;
+            << true << QList<int>{Rotation::TurnLeft, Rotation::PlayerDouble} << false
+            << Rotation::MirrorLeftRight;
         QTest::newRow("DOUBLE drops -90")
-            << true << QList<int>{Rotation::TurnRight, Rotation::PlayerDouble} << false << Rotation::MirrorLeftRight;
+            << true << QList<int>{Rotation::TurnRight, Rotation::PlayerDouble} << false
+            << Rotation::MirrorLeftRight;
         QTest::newRow("DOUBLE keeps 세로 대칭")
             << true << QList<int>{Rotation::MirrorTopBottom, Rotation::PlayerDouble} << false
             << Rotation::MirrorTopBottom;
         QTest::newRow("DOUBLE keeps 미러")
-            << true << QList<int>{Rotation::HalfTurn, Rotation::PlayerDouble} << false << Rotation::HalfTurn;
+            << true << QList<int>{Rotation::HalfTurn, Rotation::PlayerDouble} << false
+            << Rotation::HalfTurn;
         QTest::newRow("DOUBLE then 2P then -90")
-            << true << QList<int>{Rotation::PlayerDouble, Rotation::Player2P, Rotation::TurnRight} << true
-            << Rotation::TurnRight;
+            << true << QList<int>{Rotation::PlayerDouble, Rotation::Player2P, Rotation::TurnRight}
+            << true << Rotation::TurnRight;
     }
     void rotationPlayerClicksSwitchTheQuarterTurns() {
         QFETCH(bool, singleMode);
@@ -132,8 +139,8 @@ private slots:
         for (int control : clicks) ClickRadio(dialog.Radio(control));
         QCOMPARE(dialog.Radio(Rotation::TurnLeft)->isEnabled(), quarterTurns);
         QCOMPARE(dialog.Radio(Rotation::TurnRight)->isEnabled(), quarterTurns);
-        for (int control : {Rotation::MirrorLeftRight, Rotation::MirrorTopBottom, Rotation::TurnLeft,
-                            Rotation::TurnRight, Rotation::HalfTurn})
+        for (int control : {Rotation::MirrorLeftRight, Rotation::MirrorTopBottom,
+                            Rotation::TurnLeft, Rotation::TurnRight, Rotation::HalfTurn})
             QCOMPARE(dialog.Radio(control)->isChecked(), control == kind);
     }
 
@@ -142,18 +149,19 @@ private slots:
         QTest::addColumn<QList<int>>("clicks");
         QTest::addColumn<RotationPlayer>("player");
         QTest::addColumn<RotationKind>("kind");
-        QTest::newRow("single defaults") << true << QList<int>{} << RotationPlayer::OneP
-                                         << RotationKind::MirrorLeftRight;
-        QTest::newRow("doubles defaults") << false << QList<int>{} << RotationPlayer::Double
-                                          << RotationKind::MirrorLeftRight;
+        QTest::newRow("single defaults")
+            << true << QList<int>{} << RotationPlayer::OneP << RotationKind::MirrorLeftRight;
+        QTest::newRow("doubles defaults")
+            << false << QList<int>{} << RotationPlayer::Double << RotationKind::MirrorLeftRight;
         QTest::newRow("1P +90") << true << QList<int>{Rotation::TurnLeft} << RotationPlayer::OneP
                                 << RotationKind::TurnLeft;
         QTest::newRow("2P -90") << true << QList<int>{Rotation::Player2P, Rotation::TurnRight}
                                 << RotationPlayer::TwoP << RotationKind::TurnRight;
-        QTest::newRow("2P 세로 대칭") << false << QList<int>{Rotation::Player2P, Rotation::MirrorTopBottom}
-                                  << RotationPlayer::TwoP << RotationKind::MirrorTopBottom;
-        QTest::newRow("DOUBLE 미러") << false << QList<int>{Rotation::HalfTurn} << RotationPlayer::Double
-                                   << RotationKind::HalfTurn;
+        QTest::newRow("2P 세로 대칭")
+            << false << QList<int>{Rotation::Player2P, Rotation::MirrorTopBottom}
+            << RotationPlayer::TwoP << RotationKind::MirrorTopBottom;
+        QTest::newRow("DOUBLE 미러") << false << QList<int>{Rotation::HalfTurn}
+                                     << RotationPlayer::Double << RotationKind::HalfTurn;
     }
     void rotationOkHandsBackTheChoice() {
         QFETCH(bool, singleMode);
@@ -191,7 +199,8 @@ private slots:
             if (how == QLatin1String("cancel"))
                 QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
             else
-                QTest::keyClick(focus, how == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Escape);
+                QTest::keyClick(focus,
+                                how == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Escape);
         });
         QCOMPARE(dialog.exec(), result);
     }
@@ -250,7 +259,8 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
 
-        Type(dialog.Field(), QStringLiteral("\x01" "5"));
+        Type(dialog.Field(), QStringLiteral("\x01"
+                                            "5"));
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
         QCOMPARE(applied, (QList<uint32_t>{500, 5}));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -287,7 +297,8 @@ private slots:
         ShowActive(dialog);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("변속편집"));
         QCOMPARE(dialog.Field()->document()->blockCount(), 3);
-        QCOMPARE(dialog.Field()->document()->findBlockByNumber(1).text(), QStringLiteral("#DELAY:50;"));
+        QCOMPARE(dialog.Field()->document()->findBlockByNumber(1).text(),
+                 QStringLiteral("#DELAY:50;"));
         QCOMPARE(dialog.Text(), initial);
         QCOMPARE(QApplication::focusWidget(), dialog.Field());
         QVERIFY(CaretAtEndWithoutSelection(dialog.Field()));
@@ -299,11 +310,13 @@ private slots:
         QString stored;
         CosDlg dialog(QString(), [&](const QString& text) { stored = text; });
         ShowActive(dialog);
-        QLabel* syntax = dialog.findChild<QLabel*>(QStringLiteral("control%1").arg(CosDlg::SyntaxLabel));
+        QLabel* syntax =
+            dialog.findChild<QLabel*>(QStringLiteral("control%1").arg(CosDlg::SyntaxLabel));
         QVERIFY(syntax);
         QCOMPARE(syntax, dialog.Syntax());
         QVERIFY(syntax->isVisible());
-        QCOMPARE(syntax->text(), QStringLiteral("|B150| 템포, |T8| 틱, |D500| 지연(ms), |E2| 지연(박)"));
+        QCOMPARE(syntax->text(),
+                 QStringLiteral("|B150| 템포, |T8| 틱, |D500| 지연(ms), |E2| 지연(박)"));
         // Under the field and above the button.
         QVERIFY(syntax->geometry().top() > dialog.Field()->geometry().bottom());
         QVERIFY(syntax->geometry().bottom() < dialog.Confirm()->geometry().top());
@@ -339,14 +352,24 @@ private slots:
     void cosRefusesTextThatIsNotRowCommands_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("why");
-        QTest::newRow("only line breaks") << "\n\n" << "명령이 한 줄도 없습니다.";
+        QTest::newRow("only line breaks") << "\n\n"
+                                          << "명령이 한 줄도 없습니다.";
         QTest::newRow("step row")
-            << "1000000000000" << "1번째 줄: 네 가지 막대 형식(|B|, |T|, |D|, |E|)이나 해시 형식(#BPM: 등)이 아닙니다.";
-        QTest::newRow("point first") << "|B.5|" << "1번째 줄: 소수점은 숫자와 숫자 사이에 하나만 올 수 있습니다.";
-        QTest::newRow("point last") << "\n|B5.|" << "2번째 줄: 소수점은 숫자와 숫자 사이에 하나만 올 수 있습니다.";
-        QTest::newRow("no semicolon") << "#BPM:120" << "1번째 줄: ;로 끝나야 합니다.";
-        QTest::newRow("good then bad") << "|B120|\n|X1|\n|Y|" << "2번째 줄: | 다음에는 B, T, D, E 가운데 하나가 와야 합니다.";
-        QTest::newRow("letter in value") << "|T8|\n|B120|\n\n|D5O|" << "4번째 줄: 값에 숫자가 아닌 글자가 있습니다.";
+            << "1000000000000"
+            << "1번째 줄: 네 가지 막대 형식(|B|, |T|, |D|, |E|)이나 해시 형식(#BPM: 등)이 아닙니다.";
+        QTest::newRow("point first")
+            << "|B.5|"
+            << "1번째 줄: 소수점은 숫자와 숫자 사이에 하나만 올 수 있습니다.";
+        QTest::newRow("point last")
+            << "\n|B5.|"
+            << "2번째 줄: 소수점은 숫자와 숫자 사이에 하나만 올 수 있습니다.";
+        QTest::newRow("no semicolon") << "#BPM:120"
+                                      << "1번째 줄: ;로 끝나야 합니다.";
+        QTest::newRow("good then bad")
+            << "|B120|\n|X1|\n|Y|"
+            << "2번째 줄: | 다음에는 B, T, D, E 가운데 하나가 와야 합니다.";
+        QTest::newRow("letter in value") << "|T8|\n|B120|\n\n|D5O|"
+                                         << "4번째 줄: 값에 숫자가 아닌 글자가 있습니다.";
     }
     void cosRefusesTextThatIsNotRowCommands() {
         QFETCH(QString, typed);
@@ -378,14 +401,27 @@ private slots:
         QTest::addColumn<QString>("initial");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("tempo with decimals") << "" << "|B120.5|" << "|B120.5|";
-        QTest::newRow("blank lines between") << "" << "|B120|\n\n\n#DELAY:50;\n"
+        QTest::newRow("tempo with decimals") << ""
+                                             << "|B120.5|"
+                                             << "|B120.5|";
+        QTest::newRow("blank lines between") << ""
+                                             << "|B120|\n\n\n#DELAY:50;\n"
                                              << "|B120|\r\n\r\n\r\n#DELAY:50;\r\n";
-        QTest::newRow("leading line break") << "" << "\n|T4|" << "\r\n|T4|";
-        QTest::newRow("appended") << "|B120|\r\n" << "#TICKCOUNT:8;" << "|B120|\r\n#TICKCOUNT:8;";
-        QTest::newRow("unchanged") << "|B120|\r\n|E2|\r\n" << "" << "|B120|\r\n|E2|\r\n";
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("cleared") << "|B120|\r\n" << "\x01\b" << "";
+        QTest::newRow("leading line break") << ""
+                                            << "\n|T4|"
+                                            << "\r\n|T4|";
+        QTest::newRow("appended") << "|B120|\r\n"
+                                  << "#TICKCOUNT:8;"
+                                  << "|B120|\r\n#TICKCOUNT:8;";
+        QTest::newRow("unchanged") << "|B120|\r\n|E2|\r\n"
+                                   << ""
+                                   << "|B120|\r\n|E2|\r\n";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("cleared") << "|B120|\r\n"
+                                 << "\x01\b"
+                                 << "";
     }
     void cosStoresAcceptedText() {
         QFETCH(QString, initial);

@@ -98,7 +98,8 @@ private slots:
         CStepwrightApp app;
         QVERIFY(Start(app));
         QTest::keyClick(app.MainFrame(), Qt::Key_N, Qt::ControlModifier);
-        for (CChildFrame* frame : OpenFrames(app)) TypeInto(frame->GetSongInfoBar(), 1003, QStringLiteral("90"));
+        for (CChildFrame* frame : OpenFrames(app))
+            TypeInto(frame->GetSongInfoBar(), 1003, QStringLiteral("90"));
 
         ModalAnswers answers;
         answers.Expect(PressButton(QStringLiteral("아니요(&N)")));
@@ -126,7 +127,8 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         QTest::keyClick(app.MainFrame(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(answers.Answered(), 1);
-        QVERIFY2(seen.text.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(" 파일을 저장하지 못했습니다.\n")),
+        QVERIFY2(seen.text.startsWith(QDir::toNativeSeparators(path) +
+                                      QStringLiteral(" 파일을 저장하지 못했습니다.\n")),
                  qPrintable(seen.text));
         QVERIFY(seen.text.size() > path.size() + 20);  // with the reason
         QVERIFY(frame->GetDocument()->IsModified());
@@ -139,7 +141,8 @@ private slots:
         CStepwrightApp app;
         QVERIFY(Start(app, {path}));
         CChildFrame* frame = OpenFrames(app).first();
-        TypeInto(frame->GetSongInfoBar(), 1001, QStringLiteral("กข노래"));  // Thai letters are not in code page 949
+        TypeInto(frame->GetSongInfoBar(), 1001,
+                 QStringLiteral("กข노래"));  // Thai letters are not in code page 949
 
         ModalAnswers answers;
         MessageSeen seen;
@@ -185,7 +188,6 @@ private slots:
         QCOMPARE(answers.Answered(), 1);
         QVERIFY(!frame->GetDocument()->IsModified());
     }
-
 };
 
 QTEST_MAIN(DocumentTest)

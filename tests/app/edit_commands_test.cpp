@@ -41,7 +41,9 @@ const QString kInputRefused = QStringLiteral("입력값이 올바르지 않습�
 
 // Ten rows A..J; a tempo change before D, a tick change before J, a delay
 // after the last row.
-ChartData TenRows() { return ChartFromPattern(L"ABCDEFGHIJ", {{3, {kTempo}}, {9, {kTick}}, {10, {kDelay}}}); }
+ChartData TenRows() {
+    return ChartFromPattern(L"ABCDEFGHIJ", {{3, {kTempo}}, {9, {kTick}}, {10, {kDelay}}});
+}
 
 struct Snapshot {
     ChartData chart;
@@ -56,7 +58,8 @@ int LabelPixels(CStepwrightView& view, const QRect& area) {
     const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int count = 0;
     for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), shown.height() - 1); ++y)
-        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), shown.width() - 1); ++x) {
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), shown.width() - 1);
+             ++x) {
             const QColor c = shown.pixelColor(x, y);
             if (c.blue() > c.red() + 60 && qGray(c.rgb()) < 150) ++count;
         }
@@ -85,9 +88,7 @@ public:
     const ChartData& Chart() { return Doc().Chart(); }
     CStepwrightApp& App() { return app_; }
 
-    void Place(int32_t anchor, uint32_t cursor) {
-        View().SetSelection({anchor, cursor});
-    }
+    void Place(int32_t anchor, uint32_t cursor) { View().SetSelection({anchor, cursor}); }
     CursorRows Cursor() { return {View().AnchorRow(), View().CursorRow()}; }
     Snapshot Take() { return {Chart(), Cursor(), Doc().IsModified()}; }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -110,7 +111,8 @@ private:
 };
 
 void ExpectSame(Editor& editor, const Snapshot& expected) {
-    QCOMPARE(QString::fromStdWString(PatternOf(editor.Chart())), QString::fromStdWString(PatternOf(expected.chart)));
+    QCOMPARE(QString::fromStdWString(PatternOf(editor.Chart())),
+             QString::fromStdWString(PatternOf(expected.chart)));
     QCOMPARE(editor.Chart().RowCommands, expected.chart.RowCommands);
     QVERIFY(editor.Chart() == expected.chart);
     QCOMPARE(editor.Cursor(), expected.cursor);
@@ -129,7 +131,9 @@ void ExpectUndoAndRedo(Editor& editor, const Snapshot& before) {
 
 void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-QString RowsText(std::wstring_view pattern) { return QString::fromStdWString(PatternText(pattern)); }
+QString RowsText(std::wstring_view pattern) {
+    return QString::fromStdWString(PatternText(pattern));
+}
 
 // A dialog answer: runs `act` on the dialog of type T.
 template <typename T>
@@ -164,22 +168,27 @@ private slots:
         const Action insert = [](Editor& e) { e.Key(Qt::Key_Insert); };
         const Action append = [](Editor& e) { e.Key(Qt::Key_Insert, Qt::ControlModifier); };
         const Action erase = [](Editor& e) { e.Key(Qt::Key_Delete); };
-        QTest::newRow("insert one row at the cursor") << 4 << 4 << insert << "ABCD.EFGHIJ"
+        QTest::newRow("insert one row at the cursor")
+            << 4 << 4 << insert << "ABCD.EFGHIJ"
             << RowCommandMap{{3, {kTempo}}, {10, {kTick}}, {11, {kDelay}}} << 4 << 4;
-        QTest::newRow("insert the distance 5..8 before 8") << 5 << 8 << insert << "ABCDEFGH...IJ"
+        QTest::newRow("insert the distance 5..8 before 8")
+            << 5 << 8 << insert << "ABCDEFGH...IJ"
             << RowCommandMap{{3, {kTempo}}, {12, {kTick}}, {13, {kDelay}}} << 5 << 8;
-        QTest::newRow("insert the distance upwards, before the cursor") << 6 << 3 << insert << "ABC...DEFGHIJ"
+        QTest::newRow("insert the distance upwards, before the cursor")
+            << 6 << 3 << insert << "ABC...DEFGHIJ"
             << RowCommandMap{{6, {kTempo}}, {12, {kTick}}, {13, {kDelay}}} << 6 << 3;
-        QTest::newRow("append the distance 2..0") << 2 << 0 << append << "ABCDEFGHIJ.."
+        QTest::newRow("append the distance 2..0")
+            << 2 << 0 << append << "ABCDEFGHIJ.."
             << RowCommandMap{{3, {kTempo}}, {9, {kTick}}, {10, {kDelay}}} << 2 << 0;
-        QTest::newRow("delete 3..5 made downwards") << 3 << 5 << erase << "ABCGHIJ"
-            << RowCommandMap{{6, {kTick}}, {7, {kDelay}}} << 3 << 3;
-        QTest::newRow("delete 3..5 made upwards") << 5 << 3 << erase << "ABCGHIJ"
-            << RowCommandMap{{6, {kTick}}, {7, {kDelay}}} << 5 << 5;
-        QTest::newRow("delete to the end: anchor cut to the last row") << 7 << 9 << erase << "ABCDEFG"
-            << RowCommandMap{{3, {kTempo}}, {7, {kDelay}}} << 6 << 6;
-        QTest::newRow("delete every row") << 0 << 9 << erase << ""
-            << RowCommandMap{{0, {kDelay}}} << 0 << 0;
+        QTest::newRow("delete 3..5 made downwards")
+            << 3 << 5 << erase << "ABCGHIJ" << RowCommandMap{{6, {kTick}}, {7, {kDelay}}} << 3 << 3;
+        QTest::newRow("delete 3..5 made upwards")
+            << 5 << 3 << erase << "ABCGHIJ" << RowCommandMap{{6, {kTick}}, {7, {kDelay}}} << 5 << 5;
+        QTest::newRow("delete to the end: anchor cut to the last row")
+            << 7 << 9 << erase << "ABCDEFG" << RowCommandMap{{3, {kTempo}}, {7, {kDelay}}} << 6
+            << 6;
+        QTest::newRow("delete every row")
+            << 0 << 9 << erase << "" << RowCommandMap{{0, {kDelay}}} << 0 << 0;
     }
     void rowEdits() {
         QFETCH(int, anchor);
@@ -214,8 +223,9 @@ private slots:
     void chartWithoutRows() {
         Editor none(ChartFromPattern(L"", {{0, {kTick}}}));
         SetClipboard(QStringLiteral("untouched"));
-        for (auto key : {std::pair(Qt::Key_Delete, Qt::NoModifier), std::pair(Qt::Key_X, Qt::ControlModifier),
-                         std::pair(Qt::Key_C, Qt::ControlModifier)})
+        for (auto key :
+             {std::pair(Qt::Key_Delete, Qt::NoModifier), std::pair(Qt::Key_X, Qt::ControlModifier),
+              std::pair(Qt::Key_C, Qt::ControlModifier)})
             none.Key(key.first, key.second);
         QCOMPARE(none.Chart().RowCount(), 0);
         QVERIFY(!none.Doc().IsModified());
@@ -233,7 +243,8 @@ private slots:
         editor.Place(3, 2);
         editor.Key(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString::fromStdWString(PatternRow(L'C') + L"\r\n" + kTempo + L"\r\n" + PatternRow(L'D') + L"\r\n"));
+                 QString::fromStdWString(PatternRow(L'C') + L"\r\n" + kTempo + L"\r\n" +
+                                         PatternRow(L'D') + L"\r\n"));
         QVERIFY(!editor.Doc().IsModified());
     }
 
@@ -245,9 +256,10 @@ private slots:
         editor.Key(Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(QString::fromStdWString(PatternOf(editor.Chart())), QStringLiteral("A"));
         QCOMPARE(editor.Chart().RowCommands, (RowCommandMap{{1, {kDelay}}}));
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString::fromStdWString(PatternText(L"BC") + kTempo + L"\r\n" + PatternText(L"DEFGHI") + kTick +
-                                         L"\r\n" + PatternText(L"J")));
+        QCOMPARE(
+            QGuiApplication::clipboard()->text(),
+            QString::fromStdWString(PatternText(L"BC") + kTempo + L"\r\n" + PatternText(L"DEFGHI") +
+                                    kTick + L"\r\n" + PatternText(L"J")));
         QCOMPARE(editor.Cursor(), (CursorRows{0, 0}));
         ExpectUndoAndRedo(editor, before);
     }
@@ -261,7 +273,8 @@ private slots:
         SetClipboard(RowsText(L".") + QString::fromStdWString(kTempo) + QStringLiteral("\r\n"));
         editor.Key(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(QString::fromStdWString(PatternOf(editor.Chart())), QStringLiteral("ABCDEF.GHIJ"));
-        QCOMPARE(editor.Chart().RowCommands, (RowCommandMap{{6, {kTick}}, {7, {kTempo}}, {8, {kDelay}}}));
+        QCOMPARE(editor.Chart().RowCommands,
+                 (RowCommandMap{{6, {kTick}}, {7, {kTempo}}, {8, {kDelay}}}));
         QCOMPARE(editor.Cursor(), (CursorRows{7, 7}));
         ExpectUndoAndRedo(editor, before);
 
@@ -271,14 +284,16 @@ private slots:
         editor.Place(0, 2);
         editor.View().SendCommand(cmd::EditCopy);
         other->GetView()->SendCommand(cmd::EditPaste);
-        QCOMPARE(QString::fromStdWString(PatternOf(other->GetDocument()->Chart())), QStringLiteral("ABC."));
+        QCOMPARE(QString::fromStdWString(PatternOf(other->GetDocument()->Chart())),
+                 QStringLiteral("ABC."));
         other->GetDocument()->SetModifiedFlag(false);
     }
 
     void pasteRefusals_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("empty text") << QString();
-        QTest::newRow("LF line breaks") << RowsText(L"AB").replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QTest::newRow("LF line breaks")
+            << RowsText(L"AB").replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QTest::newRow("end code 2") << QStringLiteral("2000000000000\r\n");
         QTest::newRow("number ending in the point") << QStringLiteral("|B120.|\r\n");
         QTest::newRow("number beginning with the point") << QStringLiteral("#BPM:.5;\r\n");
@@ -342,7 +357,8 @@ private slots:
         QCOMPARE(answers.Answered(), 1);
         ExpectSame(editor, before);
 
-        answers.Expect(OnDialog<Rotation>([](Rotation& dialog) { QTest::mouseClick(dialog.OkButton(), Qt::LeftButton); }));
+        answers.Expect(OnDialog<Rotation>(
+            [](Rotation& dialog) { QTest::mouseClick(dialog.OkButton(), Qt::LeftButton); }));
         editor.Key(Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(answers.Answered(), 2);
         // Panel 0 and 9, 4 and 5 trade places in the three rows; the fourth keeps its note.
@@ -397,7 +413,9 @@ private slots:
             // Rows before the cursor unless chosen otherwise.
             QVERIFY(!dialog.MeasuresChoice()->isChecked() && !dialog.AfterChoice()->isChecked());
             const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
-            QCOMPARE(std::count_if(radios.begin(), radios.end(), [](QRadioButton* radio) { return radio->isChecked(); }), 2);
+            QCOMPARE(std::count_if(radios.begin(), radios.end(),
+                                   [](QRadioButton* radio) { return radio->isChecked(); }),
+                     2);
             dialog.CountField()->clear();
             TypeText(dialog.CountField(), QStringLiteral("2"));
             QTest::keyClick(dialog.CountField(), Qt::Key_Return);
@@ -411,13 +429,16 @@ private slots:
         const Snapshot twoRows = editor.Take();
         answers.Expect(OnDialog<InsertRowsDlg>([](InsertRowsDlg& dialog) {
             QCOMPARE(dialog.MeasuresChoice()->text(), QStringLiteral("마디 (8행)"));
-            QTest::mouseClick(dialog.MeasuresChoice(), Qt::LeftButton, {}, QPoint(5, dialog.MeasuresChoice()->height() / 2));
-            QTest::mouseClick(dialog.AfterChoice(), Qt::LeftButton, {}, QPoint(5, dialog.AfterChoice()->height() / 2));
+            QTest::mouseClick(dialog.MeasuresChoice(), Qt::LeftButton, {},
+                              QPoint(5, dialog.MeasuresChoice()->height() / 2));
+            QTest::mouseClick(dialog.AfterChoice(), Qt::LeftButton, {},
+                              QPoint(5, dialog.AfterChoice()->height() / 2));
             QTest::keyClick(dialog.CountField(), Qt::Key_Return);
         }));
         FindMenuItem(editor.App(), QStringLiteral("행 여러 개 삽입..."))->trigger();
         QCOMPARE(answers.Answered(), 2);
-        QCOMPARE(QString::fromStdWString(PatternOf(editor.Chart())), QStringLiteral("A..B........C"));
+        QCOMPARE(QString::fromStdWString(PatternOf(editor.Chart())),
+                 QStringLiteral("A..B........C"));
         QCOMPARE(editor.Cursor(), (CursorRows{3, 3}));
         ExpectUndoAndRedo(editor, twoRows);
 
@@ -503,7 +524,8 @@ private slots:
             QCOMPARE(dialog.Text(), QString::fromStdWString(kTempo + L"\r\n" + kTick + L"\r\n"));
             TypeText(dialog.Field(), QStringLiteral("|B.5|"));
             answers.Expect(PressButton(QStringLiteral("확인"), &seen));
-            QTest::mouseClick(dialog.Confirm(), Qt::LeftButton);  // refused, the message answered inside
+            QTest::mouseClick(dialog.Confirm(),
+                              Qt::LeftButton);  // refused, the message answered inside
             QVERIFY(dialog.isVisible());
             for (int i = 0; i < 5; ++i) QTest::keyClick(dialog.Field(), Qt::Key_Backspace);
             QTest::keyClick(dialog.Field(), Qt::Key_Return);
@@ -513,7 +535,10 @@ private slots:
         editor.Key(Qt::Key_Space);
         QCOMPARE(answers.Answered(), 2);
         // The typed line is the third: the row's two commands come first.
-        QCOMPARE(seen.text, kInputRefused + QStringLiteral("\n3번째 줄: 소수점은 숫자와 숫자 사이에 하나만 올 수 있습니다."));
+        QCOMPARE(
+            seen.text,
+            kInputRefused +
+                QStringLiteral("\n3번째 줄: 소수점은 숫자와 숫자 사이에 하나만 올 수 있습니다."));
         QCOMPARE(editor.Chart().RowCommands, (RowCommandMap{{2, {kTempo, kTick, L"#BPM:120.5;"}}}));
         ExpectUndoAndRedo(editor, before);
 
@@ -560,7 +585,8 @@ private slots:
         QCOMPARE(editor.Chart().RowCommands, (RowCommandMap{{4, {L"|B150|", L"#TICKCOUNT:8;"}}}));
         QVERIFY(LabelPixels(editor.View(), labelArea) > 10);
         // Nowhere else in the column: the rows above have no commands.
-        QCOMPARE(LabelPixels(editor.View(), QRect(at.x, 0, scene.ColumnWidth(), at.y - kTileSize)), 0);
+        QCOMPARE(LabelPixels(editor.View(), QRect(at.x, 0, scene.ColumnWidth(), at.y - kTileSize)),
+                 0);
 
         editor.Undo();
         QCOMPARE(editor.Chart().RowCommands, RowCommandMap{});
@@ -626,21 +652,23 @@ private slots:
             const auto anchor = static_cast<int32_t>(row());
             editor.Place(anchor, random() % 2 ? row() : static_cast<uint32_t>(anchor));
             switch (random() % 8) {
-            case 0: editor.Key(Qt::Key_Z); break;
-            case 1: editor.Key(Qt::Key_E); break;
-            case 2: editor.Key(Qt::Key_Insert); break;
-            case 3: editor.Key(Qt::Key_Delete); break;
-            case 4: editor.Key(Qt::Key_X, Qt::ControlModifier); break;
-            case 5:
-                SetClipboard(RowsText(L"AK") + QString::fromStdWString(kTick) + QStringLiteral("\r\n"));
-                editor.Key(Qt::Key_V, Qt::ControlModifier);
-                break;
-            case 6: editor.Key(Qt::Key_Insert, Qt::ControlModifier); break;
-            case 7:
-                bar->Edit(1001)->setFocus();
-                TypeText(bar->Edit(1001), QString(QChar(static_cast<char16_t>(u'가' + random() % 50))));
-                editor.View().setFocus();
-                break;
+                case 0: editor.Key(Qt::Key_Z); break;
+                case 1: editor.Key(Qt::Key_E); break;
+                case 2: editor.Key(Qt::Key_Insert); break;
+                case 3: editor.Key(Qt::Key_Delete); break;
+                case 4: editor.Key(Qt::Key_X, Qt::ControlModifier); break;
+                case 5:
+                    SetClipboard(RowsText(L"AK") + QString::fromStdWString(kTick) +
+                                 QStringLiteral("\r\n"));
+                    editor.Key(Qt::Key_V, Qt::ControlModifier);
+                    break;
+                case 6: editor.Key(Qt::Key_Insert, Qt::ControlModifier); break;
+                case 7:
+                    bar->Edit(1001)->setFocus();
+                    TypeText(bar->Edit(1001),
+                             QString(QChar(static_cast<char16_t>(u'가' + random() % 50))));
+                    editor.View().setFocus();
+                    break;
             }
         }
         const ChartData edited = editor.Chart();
@@ -654,7 +682,6 @@ private slots:
         QVERIFY(editor.Chart() == edited);
         QCOMPARE(bar->ControlText(1001), QString::fromStdWString(edited.Song.TITLE));
     }
-
 };
 
 QTEST_MAIN(EditCommandsTest)

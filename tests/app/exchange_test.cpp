@@ -46,10 +46,12 @@ std::function<void(QWidget*)> TypeFileNameOfType(const QString& filter, const QS
 // Every English sentence holds one of these words; the names of the
 // formats' fields (BPM, Split, #BPMS) are none of them.
 bool HasEnglishSentence(const QString& text) {
-    static const QStringList words = {"the",  "not",    "has",  "have", "cannot", "than",   "before", "file",
-                                      "chart", "line",  "rows", "holds", "more",  "are",    "neither", "there",
-                                      "would", "format", "with", "into", "number", "outside", "written"};
-    const QStringList found = text.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts);
+    static const QStringList words = {"the",    "not",  "has",     "have",    "cannot", "than",
+                                      "before", "file", "chart",   "line",    "rows",   "holds",
+                                      "more",   "are",  "neither", "there",   "would",  "format",
+                                      "with",   "into", "number",  "outside", "written"};
+    const QStringList found =
+        text.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts);
     for (const QString& word : found)
         if (words.contains(word.toLower())) return true;
     return false;
@@ -64,9 +66,10 @@ private slots:
 
     void importOpensANewChartAndSaysWhatIsLeftOutOnce() {
         QTemporaryDir dir;
-        const QString path = WriteText(dir.filePath(QStringLiteral("song.ssc")),
-                                       "#TITLE:Imported;\n#BPMS:0=150;\n#NOTEDATA:;\n#STEPSTYPE:pump-double;\n"
-                                       "#NOTES:\n1000000001\nM000000000\n0000000000\n0000000000\n;\n");
+        const QString path =
+            WriteText(dir.filePath(QStringLiteral("song.ssc")),
+                      "#TITLE:Imported;\n#BPMS:0=150;\n#NOTEDATA:;\n#STEPSTYPE:pump-double;\n"
+                      "#NOTES:\n1000000001\nM000000000\n0000000000\n0000000000\n;\n");
         QVERIFY(!path.isEmpty());
         CStepwrightApp app;
         QVERIFY(Start(app));
@@ -77,7 +80,8 @@ private slots:
         FindMenuItem(app, QStringLiteral("가져오기..."))->trigger();
         QCOMPARE(answers.Answered(), 2);
         // In the editor's language; stepwright-cli says "1 mines are left out".
-        QVERIFY2(seen.text.contains(QStringLiteral("\n- 지뢰 1개는 뺐습니다")), qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(QStringLiteral("\n- 지뢰 1개는 뺐습니다")),
+                 qPrintable(seen.text));
         QVERIFY(!seen.text.contains(QStringLiteral("left out")));
         QCOMPARE(seen.caption, QStringLiteral("Stepwright"));
 
@@ -115,13 +119,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("Split 0") << QStringLiteral("broken.ucs") << QByteArray(":Mode=Single\n:BPM=120\n:Split=0\n")
-                                 << QStringLiteral("3번째 줄: Split이 1에서 1000 사이의 정수가 아닙니다");
+        QTest::newRow("Split 0") << QStringLiteral("broken.ucs")
+                                 << QByteArray(":Mode=Single\n:BPM=120\n:Split=0\n")
+                                 << QStringLiteral(
+                                        "3번째 줄: Split이 1에서 1000 사이의 정수가 아닙니다");
         QTest::newRow("a picture named .ucs")
             << QStringLiteral("picture.ucs") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\n")
             << QStringLiteral("1번째 줄: :Mode=Single이나 :Mode=Double보다 앞에 행이 있습니다");
         QTest::newRow("a letter named .sm")
-            << QStringLiteral("letter.sm") << QByteArray("Dear friend,\nthis is not a chart at all.\n")
+            << QStringLiteral("letter.sm")
+            << QByteArray("Dear friend,\nthis is not a chart at all.\n")
             << QStringLiteral("파일에 펌프 싱글이나 더블 차트가 없습니다");
         QTest::newRow("no pump steps")
             << QStringLiteral("dance.ssc")
@@ -129,14 +136,18 @@ private slots:
             << QStringLiteral("파일에 펌프 싱글이나 더블 차트가 없습니다");
         QTest::newRow("negative tempo")
             << QStringLiteral("tempo.ssc")
-            << QByteArray("#TITLE:t;\n#BPMS:0=-120;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n;\n")
-            << QStringLiteral("2번째 줄: 0박자의 템포 -120이(가) 0보다 크지 않습니다 (음수 템포로 만든 워프는 읽지 않습니다)");
+            << QByteArray(
+                   "#TITLE:t;\n#BPMS:0=-120;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n;\n")
+            << QStringLiteral(
+                   "2번째 줄: 0박자의 템포 -120이(가) 0보다 크지 않습니다 (음수 템포로 만든 워프는 읽지 않습니다)");
         QTest::newRow("tempo not a number")
             << QStringLiteral("word.ssc")
-            << QByteArray("#TITLE:t;\n#BPMS:0=fast;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n;\n")
+            << QByteArray(
+                   "#TITLE:t;\n#BPMS:0=fast;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n;\n")
             << QStringLiteral("2번째 줄: #BPMS의 \"0=fast\"에서 값이 숫자가 아닙니다");
         QTest::newRow("narrow line")
-            << QStringLiteral("narrow.sm") << QByteArray("#BPMS:0=120;\n#NOTES:pump-single::Easy:1::\n1000\n;\n")
+            << QStringLiteral("narrow.sm")
+            << QByteArray("#BPMS:0=120;\n#NOTES:pump-single::Easy:1::\n1000\n;\n")
             << QStringLiteral("1번째 마디에 4칸짜리 줄이 있습니다 (차트는 5칸)");
     }
     void importRefusalsAreSaidInKorean() {
@@ -154,7 +165,8 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         FindMenuItem(app, QStringLiteral("가져오기..."))->trigger();
         QCOMPARE(answers.Answered(), 2);
-        QVERIFY2(seen.text.startsWith(QStringLiteral("가져올 수 없습니다.\n%1\n").arg(path)), qPrintable(seen.text));
+        QVERIFY2(seen.text.startsWith(QStringLiteral("가져올 수 없습니다.\n%1\n").arg(path)),
+                 qPrintable(seen.text));
         QVERIFY2(seen.text.endsWith(reason), qPrintable(seen.text));
         QVERIFY2(!HasEnglishSentence(QString(seen.text).remove(path)), qPrintable(seen.text));
         QCOMPARE(OpenFrames(app).size(), 1);
@@ -168,7 +180,8 @@ private slots:
 
         // Nothing of a new chart is lost in .ssc: no message.
         ModalAnswers toSsc;
-        toSsc.Expect(TypeFileNameOfType(QStringLiteral("StepMania 파일 (*.ssc)"), dir.filePath(QStringLiteral("out"))));
+        toSsc.Expect(TypeFileNameOfType(QStringLiteral("StepMania 파일 (*.ssc)"),
+                                        dir.filePath(QStringLiteral("out"))));
         FindMenuItem(app, QStringLiteral("내보내기..."))->trigger();
         QCOMPARE(toSsc.Answered(), 1);
         QFile ssc(dir.filePath(QStringLiteral("out.ssc")));
@@ -178,18 +191,22 @@ private slots:
         // .ucs has no place for the title: said once.
         ModalAnswers toUcs;
         MessageSeen seen;
-        toUcs.Expect(TypeFileNameOfType(QStringLiteral("UCS 파일 (*.ucs)"), dir.filePath(QStringLiteral("out"))));
+        toUcs.Expect(TypeFileNameOfType(QStringLiteral("UCS 파일 (*.ucs)"),
+                                        dir.filePath(QStringLiteral("out"))));
         toUcs.Expect(PressButton(QStringLiteral("확인"), &seen));
         FindMenuItem(app, QStringLiteral("내보내기..."))->trigger();
         QCOMPARE(toUcs.Answered(), 2);
-        QVERIFY2(seen.text.contains(QStringLiteral("- 이 형식에 둘 곳이 없는 헤더 항목은 뺐습니다: TITLE")), qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(
+                     QStringLiteral("- 이 형식에 둘 곳이 없는 헤더 항목은 뺐습니다: TITLE")),
+                 qPrintable(seen.text));
         QFile ucs(dir.filePath(QStringLiteral("out.ucs")));
         QVERIFY(ucs.open(QIODevice::ReadOnly));
         QVERIFY(ucs.readAll().startsWith(":Format=1\r\n:Mode=Single\r\n"));
         // The same name again: asked before the file is replaced.
         ModalAnswers again;
         MessageSeen question;
-        again.Expect(TypeFileNameOfType(QStringLiteral("UCS 파일 (*.ucs)"), dir.filePath(QStringLiteral("out"))));
+        again.Expect(TypeFileNameOfType(QStringLiteral("UCS 파일 (*.ucs)"),
+                                        dir.filePath(QStringLiteral("out"))));
         again.Expect(PressButton(QStringLiteral("아니요(&N)"), &question));
         FindMenuItem(app, QStringLiteral("내보내기..."))->trigger();
         QCOMPARE(again.Answered(), 2);
@@ -204,14 +221,15 @@ private slots:
     // so that it reads back: refused in Korean, and no file is left.
     void exportRefusalIsSaidInKorean() {
         QTemporaryDir dir;
-        const QString chart =
-            WriteChart(dir.filePath(QStringLiteral("late.ptn")), ChartLines({QStringLiteral("#STARTTIME:9000000;")}));
+        const QString chart = WriteChart(dir.filePath(QStringLiteral("late.ptn")),
+                                         ChartLines({QStringLiteral("#STARTTIME:9000000;")}));
         QVERIFY(!chart.isEmpty());
         CStepwrightApp app;
         QVERIFY(Start(app, {chart}));
         ModalAnswers answers;
         MessageSeen seen;
-        answers.Expect(TypeFileNameOfType(QStringLiteral("StepMania 파일 (*.ssc)"), dir.filePath(QStringLiteral("late"))));
+        answers.Expect(TypeFileNameOfType(QStringLiteral("StepMania 파일 (*.ssc)"),
+                                          dir.filePath(QStringLiteral("late"))));
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         FindMenuItem(app, QStringLiteral("내보내기..."))->trigger();
         QCOMPARE(answers.Answered(), 2);

@@ -57,8 +57,9 @@ private slots:
 
     void foundTempoAndStartApplyAsOneStep() {
         QVERIFY(WriteBeat(dir_.filePath("song.wav"), 150.25, 1230, 20));
-        const QString chart = WriteChart(dir_.filePath("sync.ptn"),
-                                         ChartLines({"#TITLE:sync;", "#BPM:120;", "#SONGFILE:song.wav;"}));
+        const QString chart =
+            WriteChart(dir_.filePath("sync.ptn"),
+                       ChartLines({"#TITLE:sync;", "#BPM:120;", "#SONGFILE:song.wav;"}));
         CStepwrightApp app;
         QVERIFY(Start(app, {chart}));
         CStepwrightDoc* doc = OpenFrames(app).first()->GetDocument();
@@ -76,7 +77,8 @@ private slots:
         });
         view->SendCommand(cmd::FindTempo);
         QCOMPARE(answers.Answered(), 1);
-        QVERIFY2(shown.contains(QStringLiteral("150.25 BPM")) && shown.contains(QStringLiteral("1230 ms")),
+        QVERIFY2(shown.contains(QStringLiteral("150.25 BPM")) &&
+                     shown.contains(QStringLiteral("1230 ms")),
                  qPrintable(shown));
         QCOMPARE(doc->Chart().Song.BPM, std::wstring(L"120"));
         QVERIFY(!doc->IsModified());
@@ -101,7 +103,8 @@ private slots:
         // 150 BPM from 250 ms, 180 from the 41st beat; at four ticks a beat
         // the rows are 100 ms apart, so the change is heard at row 160.
         QVERIFY(WriteDrums(dir_.filePath("change.wav"), 150, 250, 250 + 40 * 400, 180));
-        QStringList lines{"#TITLE:change;", "#BPM:120;", "#TICKCOUNT:4;", "#SONGFILE:change.wav;", "#STEP:"};
+        QStringList lines{"#TITLE:change;", "#BPM:120;", "#TICKCOUNT:4;", "#SONGFILE:change.wav;",
+                          "#STEP:"};
         for (int row = 0; row < 200; ++row) lines << QStringLiteral("0000000000000");
         lines << QStringLiteral("2222222222222");
         const QString chart = WriteChart(dir_.filePath("change.ptn"), lines);
@@ -129,10 +132,12 @@ private slots:
         });
         OpenFrames(app).first()->GetView()->SendCommand(cmd::FindTempo);
         QCOMPARE(answers.Answered(), 1);
-        QVERIFY2(found.contains(QStringLiteral("템포 변화 1곳")) && found.contains(QStringLiteral("0:16.2")) &&
+        QVERIFY2(found.contains(QStringLiteral("템포 변화 1곳")) &&
+                     found.contains(QStringLiteral("0:16.2")) &&
                      found.contains(QStringLiteral("부터 180.00 BPM (행 160)")),
                  qPrintable(found));
-        QVERIFY2(doubled.contains(QStringLiteral("넣지 않음")) && doubled.contains(QStringLiteral("행이 모자라 1곳")),
+        QVERIFY2(doubled.contains(QStringLiteral("넣지 않음")) &&
+                     doubled.contains(QStringLiteral("행이 모자라 1곳")),
                  qPrintable(doubled));
 
         QCOMPARE(doc->Chart().Song.BPM, std::wstring(L"150.00"));
@@ -159,7 +164,8 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         OpenFrames(app).first()->GetView()->SendCommand(cmd::FindTempo);
         QCOMPARE(answers.Answered(), 1);
-        QVERIFY2(seen.text.startsWith(QStringLiteral("박자를 찾지 못했습니다.")), qPrintable(seen.text));
+        QVERIFY2(seen.text.startsWith(QStringLiteral("박자를 찾지 못했습니다.")),
+                 qPrintable(seen.text));
     }
 
 private:

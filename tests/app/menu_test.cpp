@@ -39,26 +39,28 @@ using MenuText = QList<std::pair<QString, QStringList>>;  // popup title, items 
 const MenuText kDocumentMenu = {
     {"파일(&F)",
      {"새로 만들기(&N)\tCtrl+N", "열기(&O)...\tCtrl+O", "닫기(&C)", "저장(&S)\tCtrl+S",
-      "다른 이름으로 저장(&A)...", "가져오기...", "내보내기...", "인쇄(&P)...\tCtrl+P", "인쇄 미리 보기(&V)", "인쇄 설정(&R)...",
-      "최근에 사용한 파일", "끝내기(&X)\tCtrl+Q"}},
+      "다른 이름으로 저장(&A)...", "가져오기...", "내보내기...", "인쇄(&P)...\tCtrl+P",
+      "인쇄 미리 보기(&V)", "인쇄 설정(&R)...", "최근에 사용한 파일", "끝내기(&X)\tCtrl+Q"}},
     {"편집(&E)",
-     {"실행 취소(&U)\tCtrl+Z", "다시 실행(&R)\tCtrl+Y", "-", "현재위치에 빈스텝추가\tInsert", "끝에 빈스텝추가\tCtrl+Insert", "행 여러 개 삽입...", "현재 스텝 삭제\tDelete",
-      "스텝회전\tCtrl+T", "간격설정\tCtrl+I", "변속넣기\tSpace", "-", "-", "-", "잘라내기(&T)\tCtrl+X",
-      "복사(&C)\tCtrl+C", "붙여넣기(&P)\tCtrl+V"}},
+     {"실행 취소(&U)\tCtrl+Z", "다시 실행(&R)\tCtrl+Y", "-", "현재위치에 빈스텝추가\tInsert",
+      "끝에 빈스텝추가\tCtrl+Insert", "행 여러 개 삽입...", "현재 스텝 삭제\tDelete",
+      "스텝회전\tCtrl+T", "간격설정\tCtrl+I", "변속넣기\tSpace", "-", "-", "-",
+      "잘라내기(&T)\tCtrl+X", "복사(&C)\tCtrl+C", "붙여넣기(&P)\tCtrl+V"}},
     {"보기(&V)",
-     {"도구 모음(&T)", "상태 표시줄(&S)", "싱글", "더블", "1배속\tCtrl+1", "2배속\tCtrl+2", "3배속\tCtrl+3",
-      "4배속\tCtrl+4", "5배속\tCtrl+5", "8배속\tCtrl+6", "-", "파형 보기\tCtrl+Shift+W", "파형 세기"}},
+     {"도구 모음(&T)", "상태 표시줄(&S)", "싱글", "더블", "1배속\tCtrl+1", "2배속\tCtrl+2",
+      "3배속\tCtrl+3", "4배속\tCtrl+4", "5배속\tCtrl+5", "8배속\tCtrl+6", "-",
+      "파형 보기\tCtrl+Shift+W", "파형 세기"}},
     {"도구(&T)",
-     {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC", "BPM 찾기...", "-", "재생 위치 따라가기\tCtrl+L",
-      "어시스트 틱\tCtrl+K", "재생 속도"}},
+     {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC", "BPM 찾기...", "-",
+      "재생 위치 따라가기\tCtrl+L", "어시스트 틱\tCtrl+K", "재생 속도"}},
     {"창(&W)", {"계단식 배열(&C)", "바둑판식 배열(&T)"}},
     {"도움말(&H)", {"키보드 단축키", "Stepwright 정보(&A)..."}},
 };
 
 const MenuText kMainMenu = {
     {"파일(&F)",
-     {"새로 만들기(&N)\tCtrl+N", "열기(&O)...\tCtrl+O", "가져오기...", "-", "인쇄 설정(&R)...", "-", "최근에 사용한 파일", "-",
-      "닫기(&C)", "끝내기(&X)\tCtrl+Q"}},
+     {"새로 만들기(&N)\tCtrl+N", "열기(&O)...\tCtrl+O", "가져오기...", "-", "인쇄 설정(&R)...", "-",
+      "최근에 사용한 파일", "-", "닫기(&C)", "끝내기(&X)\tCtrl+Q"}},
     {"보기(&V)", {"도구 모음(&T)", "상태 표시줄(&S)"}},
     {"도움말(&H)", {"키보드 단축키", "Stepwright 정보(&A)..."}},
 };
@@ -116,7 +118,8 @@ private slots:
         QMenu* file = app.MainFrame()->menuBar()->actions().first()->menu();
         QStringList items;
         for (QAction* item : file->actions())
-            if (item->isVisible() && item->text().startsWith(QLatin1Char('&'))) items << item->text();
+            if (item->isVisible() && item->text().startsWith(QLatin1Char('&')))
+                items << item->text();
         QCOMPARE(items, (QStringList{"&1 " + QDir::toNativeSeparators(paths[1]).replace("&", "&&"),
                                      "&2 " + QDir::toNativeSeparators(paths[0])}));
     }
@@ -129,8 +132,10 @@ private slots:
         emit window->aboutToShow();
         QStringList items;
         for (QAction* item : window->actions())
-            items << (item->isSeparator() ? QStringLiteral("-") : item->text() + (item->isChecked() ? "*" : ""));
-        QCOMPARE(items, (QStringList{"계단식 배열(&C)", "바둑판식 배열(&T)", "-", "&1 제목없음1", "&2 제목없음2*"}));
+            items << (item->isSeparator() ? QStringLiteral("-")
+                                          : item->text() + (item->isChecked() ? "*" : ""));
+        QCOMPARE(items, (QStringList{"계단식 배열(&C)", "바둑판식 배열(&T)", "-", "&1 제목없음1",
+                                     "&2 제목없음2*"}));
     }
 
     void onlyTheAcceleratorsAreShortcuts() {
@@ -138,13 +143,14 @@ private slots:
         QVERIFY(Start(app));
         QStringList keys;
         QList<QAction*> actions = app.MainFrame()->actions();
-        for (QAction* popup : app.MainFrame()->menuBar()->actions()) actions += popup->menu()->actions();
+        for (QAction* popup : app.MainFrame()->menuBar()->actions())
+            actions += popup->menu()->actions();
         actions += app.MainFrame()->ToolBar()->actions();
         for (QAction* action : actions)
             for (const QKeySequence& key : action->shortcuts()) keys << key.toString();
         keys.removeDuplicates();
         keys.sort();
-        QStringList expected{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Q", "Ctrl+Z",
+        QStringList expected{"Ctrl+N", "Ctrl+O", "Ctrl+S",   "Ctrl+P", "Ctrl+Q", "Ctrl+Z",
                              "Ctrl+Y", "F6",     "Shift+F6", "Ctrl+L", "Ctrl+K", "Ctrl+Shift+W",
                              "Alt+1",  "Alt+2",  "Alt+3",    "Alt+4",  "Alt+5"};
         expected.sort();
@@ -163,8 +169,8 @@ private slots:
             buttons << action->toolTip();
             QCOMPARE(action->icon().actualSize(QSize(16, 15)), QSize(16, 15));
         }
-        QCOMPARE(buttons, (QStringList{"새로 만들기", "열기", "저장", "-", "잘라내기", "복사", "붙여넣기", "-",
-                                       "인쇄", "정보"}));
+        QCOMPARE(buttons, (QStringList{"새로 만들기", "열기", "저장", "-", "잘라내기", "복사",
+                                       "붙여넣기", "-", "인쇄", "정보"}));
     }
 
     void statusBarShowsThePromptUnderThePointer() {
@@ -173,8 +179,8 @@ private slots:
         QStatusBar* status = app.MainFrame()->statusBar();
         auto* idle = status->findChild<QWidget*>(QStringLiteral("idleMessage"));
         QVERIFY(idle && idle->isVisible());
-        QWidget* save = app.MainFrame()->ToolBar()->widgetForAction(FindMenuItem(app,
-                                                                            QStringLiteral("저장(&S)\tCtrl+S")));
+        QWidget* save = app.MainFrame()->ToolBar()->widgetForAction(
+            FindMenuItem(app, QStringLiteral("저장(&S)\tCtrl+S")));
         QTest::mouseMove(save);
         QCOMPARE(status->currentMessage(), QStringLiteral("활성 문서를 저장합니다."));
         QVERIFY(!idle->isVisible());
@@ -211,7 +217,8 @@ private slots:
 
         // The tools are handled by the view; a command nobody handles goes nowhere.
         app.MainFrame()->UpdateCommandStates();
-        for (const char* item : {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC", "재생 위치 따라가기\tCtrl+L"})
+        for (const char* item : {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC",
+                                 "재생 위치 따라가기\tCtrl+L"})
             QVERIFY2(FindMenuItem(app, QString::fromUtf8(item))->isEnabled(), item);
         QVERIFY(!frame->GetView()->SendCommand(cmd::NextPane));
 
@@ -279,8 +286,9 @@ private slots:
                                 content.count("/Type /Page>") + content.count("/Type /Page/");
         const QRect paper = printer.pageLayout().paintRectPixels(printer.resolution());
         const double scale = double(printer.resolution()) / ChartPrinting::PageOf(view).screenDpi;
-        const PrintPlan plan = PlanPrintPages(doc.Chart(), view.Speed(), true, int(paper.width() / scale),
-                                              int(paper.height() / scale));
+        const PrintPlan plan =
+            PlanPrintPages(doc.Chart(), view.Speed(), true, int(paper.width() / scale),
+                           int(paper.height() / scale));
         QVERIFY(plan.pageCount > 1);
         QCOMPARE(pages, qsizetype(plan.pageCount));
     }
@@ -305,7 +313,9 @@ private slots:
         QObject::connect(&watch, &QTimer::timeout, [&] {
             QPrintPreviewDialog* dialog = nullptr;
             for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* found = qobject_cast<QPrintPreviewDialog*>(window); found && found->isVisible()) dialog = found;
+                if (auto* found = qobject_cast<QPrintPreviewDialog*>(window);
+                    found && found->isVisible())
+                    dialog = found;
             if (!dialog) return;
             watch.stop();
             if (auto* preview = dialog->findChild<QPrintPreviewWidget*>()) {
@@ -352,12 +362,12 @@ private slots:
         QPrinter& printer = app.MainFrame()->findChild<ChartPrinting*>()->Printer();
         const double scale = double(printer.resolution()) / page.screenDpi;
         const QRect paperRect = printer.pageLayout().paintRectPixels(printer.resolution());
-        const PrintPlan plan = PlanPrintPages(view.GetDocument()->Chart(), 1, false, int(paperRect.width() / scale),
-                                              int(paperRect.height() / scale));
+        const PrintPlan plan =
+            PlanPrintPages(view.GetDocument()->Chart(), 1, false, int(paperRect.width() / scale),
+                           int(paperRect.height() / scale));
         const ChartScene scene(view.GetDocument()->Chart(), plan.layout);
         QCOMPARE(lines, int(scene.BeatLines().LinesPerColumn()));
     }
-
 };
 
 QTEST_MAIN(MenuTest)

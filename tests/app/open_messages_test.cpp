@@ -48,10 +48,11 @@ private slots:
     void refusedChartSaysWhyInItsDetails_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("short row") << QByteArray("#TITLE:x;\r\n#STEP:\r\n1000000000000\r\n00000\r\n")
-                                   << "line 4: ";
+        QTest::newRow("short row")
+            << QByteArray("#TITLE:x;\r\n#STEP:\r\n1000000000000\r\n00000\r\n") << "line 4: ";
         QTest::newRow("neither code page 949 nor UTF-8")
-            << QByteArray("#TITLE:\xFF\xFF;\r\n#STEP:\r\n1000000000000") << "byte 7 is not code page 949 text";
+            << QByteArray("#TITLE:\xFF\xFF;\r\n#STEP:\r\n1000000000000")
+            << "byte 7 is not code page 949 text";
     }
     void refusedChartSaysWhyInItsDetails() {
         QFETCH(QByteArray, bytes);
@@ -69,14 +70,17 @@ private slots:
         QVERIFY(!app.MainFrame()->Documents().OpenDocumentFile(path));
         QCOMPARE(answers.Answered(), 1);
         // The first line as it always was, then the file it is about.
-        QCOMPARE(seen.text, QStringLiteral("잘못된 PTN파일입니다.\n") + QDir::toNativeSeparators(path));
+        QCOMPARE(seen.text,
+                 QStringLiteral("잘못된 PTN파일입니다.\n") + QDir::toNativeSeparators(path));
         // As stepwright-cli prints it.
-        QCOMPARE(seen.details, QDir::toNativeSeparators(path) + ": not a valid chart: " + QString::fromStdString(why));
+        QCOMPARE(seen.details, QDir::toNativeSeparators(path) +
+                                   ": not a valid chart: " + QString::fromStdString(why));
     }
 
     void utf8ChartOpensWithANoticeAndSavesInCodePage949() {
-        const QByteArray utf8 = "#TITLE:봄날 연습;\n#BPM:150;\n#PLAYER:SINGLE;\n#STEP:\n1000000000000\n0000000000000\n"
-                                "2222222222222";
+        const QByteArray utf8 =
+            "#TITLE:봄날 연습;\n#BPM:150;\n#PLAYER:SINGLE;\n#STEP:\n1000000000000\n0000000000000\n"
+            "2222222222222";
         const QString path = WriteBytes(files_.filePath("utf8.ptn"), utf8);
         CStepwrightApp app;
         ModalAnswers answers;
@@ -84,9 +88,10 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("확인"), &notice));
         QVERIFY(Start(app, {path}));
         QCOMPARE(answers.Answered(), 1);
-        QCOMPARE(notice.text, QDir::toNativeSeparators(path) +
-                                  QStringLiteral(" 파일은 UTF-8로 저장되어 있어 UTF-8로 읽었습니다.\n"
-                                                 "저장하면 한국어 코드 페이지(949)로 저장됩니다."));
+        QCOMPARE(notice.text,
+                 QDir::toNativeSeparators(path) +
+                     QStringLiteral(" 파일은 UTF-8로 저장되어 있어 UTF-8로 읽었습니다.\n"
+                                    "저장하면 한국어 코드 페이지(949)로 저장됩니다."));
         CChildFrame* frame = OpenFrames(app).first();
         QCOMPARE(frame->GetSongInfoBar()->ControlText(songbar::Title), QStringLiteral("봄날 연습"));
         QCOMPARE(frame->GetDocument()->Chart().RowCount(), 2);
@@ -95,7 +100,8 @@ private slots:
         QCOMPARE(answers.Answered(), 1);  // nothing replaced, nothing to say
         const QByteArray saved = ReadBytes(path);
         QVERIFY(!saved.contains("봄날"));
-        QVERIFY(saved.startsWith(QByteArray::fromStdString("#TITLE:" + EncodeCp949(L"봄날 연습") + ";\r\n")));
+        QVERIFY(saved.startsWith(
+            QByteArray::fromStdString("#TITLE:" + EncodeCp949(L"봄날 연습") + ";\r\n")));
 
         ChartData reread;
         ChartEncoding readAs = ChartEncoding::Utf8;

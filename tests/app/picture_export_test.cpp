@@ -27,7 +27,8 @@ namespace {
 
 // Sixty rows in doubles with notes and a tempo change before row 5.
 ChartData Sample() {
-    ChartData chart = ChartFromPattern(L"AJ..EF..KKKK..BI" + std::wstring(44, L'.'), {{5, {kTempo}}});
+    ChartData chart =
+        ChartFromPattern(L"AJ..EF..KKKK..BI" + std::wstring(44, L'.'), {{5, {kTempo}}});
     chart.Song.PLAYER = L"DOUBLE";
     chart.Song.TITLE = L"그림";
     return chart;
@@ -35,7 +36,8 @@ ChartData Sample() {
 
 // Answers PTN TO PIC: sets the fields (when given) and presses Enter on OK;
 // the dialogs that opens are answered by `then`, in order.
-std::function<void(QWidget*)> ExportWith(ModalAnswers& answers, const QString& speed, const QString& height,
+std::function<void(QWidget*)> ExportWith(ModalAnswers& answers, const QString& speed,
+                                         const QString& height,
                                          QList<std::function<void(QWidget*)>> then) {
     return [&answers, speed, height, then](QWidget* modal) {
         auto* dialog = qobject_cast<PtnToPic*>(modal);
@@ -79,10 +81,12 @@ private slots:
         QVERIFY(dialog.OkButton()->isDefault());
         QCOMPARE(NextTabStop(dialog.OkButton()), dialog.CancelButton());
         QCOMPARE(NextTabStop(dialog.CancelButton()), dialog.Field(PtnToPic::SpeedField));
-        QCOMPARE(NextTabStop(dialog.Field(PtnToPic::SpeedField)), dialog.Field(PtnToPic::HeightField));
-        const std::pair<const char*, int32_t> numbers[] = {{"3", 3},     {"-2", -2}, {" 12x", 12},
-                                                            {"abc", 0},   {"", 0},    {"99999999999", 0}};
-        for (auto [text, value] : numbers) QCOMPARE(PtnToPic::ReadSigned(QString::fromUtf8(text)), value);
+        QCOMPARE(NextTabStop(dialog.Field(PtnToPic::SpeedField)),
+                 dialog.Field(PtnToPic::HeightField));
+        const std::pair<const char*, int32_t> numbers[] = {
+            {"3", 3}, {"-2", -2}, {" 12x", 12}, {"abc", 0}, {"", 0}, {"99999999999", 0}};
+        for (auto [text, value] : numbers)
+            QCOMPARE(PtnToPic::ReadSigned(QString::fromUtf8(text)), value);
     }
 
     // Enter twice: the defaults, a name without extension in the chart's
@@ -91,7 +95,9 @@ private slots:
     void enterExportsTheDefaults() {
         ModalAnswers answers;
         QString folderShown;
-        answers.Expect(ExportWith(answers, {}, {}, {TypeFileName(dir_.filePath(QStringLiteral("picture")), &folderShown)}));
+        answers.Expect(
+            ExportWith(answers, {}, {},
+                       {TypeFileName(dir_.filePath(QStringLiteral("picture")), &folderShown)}));
         const uint32_t speed = view_->Speed();
         QAction* item = FindMenuItem(*app_, QStringLiteral("PTN TO PIC"));
         QVERIFY(item);
@@ -103,15 +109,18 @@ private slots:
         const QImage written(dir_.filePath(QStringLiteral("picture.png")));
         QVERIFY(!written.isNull());
         const QImage expected = RenderPicture(view_->GetDocument()->Chart(), {3, 768, true, 5});
-        QCOMPARE(written.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
         QCOMPARE(view_->Speed(), speed);
 
         // The command-line tool writes the same picture for the cursor on row 0.
-        answers.Expect(ExportWith(answers, {}, {}, {TypeFileName(dir_.filePath(QStringLiteral("editor.png")))}));
+        answers.Expect(ExportWith(answers, {}, {},
+                                  {TypeFileName(dir_.filePath(QStringLiteral("editor.png")))}));
         view_->SetSelection({0, 0});
         view_->SendCommand(cmd::ExportPicture);
         QProcess cli;
-        cli.start(QStringLiteral(STEPWRIGHT_CLI), {QStringLiteral("export"), path_, dir_.filePath(QStringLiteral("cli.png"))});
+        cli.start(QStringLiteral(STEPWRIGHT_CLI),
+                  {QStringLiteral("export"), path_, dir_.filePath(QStringLiteral("cli.png"))});
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
         const QImage fromCli(dir_.filePath(QStringLiteral("cli.png")));
@@ -125,10 +134,15 @@ private slots:
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("message");
         const QString tooSmall = QStringLiteral("세로값이 너무 작습니다.");
-        QTest::newRow("height 192 at speed 3") << "3" << "192" << tooSmall;
-        QTest::newRow("height 0") << "3" << "0" << tooSmall;
-        QTest::newRow("speed 0") << "0" << "768" << QStringLiteral("배속은 1 이상이어야 합니다.");
-        QTest::newRow("speed that is no number") << "fast" << "768" << QStringLiteral("배속은 1 이상이어야 합니다.");
+        QTest::newRow("height 192 at speed 3") << "3"
+                                               << "192" << tooSmall;
+        QTest::newRow("height 0") << "3"
+                                  << "0" << tooSmall;
+        QTest::newRow("speed 0") << "0"
+                                 << "768" << QStringLiteral("배속은 1 이상이어야 합니다.");
+        QTest::newRow("speed that is no number")
+            << "fast"
+            << "768" << QStringLiteral("배속은 1 이상이어야 합니다.");
     }
     void refusals() {
         QFETCH(QString, speed);
@@ -159,7 +173,8 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("not a picture");
         old.close();
-        answers.Expect(ExportWith(answers, QStringLiteral("1"), QStringLiteral("600"), {TypeFileName(picture)}));
+        answers.Expect(ExportWith(answers, QStringLiteral("1"), QStringLiteral("600"),
+                                  {TypeFileName(picture)}));
         view_->SendCommand(cmd::ExportPicture);
         QCOMPARE(answers.Answered(), 4);
         QCOMPARE(QImage(picture).height(), 620);

@@ -54,8 +54,8 @@ bool WriteSong(const QString& path, double seconds) {
 
 // A chart of empty rows, one row every 60000 / (4 x bpm) ms from 0.
 QString WriteTimedChart(const QString& path, int rows, int bpm, const QString& songFile = {}) {
-    QStringList lines{"#TITLE:t;", QStringLiteral("#BPM:%1;").arg(bpm), "#STARTTIME:0;", "#TICKCOUNT:4;",
-                      "#PLAYER:SINGLE;"};
+    QStringList lines{"#TITLE:t;", QStringLiteral("#BPM:%1;").arg(bpm), "#STARTTIME:0;",
+                      "#TICKCOUNT:4;", "#PLAYER:SINGLE;"};
     if (!songFile.isEmpty()) lines << QStringLiteral("#SONGFILE:%1;").arg(songFile);
     lines << "#STEP:";
     for (int i = 0; i < rows; ++i) lines << "0000000000000";
@@ -63,9 +63,13 @@ QString WriteTimedChart(const QString& path, int rows, int bpm, const QString& s
     return WriteChart(path, lines);
 }
 
-CStepwrightView* ViewOf(CStepwrightApp& app, int index = 0) { return OpenFrames(app).value(index)->GetView(); }
+CStepwrightView* ViewOf(CStepwrightApp& app, int index = 0) {
+    return OpenFrames(app).value(index)->GetView();
+}
 
-int64_t Position(CStepwrightView* view) { return view->PlayingStream() ? view->PlayingStream()->positionMs() : -1; }
+int64_t Position(CStepwrightView* view) {
+    return view->PlayingStream() ? view->PlayingStream()->positionMs() : -1;
+}
 
 // How far the cursor is from the row of the song's position now; the
 // cursor and anchor must mark that one row.
@@ -102,17 +106,27 @@ private slots:
     }
 
     void theSongComesFromTheChartsFolder_data() {
-        QTest::addColumn<QString>("folder");     // of the chart, under the test's folder
-        QTest::addColumn<QString>("field");      // the song-file field
-        QTest::addColumn<QString>("written");    // the song written, under the test's folder
+        QTest::addColumn<QString>("folder");   // of the chart, under the test's folder
+        QTest::addColumn<QString>("field");    // the song-file field
+        QTest::addColumn<QString>("written");  // the song written, under the test's folder
         QTest::addColumn<bool>("plays");
-        QTest::newRow("empty field plays song.mp3") << "a" << "" << "a/song.mp3" << true;
-        QTest::newRow("named file") << "a" << "beat.wav" << "a/beat.wav" << true;
-        QTest::newRow("missing file") << "a" << "" << "a/other.wav" << false;
-        QTest::newRow("file in a sub-folder") << "a" << "music/beat.wav" << "a/music/beat.wav" << true;
-        QTest::newRow("absolute-looking name stays in the folder")
-            << "a" << "ROOT/b/beat.wav" << "b/beat.wav" << false;
-        QTest::newRow("Hangul and other characters") << "노래 모음 ü ♪" << "한글 곡.wav"
+        QTest::newRow("empty field plays song.mp3") << "a"
+                                                    << ""
+                                                    << "a/song.mp3" << true;
+        QTest::newRow("named file") << "a"
+                                    << "beat.wav"
+                                    << "a/beat.wav" << true;
+        QTest::newRow("missing file") << "a"
+                                      << ""
+                                      << "a/other.wav" << false;
+        QTest::newRow("file in a sub-folder") << "a"
+                                              << "music/beat.wav"
+                                              << "a/music/beat.wav" << true;
+        QTest::newRow("absolute-looking name stays in the folder") << "a"
+                                                                   << "ROOT/b/beat.wav"
+                                                                   << "b/beat.wav" << false;
+        QTest::newRow("Hangul and other characters") << "노래 모음 ü ♪"
+                                                     << "한글 곡.wav"
                                                      << "노래 모음 ü ♪/한글 곡.wav" << true;
     }
 
@@ -128,7 +142,8 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(root.filePath(written)).path()));
         QVERIFY(WriteSong(root.filePath(written), 1.0));
         field.replace(QStringLiteral("ROOT"), dir.path());
-        const QString chart = WriteTimedChart(QDir(chartFolder).filePath("차트.ptn"), 20, 150, field);
+        const QString chart =
+            WriteTimedChart(QDir(chartFolder).filePath("차트.ptn"), 20, 150, field);
         CStepwrightApp app;
         QVERIFY(Start(app, {chart}));
         CStepwrightView* view = ViewOf(app);
@@ -139,8 +154,11 @@ private slots:
         QCOMPARE(view->IsPlaying(), plays);
         QCOMPARE(view->PlaybackTimer().isActive(), plays);
         // The refusal names the file it looked for.
-        const QString lookedFor = chartFolder + QLatin1Char('/') + (field.isEmpty() ? QStringLiteral("song.mp3") : field);
-        QCOMPARE(seen.text, plays ? QString() : kNoSong + QLatin1Char('\n') + QDir::toNativeSeparators(lookedFor));
+        const QString lookedFor =
+            chartFolder + QLatin1Char('/') + (field.isEmpty() ? QStringLiteral("song.mp3") : field);
+        QCOMPARE(
+            seen.text,
+            plays ? QString() : kNoSong + QLatin1Char('\n') + QDir::toNativeSeparators(lookedFor));
         if (plays) QTRY_VERIFY(Position(view) > 0);
     }
 
@@ -151,14 +169,17 @@ private slots:
         const QDir root(dir.path());
         QVERIFY(root.mkpath(QStringLiteral("charts")) && root.mkpath(QStringLiteral("music")));
         QVERIFY(WriteSong(root.filePath(QStringLiteral("music/beat.wav")), 1.0));
-        const QString chart = WriteTimedChart(root.filePath(QStringLiteral("charts/chart.ptn")), 20, 150);
+        const QString chart =
+            WriteTimedChart(root.filePath(QStringLiteral("charts/chart.ptn")), 20, 150);
         CStepwrightApp app;
         QVERIFY(Start(app, {chart}));
         CStepwrightView* view = ViewOf(app);
-        auto* field = view->window()->findChild<QLineEdit*>(QStringLiteral("control%1").arg(songbar::SongFile));
+        auto* field = view->window()->findChild<QLineEdit*>(
+            QStringLiteral("control%1").arg(songbar::SongFile));
         QVERIFY(field);
         QCOMPARE(field->placeholderText(), QStringLiteral("비우면 song.mp3"));
-        auto* browse = view->window()->findChild<QPushButton*>(QStringLiteral("control%1").arg(songbar::BrowseSong));
+        auto* browse = view->window()->findChild<QPushButton*>(
+            QStringLiteral("control%1").arg(songbar::BrowseSong));
         QVERIFY(browse);
         ModalAnswers answers;
         MessageSeen seen;
@@ -167,7 +188,8 @@ private slots:
         QTest::mouseClick(browse, Qt::LeftButton);
         QTRY_COMPARE(field->text(), QStringLiteral("../music/beat.wav"));
         QVERIFY(seen.text.contains(QStringLiteral("../music/beat.wav")));
-        QCOMPARE(QString::fromStdWString(view->GetDocument()->Chart().Song.SONGFILE), QStringLiteral("../music/beat.wav"));
+        QCOMPARE(QString::fromStdWString(view->GetDocument()->Chart().Song.SONGFILE),
+                 QStringLiteral("../music/beat.wav"));
         QTest::keyClick(view, Qt::Key_F5);
         QVERIFY(view->IsPlaying());
     }
@@ -216,7 +238,10 @@ private slots:
         while (clock.elapsed() < 2000) {
             QTest::qWait(40);
             QVERIFY(view->IsPlaying());
-            QVERIFY2(Lag(view) <= 1, qPrintable(QStringLiteral("row %1 at %2 ms").arg(view->CursorRow()).arg(Position(view))));
+            QVERIFY2(
+                Lag(view) <= 1,
+                qPrintable(
+                    QStringLiteral("row %1 at %2 ms").arg(view->CursorRow()).arg(Position(view))));
             QVERIFY(view->CursorRow() >= previous);
             previous = view->CursorRow();
         }
@@ -243,11 +268,13 @@ private slots:
         const int64_t position = Position(view);
         const int start = row < 2 ? 0 : int(row - 1) * 200;
         QCOMPARE(view->GetDocument()->Chart().TimeOfRow(int(row)), start);
-        QVERIFY2(position >= start && position < start + kStartSlackMs, qPrintable(QString::number(position)));
+        QVERIFY2(position >= start && position < start + kStartSlackMs,
+                 qPrintable(QString::number(position)));
         // The first tick finds the cursor's row again (row 0 plays as row 1).
         QTest::qWait(60);
         QVERIFY(Lag(view) <= 1);
-        QVERIFY(view->CursorRow() >= std::max(row, 1u) && view->CursorRow() <= std::max(row, 1u) + 2);
+        QVERIFY(view->CursorRow() >= std::max(row, 1u) &&
+                view->CursorRow() <= std::max(row, 1u) + 2);
     }
 
     void playingAgainRestarts() {
@@ -414,7 +441,8 @@ private slots:
                 items << item->text();
                 if (item->isChecked()) checked = item->text();
             }
-            QCOMPARE(items, (QStringList{"100%\tAlt+1", "90%\tAlt+2", "75%\tAlt+3", "60%\tAlt+4", "50%\tAlt+5"}));
+            QCOMPARE(items, (QStringList{"100%\tAlt+1", "90%\tAlt+2", "75%\tAlt+3", "60%\tAlt+4",
+                                         "50%\tAlt+5"}));
             QCOMPARE(checked, QStringLiteral("100%\tAlt+1"));
 
             CStepwrightView* view = OpenFrames(app).first()->GetView();
@@ -433,7 +461,11 @@ private slots:
         CStepwrightApp again;
         QVERIFY(Start(again, {Chart(40, 120, 5.0)}));
         QVERIFY(FindMenuItem(again, QStringLiteral("어시스트 틱\tCtrl+K"))->isChecked());
-        QVERIFY(FindMenuItem(again, QStringLiteral("재생 속도"))->menu()->actions().last()->isChecked());
+        QVERIFY(FindMenuItem(again, QStringLiteral("재생 속도"))
+                    ->menu()
+                    ->actions()
+                    .last()
+                    ->isChecked());
         CStepwrightView* view = OpenFrames(again).first()->GetView();
         QTest::keyClick(view, Qt::Key_F4);
         QCOMPARE(view->PlayingStream()->rate(), 0.5);
@@ -475,7 +507,8 @@ private:
     // A chart in the test's folder next to its song.mp3, `seconds` long.
     QString Chart(int rows, int bpm, double seconds) {
         if (!WriteSong(dir_.filePath("song.mp3"), seconds)) return {};
-        return WriteTimedChart(dir_.filePath(QStringLiteral("chart%1.ptn").arg(++charts_)), rows, bpm);
+        return WriteTimedChart(dir_.filePath(QStringLiteral("chart%1.ptn").arg(++charts_)), rows,
+                               bpm);
     }
 
     QTemporaryDir dir_;

@@ -24,8 +24,8 @@ namespace {
 // Tempo 120 at 4 rows a beat, start time 0.5 s; two rows a beat from row 4,
 // a pause of 300 ms after row 6, tempo 60 from row 8; twelve rows.
 QStringList ChangingChartLines() {
-    QStringList lines = {"#TITLE:변속 연습;", "#BPM:120;", "#STARTTIME:50;", "#PLAYER:SINGLE;", "#TICKCOUNT:4;",
-                         "#STEP:"};
+    QStringList lines = {"#TITLE:변속 연습;", "#BPM:120;",     "#STARTTIME:50;",
+                         "#PLAYER:SINGLE;",   "#TICKCOUNT:4;", "#STEP:"};
     for (int row = 0; row < 12; ++row) {
         if (row == 4) lines << "|T2|";
         if (row == 6) lines << "#DELAY:300;";
@@ -110,9 +110,10 @@ private slots:
     // that row, the start time on row 0. Tempo 140 at 4 rows a beat puts the
     // rows 107 1/7 ms apart from 320 ms on.
     void showsWhenTheAssistTickSounds() {
-        const QStringList lines = {"#TITLE:틱;", "#BPM:140;", "#STARTTIME:32;", "#PLAYER:SINGLE;", "#TICKCOUNT:4;",
-                                   "#STEP:", "1000000000000", "0010000000000", "0000000000000", "0000100000000",
-                                   "2222222222222"};
+        const QStringList lines = {
+            "#TITLE:틱;",    "#BPM:140;",     "#STARTTIME:32;", "#PLAYER:SINGLE;",
+            "#TICKCOUNT:4;", "#STEP:",        "1000000000000",  "0010000000000",
+            "0000000000000", "0000100000000", "2222222222222"};
         const QString path = WriteChart(files_.filePath("tick.ptn"), lines);
         CStepwrightApp app;
         QVERIFY(Start(app, {path}));
@@ -123,7 +124,8 @@ private slots:
         const std::vector<double> ticks = AssistTickTimes(chart);
         QCOMPARE(ticks.size(), size_t{3});
 
-        const std::pair<int, QString> rows[] = {{0, "0:00.320"}, {1, "0:00.427"}, {2, "0:00.534"}, {3, "0:00.641"}};
+        const std::pair<int, QString> rows[] = {
+            {0, "0:00.320"}, {1, "0:00.427"}, {2, "0:00.534"}, {3, "0:00.641"}};
         size_t tick = 0;
         for (const auto& [row, time] : rows) {
             if (row > 0) QTest::keyClick(view, Qt::Key_Down);

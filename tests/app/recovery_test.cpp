@@ -69,7 +69,8 @@ std::function<void(QWidget*)> Restore(QStringList* listed) {
 void Age(const QString& path, int seconds) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(seconds),
+                             QFileDevice::FileModificationTime));
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ private slots:
         ClearSettings();
         QDir(RecoveryStore::DefaultFolder()).removeRecursively();
         chartDir_ = std::make_unique<QTemporaryDir>();
-        path_ = WriteChart(chartDir_->filePath(QStringLiteral("song.ptn")), ChartLines({QStringLiteral("#TITLE:곡;")}));
+        path_ = WriteChart(chartDir_->filePath(QStringLiteral("song.ptn")),
+                           ChartLines({QStringLiteral("#TITLE:곡;")}));
     }
 
     void autosaveCopiesTheChartAndSavingRemovesIt() {
@@ -102,7 +104,8 @@ private slots:
         // A later edit reaches the copy at the next interval.
         QTest::keyClick(frame->GetView(), Qt::Key_Down);
         Edit(frame);
-        QTRY_COMPARE_WITH_TIMEOUT(BytesOf(copy), frame->GetDocument()->Chart().SaveChartBytes(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(BytesOf(copy), frame->GetDocument()->Chart().SaveChartBytes(),
+                                  5000);
 
         Activate(app.MainFrame());
         QTest::keyClick(app.MainFrame(), Qt::Key_S, Qt::ControlModifier);
@@ -114,7 +117,8 @@ private slots:
     // that know where they came from.
     void everyChartHasACopyOfItsOwn() {
         QTemporaryDir other;
-        const QString twin = WriteChart(other.filePath(QStringLiteral("song.ptn")), ChartLines({QStringLiteral("#TITLE:twin;")}));
+        const QString twin = WriteChart(other.filePath(QStringLiteral("song.ptn")),
+                                        ChartLines({QStringLiteral("#TITLE:twin;")}));
         auto app = std::make_unique<CStepwrightApp>();
         QVERIFY(Start(*app, {path_}));
         app->MainFrame()->Documents().OpenDocumentFile(twin);
@@ -131,7 +135,8 @@ private slots:
         app.reset();
         QStringList originals;
         for (const RecoveryCopy& copy : reader.FindOrphans()) originals << copy.originalPath;
-        QStringList expected{QString(), QFileInfo(twin).absoluteFilePath(), QFileInfo(path_).absoluteFilePath()};
+        QStringList expected{QString(), QFileInfo(twin).absoluteFilePath(),
+                             QFileInfo(path_).absoluteFilePath()};
         originals.sort();
         expected.sort();
         QCOMPARE(originals, expected);
@@ -203,15 +208,18 @@ private slots:
         CStepwrightDoc* restored = nullptr;
         CStepwrightDoc* restoredUntitled = nullptr;
         for (CChildFrame* frame : frames) {
-            if (frame->GetDocument()->Chart().Song.TITLE == L"고친 곡") restored = frame->GetDocument();
-            if (frame->GetDocument()->Chart().Song.TITLE == L"새 곡") restoredUntitled = frame->GetDocument();
+            if (frame->GetDocument()->Chart().Song.TITLE == L"고친 곡")
+                restored = frame->GetDocument();
+            if (frame->GetDocument()->Chart().Song.TITLE == L"새 곡")
+                restoredUntitled = frame->GetDocument();
         }
         QVERIFY(restored && restoredUntitled);
         QVERIFY(restored->IsModified() && restoredUntitled->IsModified());
         QCOMPARE(restored->GetPathName(), QFileInfo(path_).absoluteFilePath());
         QVERIFY(restored->Chart() == edited);
         for (CChildFrame* frame : frames)
-            if (frame->GetDocument() == restored) QVERIFY2(frame->GetView()->IsDouble(), "a double chart comes back double");
+            if (frame->GetDocument() == restored)
+                QVERIFY2(frame->GetView()->IsDouble(), "a double chart comes back double");
         QVERIFY(restoredUntitled->GetPathName().isEmpty());
         QVERIFY(restoredUntitled->GetTitle().startsWith(QStringLiteral("제목없음")));
         QVERIFY2(!restored->UndoStack().canUndo(), "no history across a recovery");
@@ -222,7 +230,8 @@ private slots:
 
         // Saving writes the original file.
         for (CChildFrame* frame : frames)
-            if (frame->GetDocument() == restored) app.MainFrame()->MdiArea()->setActiveSubWindow(frame);
+            if (frame->GetDocument() == restored)
+                app.MainFrame()->MdiArea()->setActiveSubWindow(frame);
         Activate(app.MainFrame());
         QTest::keyClick(app.MainFrame(), Qt::Key_S, Qt::ControlModifier);
         ChartData saved;
@@ -246,7 +255,7 @@ private slots:
         answers.Expect([&app, &listed](QWidget* modal) {
             CChildFrame* start = OpenFrames(app).first();
             QTest::keyClick(start->GetView(), Qt::Key_Z);
-            Restore(&listed)(modal);
+            Restore (&listed)(modal);
         });
         QVERIFY(Start(app));
         QCOMPARE(listed, QStringList{QStringLiteral("제목없음3")});
@@ -285,7 +294,8 @@ private slots:
         QVERIFY(app.MainFrame()->Documents().OpenDocumentFile(path_));
         QCOMPARE(answers.Answered(), answer.isEmpty() ? 0 : 1);
         if (!answer.isEmpty()) {
-            QVERIFY2(seen.text.contains(QStringLiteral("song.ptn 파일보다 나중에 저장된 복구본이 있습니다")),
+            QVERIFY2(seen.text.contains(
+                         QStringLiteral("song.ptn 파일보다 나중에 저장된 복구본이 있습니다")),
                      qPrintable(seen.text));
             QVERIFY(seen.text.contains(QStringLiteral("복구본을 여시겠습니까?")));
         }
@@ -350,7 +360,8 @@ private slots:
         QVERIFY(Start(app, {path_}));
         QCOMPARE(answers.Answered(), answer.isEmpty() ? 1 : 2);
         if (!answer.isEmpty()) {
-            QVERIFY2(seen.text.startsWith(QStringLiteral("song.ptn 파일이 이미 열려 있고, 저장하지 않은 변경이 있습니다.")),
+            QVERIFY2(seen.text.startsWith(QStringLiteral(
+                         "song.ptn 파일이 이미 열려 있고, 저장하지 않은 변경이 있습니다.")),
                      qPrintable(seen.text));
             QVERIFY(seen.text.contains(QStringLiteral("열린 차트를 복구본으로 바꾸시겠습니까?")));
         }
@@ -409,7 +420,8 @@ private slots:
             Edit(OpenFrames(app).first());
             QVERIFY(!app.Autosave().WriteAll());
             QCOMPARE(failures.size(), 1);
-            QVERIFY2(app.MainFrame()->statusBar()->currentMessage().contains(QStringLiteral("복구용 사본을 저장하지 못했습니다")),
+            QVERIFY2(app.MainFrame()->statusBar()->currentMessage().contains(
+                         QStringLiteral("복구용 사본을 저장하지 못했습니다")),
                      qPrintable(app.MainFrame()->statusBar()->currentMessage()));
             // Editing goes on.
             QTest::keyClick(OpenFrames(app).first()->GetView(), Qt::Key_Down);

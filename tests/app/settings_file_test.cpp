@@ -19,9 +19,12 @@ class SettingsFileTest : public QObject {
 private:
     QTemporaryDir home_;
 
-    QString NewFile() const { return home_.filePath(QStringLiteral("config/Stepwright/Stepwright.conf")); }
+    QString NewFile() const {
+        return home_.filePath(QStringLiteral("config/Stepwright/Stepwright.conf"));
+    }
     QString OldFile() const {
-        return home_.filePath(QStringLiteral("config/로컬 응용 프로그램 마법사에서 생성된 응용 프로그램/Stepwright.conf"));
+        return home_.filePath(QStringLiteral(
+            "config/로컬 응용 프로그램 마법사에서 생성된 응용 프로그램/Stepwright.conf"));
     }
 
 private slots:
@@ -33,9 +36,7 @@ private slots:
         qputenv("XDG_STATE_HOME", QFile::encodeName(home_.filePath(QStringLiteral("state"))));
     }
 
-    void init() {
-        QDir(home_.filePath(QStringLiteral("config"))).removeRecursively();
-    }
+    void init() { QDir(home_.filePath(QStringLiteral("config"))).removeRecursively(); }
 
     void firstStartWritesEveryDefault() {
         {
@@ -47,9 +48,9 @@ private slots:
         QVERIFY(!QFile::exists(OldFile()));
         const QSettings file(NewFile(), QSettings::IniFormat);
         const std::pair<const char*, QString> written[] = {
-            {"Settings/AutosaveSeconds", "60"},         {"Settings/ShowWaveform", "false"},
-            {"Settings/FollowPlayingRow", "false"},     {"Settings/AssistTick", "false"},
-            {"Settings/PlaybackRatePercent", "100"},    {"Settings/LastOpenFolder", ""},
+            {"Settings/AutosaveSeconds", "60"},      {"Settings/ShowWaveform", "false"},
+            {"Settings/FollowPlayingRow", "false"},  {"Settings/AssistTick", "false"},
+            {"Settings/PlaybackRatePercent", "100"}, {"Settings/LastOpenFolder", ""},
             {"Settings/WaveformStrength", "2"}};
         for (const auto& [key, value] : written) {
             QVERIFY2(file.contains(QLatin1String(key)), key);
@@ -63,7 +64,8 @@ private slots:
             QCOMPARE(old.fileName(), OldFile());
             old.setValue(QStringLiteral("Settings/AutosaveSeconds"), 15);
             old.setValue(QStringLiteral("Settings/ShowWaveform"), true);
-            old.setValue(QStringLiteral("Recent File List/File1"), QStringLiteral("/charts/봄날.ptn"));
+            old.setValue(QStringLiteral("Recent File List/File1"),
+                         QStringLiteral("/charts/봄날.ptn"));
         }
         app_settings::Prepare();
         {

@@ -51,7 +51,8 @@ QStringList WindowMenuEntries(CStepwrightApp& app) {
     emit windowMenu->aboutToShow();
     QStringList entries;
     for (QAction* action : windowMenu->actions())
-        if (action->property("windowEntry").toBool() && !action->isSeparator()) entries << action->text();
+        if (action->property("windowEntry").toBool() && !action->isSeparator())
+            entries << action->text();
     return entries;
 }
 
@@ -71,8 +72,9 @@ const QString kReadme = QStringLiteral(STEPWRIGHT_FIXTURES "/../../README.md");
 
 // The README's text between its key-list markers; nothing without them.
 QRegularExpressionMatch ReadmeKeySection(const QString& readme) {
-    static const QRegularExpression section(QStringLiteral("<!-- keys: begin -->\n(.*)<!-- keys: end -->"),
-                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression section(
+        QStringLiteral("<!-- keys: begin -->\n(.*)<!-- keys: end -->"),
+        QRegularExpression::DotMatchesEverythingOption);
     return section.match(readme);
 }
 
@@ -85,7 +87,8 @@ private slots:
 
     // A cancel keeps everything; 아니요 ends the program without saving.
     void ctrlQAsksAboutAnUnsavedChart() {
-        const QString path = WriteChart(files_.filePath("quit.ptn"), ChartLines({"#TITLE:끝내기;"}));
+        const QString path =
+            WriteChart(files_.filePath("quit.ptn"), ChartLines({"#TITLE:끝내기;"}));
         const QByteArray before = FileBytes(path);
         CStepwrightApp app;
         QVERIFY(Start(app, {path}));
@@ -146,7 +149,8 @@ private slots:
         CStepwrightView* view = frame->GetView();
         QTest::keyClick(view, Qt::Key_Z);
         const ChartData edited = view->GetDocument()->Chart();
-        QWidget* focus = inField ? static_cast<QWidget*>(frame->GetSongInfoBar()->Edit(songbar::Title)) : view;
+        QWidget* focus =
+            inField ? static_cast<QWidget*>(frame->GetSongInfoBar()->Edit(songbar::Title)) : view;
         focus->setFocus();
 
         ModalAnswers answers;
@@ -218,7 +222,8 @@ private slots:
             {"노트 (싱글)", "S / 숫자패드 5 = 가운데 노트 놓기/지우기"},
             {"노트 (더블)", "Q = 왼쪽 발판 왼쪽 위 노트 놓기/지우기"},
             {"노트 (더블)", "숫자패드 3 = 오른쪽 발판 오른쪽 아래 노트 놓기/지우기"},
-            {"롱노트", "Z Q S E C = 여러 행을 선택했을 때: 선택한 행마다 그 패널의 롱노트 (더블에서는 왼쪽 발판)"},
+            {"롱노트",
+             "Z Q S E C = 여러 행을 선택했을 때: 선택한 행마다 그 패널의 롱노트 (더블에서는 왼쪽 발판)"},
             {"이동", "PgUp / ← = 이전 열"},
             {"선택", "Shift+↓ = 한 행 아래까지 선택"},
             {"편집", "Ctrl+Z = 실행 취소"},
@@ -233,7 +238,8 @@ private slots:
             {"파일", "Ctrl+Q = 끝내기"},
         };
         for (const auto& [group, row] : expected)
-            QVERIFY2(GroupRows(list, QString::fromUtf8(group)).contains(QString::fromUtf8(row)), row);
+            QVERIFY2(GroupRows(list, QString::fromUtf8(group)).contains(QString::fromUtf8(row)),
+                     row);
 
         // Asked for again, the same window comes forward.
         item->trigger();
@@ -249,7 +255,8 @@ private slots:
         view->setFocus();
         const ChartData before = OpenFrames(app).first()->GetDocument()->Chart();
         PlaybackAids& aids = PlaybackAids::Instance();
-        const bool tick = aids.AssistTick(), follow = PlaybackFollow::Instance().IsOn(), wave = WaveformSetting::Instance().IsOn();
+        const bool tick = aids.AssistTick(), follow = PlaybackFollow::Instance().IsOn(),
+                   wave = WaveformSetting::Instance().IsOn();
         QTest::keyClick(view, Qt::Key_K, Qt::ControlModifier);
         QCOMPARE(aids.AssistTick(), !tick);
         QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier);
@@ -269,7 +276,8 @@ private slots:
     void readmeListsTheProgramsKeys() {
         QString readme = QString::fromUtf8(FileBytes(kReadme));
         const QRegularExpressionMatch section = ReadmeKeySection(readme);
-        QVERIFY2(section.hasMatch(), "README.md has no <!-- keys: begin --> ... <!-- keys: end --> section");
+        QVERIFY2(section.hasMatch(),
+                 "README.md has no <!-- keys: begin --> ... <!-- keys: end --> section");
         const QString generated = KeyboardShortcutsMarkdown();
         if (qEnvironmentVariableIsSet("STEPWRIGHT_WRITE_README")) {
             readme.replace(section.capturedStart(1), section.capturedLength(1), generated);

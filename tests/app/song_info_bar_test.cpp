@@ -61,12 +61,14 @@ private slots:
         QTest::addColumn<int>("control");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
-        const std::pair<int, const char*> fields[] = {{1021, "tick count"}, {1008, "difficulty"}, {1006, "start time"}};
+        const std::pair<int, const char*> fields[] = {
+            {1021, "tick count"}, {1008, "difficulty"}, {1006, "start time"}};
         for (auto [control, name] : fields) {
-            const std::pair<const char*, int> cases[] = {{"", -1}, {"8", 8}, {"8x", 8}, {"x", 0}, {" ", 0},
-                                                         {" -12", -12}, {"+7", 7}};
+            const std::pair<const char*, int> cases[] = {
+                {"", -1}, {"8", 8}, {"8x", 8}, {"x", 0}, {" ", 0}, {" -12", -12}, {"+7", 7}};
             for (auto [typed, stored] : cases)
-                QTest::addRow("%s '%s'", name, typed) << control << QString::fromUtf8(typed) << stored;
+                QTest::addRow("%s '%s'", name, typed)
+                    << control << QString::fromUtf8(typed) << stored;
         }
     }
 
@@ -79,7 +81,9 @@ private slots:
         frame_->GetDocument()->SetModifiedFlag(false);
         Retype(bar_->Edit(control), typed);
         const SongInfo& song = Song(frame_);
-        const int32_t value = control == 1021 ? song.TICKCOUNT : control == 1008 ? song.DIFFICULTY : song.STARTTIME;
+        const int32_t value = control == 1021   ? song.TICKCOUNT
+                              : control == 1008 ? song.DIFFICULTY
+                                                : song.STARTTIME;
         QCOMPARE(value, stored);
         QCOMPARE(bar_->ControlText(control), typed);
         QVERIFY(frame_->GetDocument()->IsModified());
@@ -103,13 +107,14 @@ private slots:
 
     void textFieldsStoreWhatIsTyped() {
         const std::pair<int, std::wstring SongInfo::*> fields[] = {{1001, &SongInfo::TITLE},
-                                                                    {1003, &SongInfo::BPM},
-                                                                    {1011, &SongInfo::INTROFILE},
-                                                                    {1013, &SongInfo::DISCFILE},
-                                                                    {1014, &SongInfo::TITLEFILE}};
+                                                                   {1003, &SongInfo::BPM},
+                                                                   {1011, &SongInfo::INTROFILE},
+                                                                   {1013, &SongInfo::DISCFILE},
+                                                                   {1014, &SongInfo::TITLEFILE}};
         for (auto [control, field] : fields) {
             Retype(bar_->Edit(control), QStringLiteral("값 %1").arg(control));
-            QCOMPARE(QString::fromStdWString(Song(frame_).*field), QStringLiteral("값 %1").arg(control));
+            QCOMPARE(QString::fromStdWString(Song(frame_).*field),
+                     QStringLiteral("값 %1").arg(control));
         }
     }
 
@@ -117,7 +122,8 @@ private slots:
     // filled in, shows whole in the field's tooltip.
     void fileFieldsHoldAUsualNameAndTooltipsShowLongerValues() {
         const QString usual = QStringLiteral("stage-03-final-mix2.ogg");  // 23 characters
-        const QString longer = QStringLiteral("a-much-longer-song-file-name-from-the-album-2024.ogg");
+        const QString longer =
+            QStringLiteral("a-much-longer-song-file-name-from-the-album-2024.ogg");
         for (int control : {1011, 1012, 1013, 1014}) {
             QLineEdit* edit = bar_->Edit(control);
             bar_->SetControlText(control, usual);
@@ -152,8 +158,8 @@ private slots:
         QVERIFY(view->IsDouble());
         QVERIFY(frame_->GetDocument()->IsModified());
 
-        const std::pair<const char*, bool> typed[] = {{"SINGLE", false}, {"single", true}, {"SINGL", true},
-                                                      {"SINGLE", false}, {"", true}};
+        const std::pair<const char*, bool> typed[] = {
+            {"SINGLE", false}, {"single", true}, {"SINGL", true}, {"SINGLE", false}, {"", true}};
         for (auto [text, doubles] : typed) {
             Retype(box->lineEdit(), QString::fromUtf8(text));
             QCOMPARE(QString::fromStdWString(Song(frame_).PLAYER), QString::fromUtf8(text));
@@ -194,7 +200,8 @@ private slots:
         QCOMPARE(bar_->ControlText(1001), QStringLiteral("새 제목"));
         QCOMPARE(Song(frame_).TITLE, std::wstring(L"새 제목"));
         QVERIFY(frame_->GetDocument()->IsModified());
-        QVERIFY(frame_->GetDocument()->Chart().StepRows == ChartData().StepRows);  // no note toggled
+        QVERIFY(frame_->GetDocument()->Chart().StepRows ==
+                ChartData().StepRows);  // no note toggled
     }
 
     // Typing a field's old value back leaves nothing to undo and the chart
@@ -226,8 +233,8 @@ private slots:
         QComboBox* box = bar_->PlayerBox();
         frame_->GetView()->setFocus();
         const QPoint centre = box->rect().center();
-        QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(box, &wheel);
         QCOMPARE(Song(frame_).PLAYER, std::wstring(L"SINGLE"));
         QVERIFY(!frame_->GetView()->IsDouble());
@@ -242,7 +249,8 @@ private slots:
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("music")));
         const QString chart = WriteChart(dir.filePath(QStringLiteral("chart/a.ptn")),
                                          ChartLines({"#TITLE:a;", "#BPM:120;", "#PLAYER:SINGLE;"}));
-        const QString song = WriteChart(dir.filePath(QStringLiteral("music/노래 1.mp3")), {"sound"});
+        const QString song =
+            WriteChart(dir.filePath(QStringLiteral("music/노래 1.mp3")), {"sound"});
         const QString beside = WriteChart(dir.filePath(QStringLiteral("chart/곁.mp3")), {"sound"});
         CChildFrame* frame = app_->MainFrame()->Documents().OpenDocumentFile(chart);
         QVERIFY(frame);
@@ -259,8 +267,9 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         QTest::mouseClick(frame->GetSongInfoBar()->BrowseButton(1038), Qt::LeftButton);
         // Songs first, then any file.
-        QCOMPARE(filters, (QStringList{QStringLiteral("음악 파일 (*.mp3 *.ogg *.oga *.opus *.wav *.flac)"),
-                                       QStringLiteral("모든파일 (*)")}));
+        QCOMPARE(filters,
+                 (QStringList{QStringLiteral("음악 파일 (*.mp3 *.ogg *.oga *.opus *.wav *.flac)"),
+                              QStringLiteral("모든파일 (*)")}));
         QCOMPARE(answers.Answered(), 2);
         QCOMPARE(shownFolder, QFileInfo(chart).absolutePath());
         QCOMPARE(Song(frame).SONGFILE, std::wstring(L"../music/노래 1.mp3"));

@@ -41,13 +41,15 @@ private slots:
 
         const SongInfoBar* bar = frame->GetSongInfoBar();
         const std::pair<int, const char*> shown[] = {
-            {1001, "New PTN"}, {1022, "SINGLE"}, {1003, "120.00"}, {1006, "0"}, {1021, "4"}, {1008, ""},
-            {1012, ""},        {1011, ""},       {1013, ""},       {1014, ""}};
-        for (auto [control, text] : shown) QCOMPARE(bar->ControlText(control), QString::fromUtf8(text));
+            {1001, "New PTN"}, {1022, "SINGLE"}, {1003, "120.00"}, {1006, "0"}, {1021, "4"},
+            {1008, ""},        {1012, ""},       {1011, ""},       {1013, ""},  {1014, ""}};
+        for (auto [control, text] : shown)
+            QCOMPARE(bar->ControlText(control), QString::fromUtf8(text));
         QCOMPARE(bar->PlayerBox()->count(), 2);
         QCOMPARE(bar->PlayerBox()->itemText(0), QStringLiteral("SINGLE"));
         QCOMPARE(bar->PlayerBox()->itemText(1), QStringLiteral("DOUBLE"));
-        for (int hidden : {1002, 1004, 1005, 1007, 1015, 1009, 1010}) QVERIFY(!bar->Edit(hidden)->isVisibleTo(frame));
+        for (int hidden : {1002, 1004, 1005, 1007, 1015, 1009, 1010})
+            QVERIFY(!bar->Edit(hidden)->isVisibleTo(frame));
     }
 
     void openValidChart_data() {
@@ -63,10 +65,10 @@ private slots:
         QFETCH(QString, player);
         QFETCH(bool, doubles);
         QTemporaryDir dir;
-        const QString path = WriteChart(dir.filePath(QStringLiteral("봄날.ptn")),
-                                        ChartLines({"#TITLE:봄날;", "#BPM:150.5;", "#STARTTIME:20;",
-                                                    "#PLAYER:" + player + ";", "#TICKCOUNT:8;",
-                                                    "#SONGFILE:노래.ogg;", "#DIFFICULTY:7;"}));
+        const QString path = WriteChart(
+            dir.filePath(QStringLiteral("봄날.ptn")),
+            ChartLines({"#TITLE:봄날;", "#BPM:150.5;", "#STARTTIME:20;", "#PLAYER:" + player + ";",
+                        "#TICKCOUNT:8;", "#SONGFILE:노래.ogg;", "#DIFFICULTY:7;"}));
         CStepwrightApp app;
         QVERIFY(Start(app, {path}));
         const QList<CChildFrame*> frames = OpenFrames(app);
@@ -76,9 +78,9 @@ private slots:
         QVERIFY(!frame->GetDocument()->IsModified());
         QCOMPARE(frame->windowTitle(), QStringLiteral("봄날.ptn[*]"));
         const SongInfoBar* bar = frame->GetSongInfoBar();
-        const std::pair<int, QString> shown[] = {{1001, "봄날"}, {1022, player}, {1002, player},
-                                                 {1003, "150.5"}, {1006, "20"},  {1021, "8"},
-                                                 {1008, "7"},     {1012, "노래.ogg"}, {1011, ""}};
+        const std::pair<int, QString> shown[] = {
+            {1001, "봄날"}, {1022, player}, {1002, player},     {1003, "150.5"}, {1006, "20"},
+            {1021, "8"},    {1008, "7"},    {1012, "노래.ogg"}, {1011, ""}};
         for (const auto& [control, text] : shown) QCOMPARE(bar->ControlText(control), text);
         QCOMPARE(app.RecentFiles().Files(), QStringList{QFileInfo(path).absoluteFilePath()});
     }
@@ -87,16 +89,18 @@ private slots:
     // another chart with the usual keys.
     void openInvalidChartOnCommandLineLeavesAnEmptyWindow() {
         QTemporaryDir dir;
-        const QString path =
-            WriteChart(dir.filePath(QStringLiteral("broken.ptn")), {"#TITLE:broken;", "#STEP:", "00000000000"});
-        const QString good = WriteChart(dir.filePath(QStringLiteral("good.ptn")), ChartLines({QStringLiteral("#TITLE:good;")}));
+        const QString path = WriteChart(dir.filePath(QStringLiteral("broken.ptn")),
+                                        {"#TITLE:broken;", "#STEP:", "00000000000"});
+        const QString good = WriteChart(dir.filePath(QStringLiteral("good.ptn")),
+                                        ChartLines({QStringLiteral("#TITLE:good;")}));
         CStepwrightApp app;
         ModalAnswers answers;
         MessageSeen seen;
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         QVERIFY(Start(app, {path}));
         QCOMPARE(answers.Answered(), 1);
-        QCOMPARE(seen.text, QStringLiteral("잘못된 PTN파일입니다.\n") + QDir::toNativeSeparators(path));
+        QCOMPARE(seen.text,
+                 QStringLiteral("잘못된 PTN파일입니다.\n") + QDir::toNativeSeparators(path));
         QCOMPARE(seen.caption, QStringLiteral("Stepwright"));
         QVERIFY(seen.details.contains(QStringLiteral("not a valid chart")));
         QVERIFY(OpenFrames(app).isEmpty());
@@ -125,11 +129,12 @@ private slots:
     // among them is reported and the others stay open.
     void everyChartOnTheCommandLineOpens() {
         QTemporaryDir dir;
-        const QString a = WriteChart(dir.filePath(QStringLiteral("a.ptn")), ChartLines({QStringLiteral("#TITLE:a;")}));
-        const QString broken =
-            WriteChart(dir.filePath(QStringLiteral("broken.ptn")), {"#TITLE:broken;", "#STEP:", "00000000000"});
-        const QString dashed =
-            WriteChart(dir.filePath(QStringLiteral("-b.ptn")), ChartLines({QStringLiteral("#TITLE:b;")}));
+        const QString a = WriteChart(dir.filePath(QStringLiteral("a.ptn")),
+                                     ChartLines({QStringLiteral("#TITLE:a;")}));
+        const QString broken = WriteChart(dir.filePath(QStringLiteral("broken.ptn")),
+                                          {"#TITLE:broken;", "#STEP:", "00000000000"});
+        const QString dashed = WriteChart(dir.filePath(QStringLiteral("-b.ptn")),
+                                          ChartLines({QStringLiteral("#TITLE:b;")}));
         CStepwrightApp app;
         ModalAnswers answers;
         answers.Expect(PressButton(QStringLiteral("확인")));
@@ -143,8 +148,8 @@ private slots:
 
     void openInvalidChartFromMenuLeavesNoWindow() {
         QTemporaryDir dir;
-        const QString path =
-            WriteChart(dir.filePath(QStringLiteral("broken.ptn")), {"#TITLE:broken;", "#STEP:", "0000"});
+        const QString path = WriteChart(dir.filePath(QStringLiteral("broken.ptn")),
+                                        {"#TITLE:broken;", "#STEP:", "0000"});
         CStepwrightApp app;
         QVERIFY(Start(app));
         ModalAnswers answers;
@@ -153,7 +158,8 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("확인"), &seen));
         QTest::keyClick(app.MainFrame(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(answers.Answered(), 2);
-        QCOMPARE(seen.text, QStringLiteral("잘못된 PTN파일입니다.\n") + QDir::toNativeSeparators(path));
+        QCOMPARE(seen.text,
+                 QStringLiteral("잘못된 PTN파일입니다.\n") + QDir::toNativeSeparators(path));
         QCOMPARE(OpenFrames(app).size(), 1);
         QVERIFY(app.RecentFiles().Files().isEmpty());
     }
@@ -161,27 +167,34 @@ private slots:
     // A maximised chart names itself once in the main window's title.
     void maximisedChartTitle() {
         QTemporaryDir dir;
-        const QString first = WriteChart(dir.filePath(QStringLiteral("first.ptn")), ChartLines({"#TITLE:a;"}));
-        const QString second = WriteChart(dir.filePath(QStringLiteral("second.ptn")), ChartLines({"#TITLE:b;"}));
+        const QString first =
+            WriteChart(dir.filePath(QStringLiteral("first.ptn")), ChartLines({"#TITLE:a;"}));
+        const QString second =
+            WriteChart(dir.filePath(QStringLiteral("second.ptn")), ChartLines({"#TITLE:b;"}));
         CStepwrightApp app;
         QVERIFY(Start(app, {first}));
         OpenFrames(app).first()->showMaximized();
-        QCOMPARE(app.MainFrame()->windowHandle()->title(), QStringLiteral("Stepwright - first.ptn"));
+        QCOMPARE(app.MainFrame()->windowHandle()->title(),
+                 QStringLiteral("Stepwright - first.ptn"));
         QVERIFY(app.MainFrame()->Documents().OpenDocumentFile(second));
         QVERIFY(OpenFrames(app).last()->isMaximized());
-        QCOMPARE(app.MainFrame()->windowHandle()->title(), QStringLiteral("Stepwright - second.ptn"));
+        QCOMPARE(app.MainFrame()->windowHandle()->title(),
+                 QStringLiteral("Stepwright - second.ptn"));
         OpenFrames(app).last()->showNormal();
-        QCOMPARE(app.MainFrame()->windowHandle()->title(), QStringLiteral("Stepwright - second.ptn"));
+        QCOMPARE(app.MainFrame()->windowHandle()->title(),
+                 QStringLiteral("Stepwright - second.ptn"));
     }
 
     void newChartWindowsOpenInsideTheWorkspace() {
         CStepwrightApp app;
         QVERIFY(Start(app));
-        for (int i = 0; i < 4; ++i) QTest::keyClick(app.MainFrame(), Qt::Key_N, Qt::ControlModifier);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(app.MainFrame(), Qt::Key_N, Qt::ControlModifier);
         const QList<CChildFrame*> frames = OpenFrames(app);
         QCOMPARE(frames.size(), 5);
         const QRect area = app.MainFrame()->MdiArea()->viewport()->rect();
-        for (CChildFrame* frame : frames) QVERIFY2(area.contains(frame->geometry()), qPrintable(frame->windowTitle()));
+        for (CChildFrame* frame : frames)
+            QVERIFY2(area.contains(frame->geometry()), qPrintable(frame->windowTitle()));
     }
 
     // When the main window shrinks, chart windows come back inside the
@@ -197,7 +210,8 @@ private slots:
         app.MainFrame()->resize(700, 500);
         QTRY_COMPARE(area->viewport()->width() < 700, true);
         const QRect room = area->viewport()->rect();
-        for (CChildFrame* frame : frames) QVERIFY2(room.contains(frame->geometry()), qPrintable(frame->windowTitle()));
+        for (CChildFrame* frame : frames)
+            QVERIFY2(room.contains(frame->geometry()), qPrintable(frame->windowTitle()));
     }
 
     void newChartsAreNumbered() {
@@ -208,13 +222,15 @@ private slots:
         QStringList titles;
         for (CChildFrame* frame : OpenFrames(app)) titles << frame->GetDocument()->GetTitle();
         QCOMPARE(titles, (QStringList{"제목없음1", "제목없음2", "제목없음3"}));
-        QCOMPARE(app.MainFrame()->windowHandle()->title(), QStringLiteral("Stepwright - 제목없음3"));
+        QCOMPARE(app.MainFrame()->windowHandle()->title(),
+                 QStringLiteral("Stepwright - 제목없음3"));
     }
 
     void aDroppedChartOpens() {
         QTemporaryDir dir;
-        const QString path = WriteChart(dir.filePath(QStringLiteral("dropped.ptn")),
-                                        ChartLines({"#TITLE:drop;", "#BPM:120;", "#PLAYER:DOUBLE;"}));
+        const QString path =
+            WriteChart(dir.filePath(QStringLiteral("dropped.ptn")),
+                       ChartLines({"#TITLE:drop;", "#BPM:120;", "#PLAYER:DOUBLE;"}));
         CStepwrightApp app;
         QVERIFY(Start(app));
         QVERIFY(DropOnMainWindow(app, {QUrl::fromLocalFile(path)}));
@@ -238,7 +254,6 @@ private slots:
         QCOMPARE(seen.caption, QString());
         QCOMPARE(OpenFrames(app).size(), 1);
     }
-
 };
 
 QTEST_MAIN(StartupTest)

@@ -41,18 +41,24 @@ std::string Read(const fs::path& path) {
     return bytes.str();
 }
 
-void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void Write(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 // A folder of the test's own for the chart, the settings and the copies.
 class Sandbox {
 public:
-    Sandbox() : root_(fs::temp_directory_path() / ("stepwright-termination-" + std::to_string(::getpid()))) {
+    Sandbox()
+        : root_(fs::temp_directory_path() /
+                ("stepwright-termination-" + std::to_string(::getpid()))) {
         fs::remove_all(root_);
         fs::create_directories(root_);
         ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
         ::setenv("XDG_STATE_HOME", (root_ / "state").c_str(), 1);
-        Write(Chart(), "#TITLE:kill;\r\n#PLAYER:SINGLE;\r\n#BPM:120;\r\n#STEP:\r\n0000000000000\r\n0000000000000\r\n"
-                       "0000000000000\r\n0000000000000\r\n");
+        Write(
+            Chart(),
+            "#TITLE:kill;\r\n#PLAYER:SINGLE;\r\n#BPM:120;\r\n#STEP:\r\n0000000000000\r\n0000000000000\r\n"
+            "0000000000000\r\n0000000000000\r\n");
     }
     ~Sandbox() { fs::remove_all(root_); }
 
@@ -61,7 +67,8 @@ public:
     std::vector<fs::path> Copies() const {
         std::vector<fs::path> copies;
         std::error_code error;
-        for (const auto& entry : fs::directory_iterator(root_ / "state" / "stepwright" / "recovery", error))
+        for (const auto& entry :
+             fs::directory_iterator(root_ / "state" / "stepwright" / "recovery", error))
             if (entry.path().extension() == ".ptn") copies.push_back(entry.path());
         return copies;
     }
@@ -87,7 +94,8 @@ enum class Child { Edit, Restore };
         ModalAnswers answers;
         if (role == Child::Restore)
             answers.Expect([](QWidget* modal) {
-                if (auto* dialog = qobject_cast<RecoveryDlg*>(modal)) dialog->RestoreButton()->click();
+                if (auto* dialog = qobject_cast<RecoveryDlg*>(modal))
+                    dialog->RestoreButton()->click();
             });
         status = RunEditor(application, [&](CStepwrightApp& app) {
             CChildFrame* frame = OpenFrames(app).first();
@@ -104,7 +112,8 @@ enum class Child { Edit, Restore };
             std::string seen;
             for (CChildFrame* open : OpenFrames(app)) {
                 CStepwrightDoc* doc = open->GetDocument();
-                if (doc->GetPathName().toStdString() == sandbox.Chart().string() && doc->IsModified())
+                if (doc->GetPathName().toStdString() == sandbox.Chart().string() &&
+                    doc->IsModified())
                     seen = doc->Chart().SaveChartBytes();
                 doc->SetModifiedFlag(false);
             }
@@ -149,27 +158,32 @@ TEST(Termination, SignalsWriteTheCopiesAndEndTheEditorWithStatusZero) {
         SCOPED_TRACE(strsignal(signal));
         Sandbox sandbox;
         const pid_t editor = StartEditor(sandbox, Child::Edit, 0);
-        ASSERT_TRUE(WaitUntil([&] { return fs::exists(sandbox.File("ready")); }, 20s)) << "the editor did not start";
+        ASSERT_TRUE(WaitUntil([&] { return fs::exists(sandbox.File("ready")); }, 20s))
+            << "the editor did not start";
         ASSERT_TRUE(sandbox.Copies().empty()) << "autosave is off";
         ::kill(editor, signal);
         const auto sent = std::chrono::steady_clock::now();
         const int status = WaitForExit(editor, 2s);
         if (status < 0) Stop(editor);
         ASSERT_EQ(status, 0);
-        std::printf("ended %.0f ms after %s\n",
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count(),
-                    strsignal(signal));
+        std::printf(
+            "ended %.0f ms after %s\n",
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent)
+                .count(),
+            strsignal(signal));
         const auto copies = sandbox.Copies();
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(Read(copies.front()), Read(sandbox.File("expected.ptn")));
-        EXPECT_NE(Read(sandbox.Chart()), Read(sandbox.File("expected.ptn"))) << "the chart's own file is untouched";
+        EXPECT_NE(Read(sandbox.Chart()), Read(sandbox.File("expected.ptn")))
+            << "the chart's own file is untouched";
     }
 }
 
 TEST(Termination, AKillAfterAnAutosaveLeavesThatCopyForTheNextStart) {
     Sandbox sandbox;
     const pid_t editor = StartEditor(sandbox, Child::Edit, 1);
-    ASSERT_TRUE(WaitUntil([&] { return fs::exists(sandbox.File("ready")); }, 20s)) << "the editor did not start";
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(sandbox.File("ready")); }, 20s))
+        << "the editor did not start";
     const std::string expected = Read(sandbox.File("expected.ptn"));
     const bool copied = WaitUntil(
         [&] {
@@ -186,7 +200,8 @@ TEST(Termination, AKillAfterAnAutosaveLeavesThatCopyForTheNextStart) {
     const int status = WaitForExit(next, 20s);
     if (status < 0) Stop(next);
     ASSERT_EQ(status, 0);
-    EXPECT_EQ(Read(sandbox.File("restored.ptn")), expected) << "the copy came back modified under the chart's path";
+    EXPECT_EQ(Read(sandbox.File("restored.ptn")), expected)
+        << "the copy came back modified under the chart's path";
 }
 
 }  // namespace

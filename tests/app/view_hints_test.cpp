@@ -50,13 +50,14 @@ bool HasDarkPixel(const QImage& image, QRect area) {
 bool CursorColumnShown(CStepwrightView& view) {
     const ChartScene& scene = view.Scene();
     const int left = scene.Layout()[view.CursorRow()].x;
-    return left >= view.ScrollPosition() && left + scene.ColumnWidth() <= view.ScrollPosition() + view.viewport()->width();
+    return left >= view.ScrollPosition() &&
+           left + scene.ColumnWidth() <= view.ScrollPosition() + view.viewport()->width();
 }
 
 QList<int> CheckedViewItems(CMainFrame& frame) {
     QList<int> checked;
-    for (int id : {cmd::ViewSingle, cmd::ViewDouble, cmd::Speed1, cmd::Speed2, cmd::Speed3, cmd::Speed4, cmd::Speed5,
-                   cmd::Speed8})
+    for (int id : {cmd::ViewSingle, cmd::ViewDouble, cmd::Speed1, cmd::Speed2, cmd::Speed3,
+                   cmd::Speed4, cmd::Speed5, cmd::Speed8})
         if (frame.Actions().Action(id)->isChecked()) checked << id;
     return checked;
 }
@@ -68,7 +69,8 @@ class ViewHintsTest : public SettingsIsolatedTest {
 private slots:
     void tooltipShowsTheCommandLinesOfABand() {
         ViewHarness h(ChartWithCommands());
-        QCOMPARE(ToolTipAt(h, QPoint(5, 9)), QStringLiteral("|B150|\n#DELAY:20;"));  // row 2's check mark
+        QCOMPARE(ToolTipAt(h, QPoint(5, 9)),
+                 QStringLiteral("|B150|\n#DELAY:20;"));  // row 2's check mark
         QCOMPARE(ToolTipAt(h, QPoint(60, 9)), QStringLiteral("|B150|\n#DELAY:20;"));  // its band
         QCOMPARE(ToolTipAt(h, QPoint(60, 163)), QStringLiteral("|E2|"));
         ToolTipAt(h, QPoint(60, 100));
@@ -91,7 +93,8 @@ private slots:
         const QRect noteArea(0, 0, 600, 30);
         QCOMPARE(h.View().TooShortNote(), QString());
         QTest::keyClick(&h.View(), Qt::Key_5, Qt::ControlModifier);
-        QCOMPARE(h.View().TooShortNote(), QStringLiteral("이 배속에는 창 높이가 321픽셀 이상 필요합니다"));
+        QCOMPARE(h.View().TooShortNote(),
+                 QStringLiteral("이 배속에는 창 높이가 321픽셀 이상 필요합니다"));
         QVERIFY(HasDarkPixel(h.Shown(), noteArea));
         // Printing draws through OnDraw, which stays a white page.
         QImage print(600, 300, QImage::Format_RGB32);
@@ -112,7 +115,8 @@ private slots:
         QTest::newRow("speed 1, End, speed 4") << QList<int>{1, Qt::Key_End, 4} << 0;
         QTest::newRow("speed 4, End, speed 1") << QList<int>{4, Qt::Key_End, 1} << 0;
         QTest::newRow("End, doubles") << QList<int>{Qt::Key_End} << cmd::ViewDouble;
-        QTest::newRow("middle, speed 8") << QList<int>{Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, 6} << 0;
+        QTest::newRow("middle, speed 8")
+            << QList<int>{Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, 6} << 0;
     }
     void cursorStaysInViewAfterSpeedAndModeChanges() {
         QFETCH(QList<int>, keys);
@@ -151,7 +155,6 @@ private slots:
         frame.MdiArea()->setActiveSubWindow(first);
         QCOMPARE(CheckedViewItems(frame), (QList<int>{cmd::ViewDouble, cmd::Speed8}));
     }
-
 };
 
 QTEST_MAIN(ViewHintsTest)

@@ -20,9 +20,10 @@ using Keys = Qt::KeyboardModifiers;
 constexpr auto kKeypad = Qt::KeypadModifier;
 
 // Commands whose keys the view sends; recorded instead of run.
-const std::vector<int> kSentCommands = {cmd::Stop,      cmd::TempoEditor,    cmd::InsertRows,  cmd::AppendRows,
-                                        cmd::DeleteRows, cmd::EditCopy,       cmd::EditCut,     cmd::EditPaste,
-                                        cmd::RotateSteps, cmd::IntervalSetting, cmd::PlayFromCursor, cmd::Play};
+const std::vector<int> kSentCommands = {
+    cmd::Stop,        cmd::TempoEditor,     cmd::InsertRows,     cmd::AppendRows,
+    cmd::DeleteRows,  cmd::EditCopy,        cmd::EditCut,        cmd::EditPaste,
+    cmd::RotateSteps, cmd::IntervalSetting, cmd::PlayFromCursor, cmd::Play};
 
 // Rows 4 px apart in a 600 px window: 144 rows a column, row 146 level with row 2.
 ChartData TwoHundredRows() { return EmptyRowsChart(4, 200); }
@@ -67,12 +68,14 @@ private slots:
         const Keys none, shift = Qt::ShiftModifier;
         QTest::newRow("Down") << int(Qt::Key_Down) << none << 5u << 2 << 6u << 6;
         QTest::newRow("Shift+Down") << int(Qt::Key_Down) << shift << 5u << 2 << 6u << 2;
-        QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << Keys(Qt::ControlModifier) << 5u << 2 << 6u << 6;
+        QTest::newRow("Ctrl+Down")
+            << int(Qt::Key_Down) << Keys(Qt::ControlModifier) << 5u << 2 << 6u << 6;
         QTest::newRow("keypad Down") << int(Qt::Key_Down) << Keys(kKeypad) << 5u << 2 << 6u << 6;
         QTest::newRow("Up") << int(Qt::Key_Up) << none << 5u << 9 << 4u << 4;
         QTest::newRow("Shift+Up") << int(Qt::Key_Up) << shift << 5u << 9 << 4u << 9;
         QTest::newRow("Up on row 0 collapses") << int(Qt::Key_Up) << none << 0u << 4 << 0u << 0;
-        QTest::newRow("Down on the last row collapses") << int(Qt::Key_Down) << none << 199u << 150 << 199u << 199;
+        QTest::newRow("Down on the last row collapses")
+            << int(Qt::Key_Down) << none << 199u << 150 << 199u << 199;
         QTest::newRow("Home") << int(Qt::Key_Home) << none << 50u << 40 << 0u << 0;
         QTest::newRow("Shift+Home") << int(Qt::Key_Home) << shift << 50u << 40 << 0u << 40;
         QTest::newRow("End") << int(Qt::Key_End) << none << 5u << 5 << 199u << 199;
@@ -84,8 +87,10 @@ private slots:
         QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << 146u << 146 << 2u << 2;
         QTest::newRow("Left") << int(Qt::Key_Left) << none << 146u << 150 << 2u << 2;
         QTest::newRow("Shift+Page Up") << int(Qt::Key_PageUp) << shift << 146u << 150 << 2u << 150;
-        QTest::newRow("Page Down in the last column") << int(Qt::Key_PageDown) << none << 150u << 150 << 199u << 199;
-        QTest::newRow("Page Up in the first column") << int(Qt::Key_PageUp) << none << 100u << 100 << 0u << 0;
+        QTest::newRow("Page Down in the last column")
+            << int(Qt::Key_PageDown) << none << 150u << 150 << 199u << 199;
+        QTest::newRow("Page Up in the first column")
+            << int(Qt::Key_PageUp) << none << 100u << 100 << 0u << 0;
     }
     void moves() {
         QFETCH(int, key);
@@ -112,7 +117,8 @@ private slots:
             const int left = h.View().ScrollPosition();
             return left <= x && x + columnWidth <= left + 150;
         };
-        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Left, Qt::Key_Home}) {
+        for (Qt::Key key :
+             {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Left, Qt::Key_Home}) {
             QTest::keyClick(&h.View(), key);
             QVERIFY2(cursorColumnShown(), KeyName(key).constData());
         }
@@ -133,17 +139,21 @@ private slots:
         QTest::newRow("S") << int(Qt::Key_S) << none << false << 2;
         QTest::newRow("E") << int(Qt::Key_E) << none << false << 3;
         QTest::newRow("C") << int(Qt::Key_C) << none << false << 4;
-        QTest::newRow("letters write the first pad in doubles") << int(Qt::Key_C) << none << true << 4;
+        QTest::newRow("letters write the first pad in doubles")
+            << int(Qt::Key_C) << none << true << 4;
         QTest::newRow("Shift+Z") << int(Qt::Key_Z) << Keys(Qt::ShiftModifier) << false << 0;
         QTest::newRow("Shift+Q") << int(Qt::Key_Q) << Keys(Qt::ShiftModifier) << false << 1;
         const std::pair<Qt::Key, int> keypad[] = {
             {Qt::Key_1, 0}, {Qt::Key_7, 1}, {Qt::Key_5, 2}, {Qt::Key_9, 3}, {Qt::Key_3, 4}};
         for (auto [key, panel] : keypad) {
             const QByteArray digit = KeyName(key);
-            QTest::newRow(("keypad " + digit).constData()) << int(key) << Keys(kKeypad) << false << panel;
-            QTest::newRow(("keypad " + digit + " in doubles").constData()) << int(key) << Keys(kKeypad) << true << panel + 5;
+            QTest::newRow(("keypad " + digit).constData())
+                << int(key) << Keys(kKeypad) << false << panel;
+            QTest::newRow(("keypad " + digit + " in doubles").constData())
+                << int(key) << Keys(kKeypad) << true << panel + 5;
         }
-        QTest::newRow("Shift+keypad 5 in doubles") << int(Qt::Key_5) << Keys(kKeypad | Qt::ShiftModifier) << true << 7;
+        QTest::newRow("Shift+keypad 5 in doubles")
+            << int(Qt::Key_5) << Keys(kKeypad | Qt::ShiftModifier) << true << 7;
     }
     void noteKeys() {
         QFETCH(int, key);
@@ -176,7 +186,8 @@ private slots:
         QTest::addColumn<bool>("placed");
         QTest::addColumn<int>("questionsForTwoNotes");
         QTest::newRow("예") << QStringLiteral("예(&Y)") << QStringLiteral("DOUBLE") << true << 1;
-        QTest::newRow("아니요") << QStringLiteral("아니요(&N)") << QStringLiteral("SINGLE") << true << 1;
+        QTest::newRow("아니요") << QStringLiteral("아니요(&N)") << QStringLiteral("SINGLE") << true
+                                << 1;
         QTest::newRow("취소") << QStringLiteral("취소") << QStringLiteral("SINGLE") << false << 2;
     }
     void secondPadOnSingleChart() {
@@ -269,7 +280,8 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<Keys>("keys");
         const Keys none;
-        for (Qt::Key key : {Qt::Key_I, Qt::Key_T, Qt::Key_V, Qt::Key_X, Qt::Key_A, Qt::Key_1, Qt::Key_7})
+        for (Qt::Key key :
+             {Qt::Key_I, Qt::Key_T, Qt::Key_V, Qt::Key_X, Qt::Key_A, Qt::Key_1, Qt::Key_7})
             QTest::newRow(KeyName(key).constData()) << int(key) << none;
         QTest::newRow("Ctrl+7") << int(Qt::Key_7) << Keys(Qt::ControlModifier);
         // Ctrl with a note key belongs to the window's shortcuts, never to the chart.
@@ -278,7 +290,8 @@ private slots:
             QTest::newRow(("Ctrl+" + KeyName(key)).constData()) << int(key) << ctrl;
         QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << Keys(ctrl | Qt::ShiftModifier);
         for (Qt::Key key : {Qt::Key_1, Qt::Key_5, Qt::Key_9})
-            QTest::newRow(("Ctrl+keypad " + KeyName(key)).constData()) << int(key) << Keys(ctrl | kKeypad);
+            QTest::newRow(("Ctrl+keypad " + KeyName(key)).constData())
+                << int(key) << Keys(ctrl | kKeypad);
         QTest::newRow("Alt+Q") << int(Qt::Key_Q) << Keys(Qt::AltModifier);
         QTest::newRow("Alt+Z") << int(Qt::Key_Z) << Keys(Qt::AltModifier);
         QTest::newRow("Alt+Down") << int(Qt::Key_Down) << Keys(Qt::AltModifier);
@@ -305,7 +318,8 @@ private slots:
         QTest::addColumn<uint>("speed");
         const std::pair<Qt::Key, uint> speeds[] = {{Qt::Key_1, 1}, {Qt::Key_2, 2}, {Qt::Key_3, 3},
                                                    {Qt::Key_4, 4}, {Qt::Key_5, 5}, {Qt::Key_6, 8}};
-        for (auto [key, speed] : speeds) QTest::newRow(("Ctrl+" + KeyName(key)).constData()) << int(key) << speed;
+        for (auto [key, speed] : speeds)
+            QTest::newRow(("Ctrl+" + KeyName(key)).constData()) << int(key) << speed;
     }
     void speedKeys() {
         QFETCH(int, key);
@@ -335,8 +349,8 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<Keys>("keys");
         const Keys none;
-        for (Qt::Key key : {Qt::Key_End, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp,
-                            Qt::Key_Right, Qt::Key_Left, Qt::Key_Z, Qt::Key_C})
+        for (Qt::Key key : {Qt::Key_End, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_PageDown,
+                            Qt::Key_PageUp, Qt::Key_Right, Qt::Key_Left, Qt::Key_Z, Qt::Key_C})
             QTest::newRow(KeyName(key).constData()) << int(key) << none;
         QTest::newRow("Shift+End") << int(Qt::Key_End) << Keys(Qt::ShiftModifier);
         QTest::newRow("keypad 1") << int(Qt::Key_1) << Keys(kKeypad);

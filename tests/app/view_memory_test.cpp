@@ -41,8 +41,10 @@ private slots:
     void init() {
         ClearSettings();
         dir_ = std::make_unique<QTemporaryDir>();
-        single_ = WriteChart(dir_->filePath(QStringLiteral("single.ptn")), ChartLines({QStringLiteral("#PLAYER:SINGLE;")}));
-        other_ = WriteChart(dir_->filePath(QStringLiteral("other.ptn")), ChartLines({QStringLiteral("#PLAYER:SINGLE;")}));
+        single_ = WriteChart(dir_->filePath(QStringLiteral("single.ptn")),
+                             ChartLines({QStringLiteral("#PLAYER:SINGLE;")}));
+        other_ = WriteChart(dir_->filePath(QStringLiteral("other.ptn")),
+                            ChartLines({QStringLiteral("#PLAYER:SINGLE;")}));
     }
 
     void aChartOpensAgainAtItsSpeedAndMode() {
@@ -52,7 +54,8 @@ private slots:
         QCOMPARE(view->Speed(), 1u);
         QTest::keyClick(view, Qt::Key_6, Qt::ControlModifier);
         QCOMPARE(view->Speed(), 8u);
-        app.MainFrame()->MdiArea()->setActiveSubWindow(app.MainFrame()->Documents().FindFrame(single_));
+        app.MainFrame()->MdiArea()->setActiveSubWindow(
+            app.MainFrame()->Documents().FindFrame(single_));
         FindMenuItem(app, QStringLiteral("더블"))->trigger();
         QVERIFY(view->IsDouble());
         CStepwrightView* other = ViewOf(app, other_);
@@ -78,9 +81,11 @@ private slots:
     // The player field changed since (here in the file itself): the field
     // decides the mode again; the speed stays the chart's.
     void aChangedPlayerFieldOutranksTheRememberedMode() {
-        view_memory::Remember(QFileInfo(single_).absoluteFilePath(), {5, true, QStringLiteral("SINGLE")});
+        view_memory::Remember(QFileInfo(single_).absoluteFilePath(),
+                              {5, true, QStringLiteral("SINGLE")});
         WriteChart(single_, ChartLines({QStringLiteral("#PLAYER:DOUBLE;")}));
-        view_memory::Remember(QFileInfo(other_).absoluteFilePath(), {2, true, QStringLiteral("DOUBLE")});
+        view_memory::Remember(QFileInfo(other_).absoluteFilePath(),
+                              {2, true, QStringLiteral("DOUBLE")});
         CStepwrightApp app;
         QVERIFY(Start(app, {single_, other_}));
         QCOMPARE(ViewOf(app, single_)->Speed(), 5u);
@@ -92,10 +97,13 @@ private slots:
     void onlyTheMostRecentChartsAreKept() {
         QSettings().setValue(QLatin1String(app_settings::kChartViewsKept), 3);
         for (int i = 1; i <= 5; ++i)
-            view_memory::Remember(QStringLiteral("/charts/%1.ptn").arg(i), {static_cast<uint32_t>(i), false, QStringLiteral("SINGLE")});
-        view_memory::Remember(QStringLiteral("/charts/3.ptn"), {8, false, QStringLiteral("SINGLE")});
+            view_memory::Remember(QStringLiteral("/charts/%1.ptn").arg(i),
+                                  {static_cast<uint32_t>(i), false, QStringLiteral("SINGLE")});
+        view_memory::Remember(QStringLiteral("/charts/3.ptn"),
+                              {8, false, QStringLiteral("SINGLE")});
         QCOMPARE(QSettings().value(QStringLiteral("Chart Views/size")).toInt(), 3);
-        for (int i : {1, 2}) QVERIFY(!view_memory::ForChart(QStringLiteral("/charts/%1.ptn").arg(i)));
+        for (int i : {1, 2})
+            QVERIFY(!view_memory::ForChart(QStringLiteral("/charts/%1.ptn").arg(i)));
         QCOMPARE(view_memory::ForChart(QStringLiteral("/charts/3.ptn"))->speed, 8u);
         QCOMPARE(view_memory::ForChart(QStringLiteral("/charts/5.ptn"))->speed, 5u);
         QCOMPARE(view_memory::ForChart(QStringLiteral("/charts/4.ptn"))->speed, 4u);

@@ -47,13 +47,18 @@ private slots:
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<int>("row");
         QTest::newRow("row 2") << 4 << 200 << QSize(600, 600) << 0 << QPoint(40, 10) << 2;
-        QTest::newRow("second column") << 4 << 200 << QSize(600, 600) << 0 << QPoint(136, 10) << 146;
-        QTest::newRow("scrolled by a column") << 4 << 200 << QSize(100, 600) << 96 << QPoint(40, 10) << 146;
-        QTest::newRow("below the last row") << 4 << 200 << QSize(600, 600) << 0 << QPoint(136, 400) << 199;
-        QTest::newRow("right of the drawing") << 4 << 200 << QSize(600, 600) << 0 << QPoint(550, 10) << 146;
+        QTest::newRow("second column")
+            << 4 << 200 << QSize(600, 600) << 0 << QPoint(136, 10) << 146;
+        QTest::newRow("scrolled by a column")
+            << 4 << 200 << QSize(100, 600) << 96 << QPoint(40, 10) << 146;
+        QTest::newRow("below the last row")
+            << 4 << 200 << QSize(600, 600) << 0 << QPoint(136, 400) << 199;
+        QTest::newRow("right of the drawing")
+            << 4 << 200 << QSize(600, 600) << 0 << QPoint(550, 10) << 146;
         // Tick 6, height 70: rows 22..24 at y 58, 61, 63, row 25 at y 2 of
         // the next column; a point on row 24 gives the chart's last row.
-        QTest::newRow("tick 6, last row of a column") << 6 << 40 << QSize(600, 70) << 0 << QPoint(40, 64) << 39;
+        QTest::newRow("tick 6, last row of a column")
+            << 6 << 40 << QSize(600, 70) << 0 << QPoint(40, 64) << 39;
         QTest::newRow("tick 6, above it") << 6 << 40 << QSize(600, 70) << 0 << QPoint(40, 62) << 23;
         // Tick 32: rows 0 and 1 both at y 0; the click skips row 0.
         QTest::newRow("tick 32 at y 0") << 32 << 300 << QSize(600, 600) << 0 << QPoint(40, 0) << 1;
@@ -170,14 +175,16 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            for (QAction* item : menu->actions()) shown << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            for (QAction* item : menu->actions())
+                shown << (item->isSeparator() ? QStringLiteral("-") : item->text());
             QAction* paste = menu->actions().last();
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
         });
         QTest::mousePress(h.Viewport(), Qt::RightButton, {}, {40, 29});
         QTest::mouseRelease(h.Viewport(), Qt::RightButton, {}, {40, 29});
         QStringList expected;
-        for (int id : EditPopupLayout().items) expected << (id == kSeparator ? QStringLiteral("-") : CommandText(id));
+        for (int id : EditPopupLayout().items)
+            expected << (id == kSeparator ? QStringLiteral("-") : CommandText(id));
         QCOMPARE(shown, expected);
         QCOMPARE(h.Sent(), std::vector<int>{cmd::EditPaste});
         QCOMPARE(h.View().CursorRow(), 3u);

@@ -41,7 +41,8 @@ int NonWhitePixels(const QImage& image) {
 int ExpectedScrollMaximum(ViewHarness& harness) {
     const CStepwrightView& view = harness.View();
     const QSize client = harness.Viewport()->size();
-    const int width = GetContentWidth(harness.Chart(), {view.Speed(), view.IsDouble(), uint32_t(client.height())});
+    const int width = GetContentWidth(harness.Chart(),
+                                      {view.Speed(), view.IsDouble(), uint32_t(client.height())});
     return std::max(0, width - client.width());
 }
 
@@ -72,13 +73,20 @@ private slots:
         // The cursor sits on a row with a tick command (blue mark), the
         // selection runs over the rows above it.
         const QString longChart = QStringLiteral("long-notes-commands.ptn");
-        QTest::newRow("doubles, speed 1") << longChart << QSize(500, 400) << 1u << true << 0 << true;
-        QTest::newRow("scrolled into a column") << longChart << QSize(500, 400) << 1u << true << 333 << true;
-        QTest::newRow("scrolled to the end") << longChart << QSize(500, 400) << 1u << true << kScrollToEnd << true;
-        QTest::newRow("single, scrolled") << longChart << QSize(430, 400) << 1u << false << 120 << true;
-        QTest::newRow("speed 8, scrolled") << longChart << QSize(700, 600) << 8u << true << 901 << true;
-        QTest::newRow("speed 8, one pixel too short") << longChart << QSize(700, 512) << 8u << true << 0 << false;
-        QTest::newRow("speed 1, too short") << longChart << QSize(300, 64) << 1u << false << 0 << false;
+        QTest::newRow("doubles, speed 1")
+            << longChart << QSize(500, 400) << 1u << true << 0 << true;
+        QTest::newRow("scrolled into a column")
+            << longChart << QSize(500, 400) << 1u << true << 333 << true;
+        QTest::newRow("scrolled to the end")
+            << longChart << QSize(500, 400) << 1u << true << kScrollToEnd << true;
+        QTest::newRow("single, scrolled")
+            << longChart << QSize(430, 400) << 1u << false << 120 << true;
+        QTest::newRow("speed 8, scrolled")
+            << longChart << QSize(700, 600) << 8u << true << 901 << true;
+        QTest::newRow("speed 8, one pixel too short")
+            << longChart << QSize(700, 512) << 8u << true << 0 << false;
+        QTest::newRow("speed 1, too short")
+            << longChart << QSize(300, 64) << 1u << false << 0 << false;
         QTest::newRow("window wider than the drawing")
             << QStringLiteral("six-rows.ptn") << QSize(600, 300) << 2u << false << 0 << true;
     }
@@ -91,7 +99,8 @@ private slots:
         QFETCH(bool, drawable);
         ViewHarness harness(FixtureChart(qPrintable(fixture)), client);
         harness.View().SendCommand(doubles ? cmd::ViewDouble : cmd::ViewSingle);
-        const std::pair<int, uint> speeds[] = {{cmd::Speed1, 1}, {cmd::Speed2, 2}, {cmd::Speed8, 8}};
+        const std::pair<int, uint> speeds[] = {
+            {cmd::Speed1, 1}, {cmd::Speed2, 2}, {cmd::Speed8, 8}};
         for (auto [id, value] : speeds)
             if (value == speed) harness.View().SendCommand(id);
         harness.View().SetSelection({28, 32});
@@ -142,7 +151,8 @@ private slots:
         QCOMPARE(harness.View().Speed(), speed);
         QCOMPARE(harness.View().IsDouble(), doubles);
         QCOMPARE(harness.View().horizontalScrollBar()->maximum(), ExpectedScrollMaximum(harness));
-        QCOMPARE(harness.View().ContentWidth() != widthBefore, command != cmd::Speed3 && command != cmd::ViewDouble);
+        QCOMPARE(harness.View().ContentWidth() != widthBefore,
+                 command != cmd::Speed3 && command != cmd::ViewDouble);
         CompareWithWholeDrawing(harness, true);
     }
 
@@ -164,10 +174,16 @@ private slots:
         const int widthBefore = harness.View().ContentWidth();
         CStepwrightDoc& doc = harness.Doc();
         switch (change) {
-        case 0: doc.PushEdit(new RowSpliceCommand(doc, {}, *AppendRowsSplice(doc.Chart(), 500), {}, {})); break;
-        case 1: doc.PushEdit(new RowSpliceCommand(doc, {}, RowCommandsSplice(doc.Chart(), 40, L"|T8|"), {}, {})); break;
-        case 2: doc.OnSongInfoEdited(songbar::TickCount, QStringLiteral("2")); break;
-        case 3: doc.OnPlayerEntrySelected(QStringLiteral("SINGLE")); break;
+            case 0:
+                doc.PushEdit(
+                    new RowSpliceCommand(doc, {}, *AppendRowsSplice(doc.Chart(), 500), {}, {}));
+                break;
+            case 1:
+                doc.PushEdit(new RowSpliceCommand(
+                    doc, {}, RowCommandsSplice(doc.Chart(), 40, L"|T8|"), {}, {}));
+                break;
+            case 2: doc.OnSongInfoEdited(songbar::TickCount, QStringLiteral("2")); break;
+            case 3: doc.OnPlayerEntrySelected(QStringLiteral("SINGLE")); break;
         }
         CompareWithWholeDrawing(harness, true);
         QVERIFY(harness.View().ContentWidth() != widthBefore);
@@ -178,8 +194,8 @@ private slots:
     void wheelScrollsSideways() {
         ViewHarness harness(FixtureChart("long-notes-commands.ptn"), {500, 400});
         const QPoint at(100, 100);
-        QWheelEvent down(at, harness.Viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent down(at, harness.Viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(harness.Viewport(), &down);
         QVERIFY(harness.View().ScrollPosition() > 0);
         CompareWithWholeDrawing(harness, true);
@@ -213,8 +229,9 @@ private slots:
     void viewHasTheKeyboard() {
         CStepwrightApp app;
         QTemporaryDir dir;
-        const QString path = WriteChart(dir.filePath(QStringLiteral("focus.ptn")),
-                                        ChartLines({QStringLiteral("#TITLE:Focus;"), QStringLiteral("#TICKCOUNT:4;")}));
+        const QString path = WriteChart(
+            dir.filePath(QStringLiteral("focus.ptn")),
+            ChartLines({QStringLiteral("#TITLE:Focus;"), QStringLiteral("#TICKCOUNT:4;")}));
         QVERIFY(Start(app, {path}));
         CChildFrame* frame = OpenFrames(app).first();
         CStepwrightView* view = frame->GetView();
@@ -239,7 +256,6 @@ private slots:
         app.MainFrame()->MdiArea()->setActiveSubWindow(frame);
         QTRY_COMPARE(QApplication::focusWidget(), view);
     }
-
 };
 
 QTEST_MAIN(ViewTest)

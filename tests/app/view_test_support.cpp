@@ -11,7 +11,8 @@
 namespace stepwright {
 
 ViewHarness::ViewHarness(const ChartData& chart, QSize client)
-    : doc_(std::make_unique<CStepwrightDoc>()), view_(std::make_unique<CStepwrightView>(doc_.get())) {
+    : doc_(std::make_unique<CStepwrightDoc>()),
+      view_(std::make_unique<CStepwrightView>(doc_.get())) {
     doc_->ResetChart(chart);
     view_->show();
     SetClientSize(client);
@@ -34,12 +35,15 @@ void ViewHarness::SetClientSize(QSize client) {
 
 void ViewHarness::ScrollTo(int x) { view_->horizontalScrollBar()->setValue(x); }
 
-QImage ViewHarness::Shown() { return view_->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage ViewHarness::Shown() {
+    return view_->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 QImage ViewHarness::Expected() {
     const QSize client = view_->viewport()->size();
     const CStepwrightView& view = *view_;
-    const ChartScene scene(Chart(), {view.Speed(), view.IsDouble(), static_cast<uint32_t>(client.height())});
+    const ChartScene scene(Chart(),
+                           {view.Speed(), view.IsDouble(), static_cast<uint32_t>(client.height())});
     QImage window(client, QImage::Format_RGB32);
     window.fill(Qt::white);
     if (!scene.IsDrawable()) return window;
@@ -49,7 +53,7 @@ QImage ViewHarness::Expected() {
     paint.cursorRow = static_cast<int32_t>(view.CursorRow());
     paint.anchorRow = view.AnchorRow();
     paint.regionWidth = scene.ContentWidth();
-    paint.commandLabels = true;  // the view writes the commands' values
+    paint.commandLabels = true;   // the view writes the commands' values
     paint.fitTilesToRows = true;  // and keeps close rows' tiles apart
     QPainter painter(&whole);
     RenderChart(painter, Chart(), scene, paint);

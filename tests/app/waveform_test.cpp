@@ -163,7 +163,8 @@ private slots:
             QCOMPARE(QSettings().value("Settings/WaveformStrength").toInt(), 2);
             const QList<QAction*> strengths = StrengthItems(app);
             QCOMPARE(strengths.size(), 3);
-            QVERIFY(strengths[1]->isChecked() && !strengths[0]->isChecked() && !strengths[2]->isChecked());
+            QVERIFY(strengths[1]->isChecked() && !strengths[0]->isChecked() &&
+                    !strengths[2]->isChecked());
 
             ViewHarness view(SyncChart(), {600, 200});
             view.Doc().SetPathName(dir.filePath("sync.ptn"));
@@ -181,8 +182,9 @@ private slots:
                 WaveformStrength strength;
             };
             QRgb lighter = 0, darker = 0;
-            for (const Step step : {Step{2, 3, WaveformStrength::Strong}, Step{0, 1, WaveformStrength::Light},
-                                    Step{1, 2, WaveformStrength::Normal}}) {
+            for (const Step step :
+                 {Step{2, 3, WaveformStrength::Strong}, Step{0, 1, WaveformStrength::Light},
+                  Step{1, 2, WaveformStrength::Normal}}) {
                 strengths[step.item]->trigger();
                 for (int i = 0; i < 3; ++i) QCOMPARE(strengths[i]->isChecked(), i == step.item);
                 QCOMPARE(WaveformSetting::Instance().Strength(), step.strength);
@@ -210,7 +212,8 @@ private:
         QAction* submenu = FindMenuItem(app, QStringLiteral("파형 세기"));
         if (!submenu || !submenu->menu()) return {};
         QList<QAction*> items = submenu->menu()->actions();
-        const QStringList texts{QStringLiteral("약하게"), QStringLiteral("보통"), QStringLiteral("강하게")};
+        const QStringList texts{QStringLiteral("약하게"), QStringLiteral("보통"),
+                                QStringLiteral("강하게")};
         for (int i = 0; i < items.size() && i < texts.size(); ++i)
             if (items[i]->text() != texts[i] || !items[i]->isCheckable()) return {};
         return items;

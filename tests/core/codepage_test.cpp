@@ -24,7 +24,10 @@ TEST(Codepage, EveryHangulSyllableRoundTrips) {
 }
 
 TEST(Codepage, KnownBytesAndReplacements) {
-    EXPECT_EQ(EncodeCp949(L"가A똠"), "\xB0\xA1" "A" "\x8C\x63");
+    EXPECT_EQ(EncodeCp949(L"가A똠"),
+              "\xB0\xA1"
+              "A"
+              "\x8C\x63");
     size_t replaced = 0;
     EXPECT_EQ(EncodeCp949(L"a\u263Ab\U0001F600c", &replaced), "a?b?c");
     EXPECT_EQ(replaced, 2u);

@@ -47,7 +47,8 @@ TEST(CommandTextFaults, NamesTheFirstBadLineAndWhy) {
 }
 
 TEST(CommandTextFaults, AcceptsWhatTheValidatorAccepts) {
-    for (std::wstring text : {L"|B150|", L"|B120.5|\r\n\r\n#TICKCOUNT:8;\r\n", L"\r\n|T8.5|", L"#DELAYBEAT:2;"}) {
+    for (std::wstring text :
+         {L"|B150|", L"|B120.5|\r\n\r\n#TICKCOUNT:8;\r\n", L"\r\n|T8.5|", L"#DELAYBEAT:2;"}) {
         EXPECT_TRUE(IsValidCommandText(text));
         EXPECT_FALSE(FindCommandTextFault(text).has_value());
     }
@@ -57,8 +58,9 @@ TEST(CommandTextFaults, AcceptsWhatTheValidatorAccepts) {
 // exactly when the validator refuses, so the dialog never refuses without a
 // reason nor names a fault in accepted text.
 TEST(CommandTextFaults, AgreesWithTheValidatorOnRandomTexts) {
-    const std::wstring pieces[] = {L"|", L"#", L"B", L"T", L"E", L"X", L"BPM:", L"DELAY:", L"TICKCOUNT:",
-                                   L"1", L"50", L".", L";", L" ", L"\r\n", L"\r\n", L"|B150|", L"\n"};
+    const std::wstring pieces[] = {L"|",    L"#",      L"B",          L"T",    L"E",      L"X",
+                                   L"BPM:", L"DELAY:", L"TICKCOUNT:", L"1",    L"50",     L".",
+                                   L";",    L" ",      L"\r\n",       L"\r\n", L"|B150|", L"\n"};
     std::mt19937 random(20261217);
     std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1), length(1, 8);
     int refused = 0;

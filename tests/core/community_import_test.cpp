@@ -39,7 +39,8 @@ void ExpectNotes(const ChartData& chart, const std::vector<NoteRow>& expected) {
     for (size_t k = 0; k < found.size(); ++k) {
         SCOPED_TRACE("note row " + std::to_string(k));
         EXPECT_EQ(found[k].panels, expected[k].panels);
-        EXPECT_LE(std::fabs(found[k].ms - expected[k].ms), 0.5L) << "at " << static_cast<double>(found[k].ms);
+        EXPECT_LE(std::fabs(found[k].ms - expected[k].ms), 0.5L)
+            << "at " << static_cast<double>(found[k].ms);
     }
 }
 
@@ -67,8 +68,9 @@ TEST(CommunityImport, JumpsWarpsAndFakes) {
                                      {L"10000", after + 3250},
                                      {L"01000", after + 4250}});
     ExpectNotes(read.chart, expected);
-    for (const char* said : {"1 notes inside warps are left out", "1 notes inside fake segments are left out",
-                             "faster than a chart of ours holds"})
+    for (const char* said :
+         {"1 notes inside warps are left out", "1 notes inside fake segments are left out",
+          "faster than a chart of ours holds"})
         EXPECT_TRUE(Says(read.warnings, said)) << said;
     EXPECT_EQ(read.chart.Song.DIFFICULTY, 14);
 }
@@ -91,8 +93,8 @@ TEST(CommunityImport, CloseHoldsWideAndBracketedLinesAndTheChartsOwnOffset) {
 }
 
 TEST(CommunityImport, ChartWithoutTempoPlaysAtSixty) {
-    const ImportResult read =
-        ReadSsc("#TITLE:t;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n01000\n00000\n00100\n;\n");
+    const ImportResult read = ReadSsc(
+        "#TITLE:t;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n01000\n00000\n00100\n;\n");
     ASSERT_TRUE(read.ok) << read.error;
     ExpectNotes(read.chart, {{L"10000", 0}, {L"01000", 1000}, {L"00100", 3000}});
     EXPECT_TRUE(Says(read.warnings, "60 BPM is used"));
@@ -103,8 +105,9 @@ TEST(CommunityImport, SmFilesWithSeveralCharts) {
     ASSERT_TRUE(single.ok) << single.error;
     // Beat 0 at 200 ms, 500 ms a beat, a stop of 500 ms after beat 1, then
     // 250 ms a beat from beat 2.
-    ExpectNotes(single.chart,
-                {{L"10000", 200}, {L"01000", 700}, {L"00100", 1700}, {L"00010", 1950}, {L"00001", 2200}});
+    ExpectNotes(
+        single.chart,
+        {{L"10000", 200}, {L"01000", 700}, {L"00100", 1700}, {L"00010", 1950}, {L"00001", 2200}});
     EXPECT_EQ(single.chart.Song.TITLE, L"Old Format");
     EXPECT_EQ(single.chart.Song.SONGFILE, L"old.mp3");
     EXPECT_EQ(single.chart.Song.DIFFICULTY, 12);
@@ -140,7 +143,8 @@ TEST(CommunityImport, RowsAfterTooFastOnesCatchUp) {
     TimedChart timed;
     StepRow note;
     note[0] = L'1';
-    for (int k = 0; k < 20000; ++k) timed.rows.push_back({StepRow(), 4, std::numeric_limits<long double>::infinity(), 0});
+    for (int k = 0; k < 20000; ++k)
+        timed.rows.push_back({StepRow(), 4, std::numeric_limits<long double>::infinity(), 0});
     for (int k = 0; k < 40; ++k) timed.rows.push_back({note, 4, 480, k == 10 ? 3.0L : 0});
     std::vector<Notice> warnings;
     const ChartData chart = BuildTimedChart(timed, SongInfo(), warnings);
@@ -149,7 +153,8 @@ TEST(CommunityImport, RowsAfterTooFastOnesCatchUp) {
     ASSERT_EQ(ours.size(), source.size());
     // 20,000 rows of 60 ns: 1.2 ms late on reaching the first note.
     EXPECT_GT(ours[20000] - source[20000], 1.0L);
-    for (size_t r = 20001; r < ours.size(); ++r) EXPECT_LE(std::fabs(ours[r] - source[r]), 0.5L) << "row " << r;
+    for (size_t r = 20001; r < ours.size(); ++r)
+        EXPECT_LE(std::fabs(ours[r] - source[r]), 0.5L) << "row " << r;
     EXPECT_TRUE(Says(warnings, "20000 rows come faster than a chart of ours holds"));
     EXPECT_TRUE(Says(warnings, "come up to 1.2"));
 }

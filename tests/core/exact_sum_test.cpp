@@ -47,10 +47,10 @@ void ExpectMatchesReference(const std::vector<Fraction>& fractions) {
 }
 
 TEST(ExactSum, SmallCases) {
-    ExpectMatchesReference({{1, 2}, {1, 3}, {1, 6}});               // exactly 1
-    ExpectMatchesReference({{1, 2}, {1, 3}, {1, 7}});               // just below 1
-    ExpectMatchesReference({{-1000, 1}, {60000, 533}, {7, 3}});     // negative start
-    ExpectMatchesReference({{5, 10}, {3, 6}, {-7, 14}, {2, 4}});    // shared reduced denominators
+    ExpectMatchesReference({{1, 2}, {1, 3}, {1, 6}});             // exactly 1
+    ExpectMatchesReference({{1, 2}, {1, 3}, {1, 7}});             // just below 1
+    ExpectMatchesReference({{-1000, 1}, {60000, 533}, {7, 3}});   // negative start
+    ExpectMatchesReference({{5, 10}, {3, 6}, {-7, 14}, {2, 4}});  // shared reduced denominators
     ExpectMatchesReference({{0, 1}, {0, 5}, {INT64_MAX, 1}, {INT64_MAX, 1}});
 }
 
@@ -68,8 +68,9 @@ TEST(ExactSum, ManyDistinctPrimeDenominators) {
 
 TEST(ExactSum, RandomAgainstRationalArithmetic) {
     std::mt19937_64 random(77);
-    const int64_t denominators[] = {1, 2, 3, 6, 533, 600, 1200, 4611686018427387847LL,
-                                    9223372036854775783LL, 1000003, 999983, 65537};
+    const int64_t denominators[] = {
+        1,       2,      3,    6, 533, 600, 1200, 4611686018427387847LL, 9223372036854775783LL,
+        1000003, 999983, 65537};
     for (int run = 0; run < 40; ++run) {
         std::vector<Fraction> fractions;
         for (int i = 0; i < 60; ++i) {

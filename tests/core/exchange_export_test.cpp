@@ -17,7 +17,8 @@ class ExchangeExport : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("stepwright-export-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ("stepwright-export-" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
     }
@@ -47,7 +48,8 @@ TEST_F(ExchangeExport, RefusesValuesItsReaderRefuses) {
     for (const ChartData* chart : {&fastTempo, &lateStart}) {
         for (const char* name : {"absurd.ssc", "absurd.ucs"}) {
             const ExportFileResult written = ExportChartFile(*chart, folder_ / name);
-            EXPECT_FALSE(written.ok) << name << " with BPM " << std::string(chart->Song.BPM.begin(), chart->Song.BPM.end());
+            EXPECT_FALSE(written.ok) << name << " with BPM "
+                                     << std::string(chart->Song.BPM.begin(), chart->Song.BPM.end());
             EXPECT_NE(written.error.find("cannot hold"), std::string::npos) << written.error;
             EXPECT_FALSE(std::filesystem::exists(folder_ / name)) << name;
         }

@@ -99,8 +99,9 @@ TEST(ExchangeImport, SscNegativeOffsetAndTempoOffTheRowGrid) {
                 {28, L"00400", -100 + 3 * first + 4 * then},
                 {37, L"00001", -100 + 3 * first + 6 * then}});
     EXPECT_EQ(read.chart.Song.STARTTIME, -10);
-    for (const char* said : {"1 mines are left out", "1 rolls become holds", "1 lifts become taps", "faster than a chart of ours holds",
-                             "speed changes are left out", "within half a millisecond"})
+    for (const char* said : {"1 mines are left out", "1 rolls become holds", "1 lifts become taps",
+                             "faster than a chart of ours holds", "speed changes are left out",
+                             "within half a millisecond"})
         EXPECT_TRUE(Says(read.warnings, said)) << said;
 }
 

@@ -38,14 +38,16 @@ std::vector<std::pair<double, std::wstring>> NotesOf(ChartData chart) {
     std::vector<std::pair<double, std::wstring>> notes;
     for (size_t r = 0; r < chart.StepRows.size(); ++r) {
         const std::wstring row = chart.StepRows[r].str();
-        if (row.find_first_not_of(L'0') != std::wstring::npos) notes.emplace_back(chart.RowTimes[r], row);
+        if (row.find_first_not_of(L'0') != std::wstring::npos)
+            notes.emplace_back(chart.RowTimes[r], row);
     }
     return notes;
 }
 
 size_t Occurrences(const std::string& text, const std::string& word) {
     size_t count = 0;
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++count;
     return count;
 }
 
@@ -55,8 +57,10 @@ size_t Occurrences(const std::string& text, const std::string& word) {
 std::vector<ChartData> SongCharts() {
     return {
         Chart(L"SINGLE", 7, 120, L"150", {L"10000", L"00100", L"00000", L"01010", L"00001"}),
-        Chart(L"DOUBLE", 21, 120, L"150", {L"1000000001", L"0000110000", L"4000000000", L"4000000000", L"4000000000"}),
-        Chart(L"SINGLE", 15, 80, L"150", {L"10000", L"01000", L"00100", L"00010", L"00001", L"11000"},
+        Chart(L"DOUBLE", 21, 120, L"150",
+              {L"1000000001", L"0000110000", L"4000000000", L"4000000000", L"4000000000"}),
+        Chart(L"SINGLE", 15, 80, L"150",
+              {L"10000", L"01000", L"00100", L"00010", L"00001", L"11000"},
               {{2, {L"|B190|"}}, {4, {L"|T8|", L"#DELAY:250;"}}}),
         Chart(L"SINGLE", 15, 300, L"150", {L"00001", L"10000"}),
     };
@@ -99,7 +103,8 @@ TEST(SongPack, ChartsOfOneSongAreToldApartByDescription) {
         meters.push_back(chart.meter);
     }
     EXPECT_EQ(descriptions, (std::vector<std::string>{"S7", "D21", "S15", "S15 (2)"}));
-    EXPECT_EQ(types, (std::vector<std::string>{"pump-single", "pump-double", "pump-single", "pump-single"}));
+    EXPECT_EQ(types, (std::vector<std::string>{"pump-single", "pump-double", "pump-single",
+                                               "pump-single"}));
     EXPECT_EQ(meters, (std::vector<std::string>{"7", "21", "15", "15"}));
 }
 
@@ -109,7 +114,8 @@ TEST(SongPack, SaysWhatOfALaterChartTheSongTagsLeaveOut) {
     const ExportResult written = WriteSscPack({&charts[0], &charts[2]});
     ASSERT_TRUE(written.error.empty());
     ASSERT_EQ(written.warnings.size(), 1u);
-    EXPECT_EQ(exchange::EnglishText(written.warnings[0]), "chart 2: its TITLE is left out: the pack takes the first chart's");
+    EXPECT_EQ(exchange::EnglishText(written.warnings[0]),
+              "chart 2: its TITLE is left out: the pack takes the first chart's");
     EXPECT_EQ(Occurrences(written.bytes, "#TITLE:"), 1u);
 }
 
@@ -126,7 +132,8 @@ class ChartFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("stepwright-pack-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ("stepwright-pack-" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
     }
@@ -140,7 +147,8 @@ protected:
 
 TEST_F(ChartFiles, APackFileListsItsCharts) {
     const std::vector<ChartData> charts = SongCharts();
-    const ExportFileResult written = ExportSongPackFile({&charts[0], &charts[1]}, folder_ / "song.ssc");
+    const ExportFileResult written =
+        ExportSongPackFile({&charts[0], &charts[1]}, folder_ / "song.ssc");
     ASSERT_TRUE(written.ok) << written.error;
     const ChartListing listing = ListChartFile(folder_ / "song.ssc");
     ASSERT_TRUE(listing.ok) << listing.error;
@@ -153,24 +161,29 @@ TEST_F(ChartFiles, APackFileListsItsCharts) {
 }
 
 TEST_F(ChartFiles, ListsPumpChartsOfEachFormat) {
-    const auto ssc = Write("a.ssc",
-                           "#TITLE:Dawn;\n#BPMS:0=120;\n"
-                           "#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#DIFFICULTY:Hard;\n#METER:9;\n#NOTES:\n1000\n;\n"
-                           "#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#DIFFICULTY:Hard;\n#METER:17;\n#CREDIT:Mina;\n"
-                           "#NOTES:\n10000\n01000\n00200\n00300\n;\n"
-                           "#NOTEDATA:;\n#STEPSTYPE:pump-double;\n#DIFFICULTY:Challenge;\n#METER:23;\n"
-                           "#DESCRIPTION:D23;\n#NOTES:\n1000000001\n0000000000\n;\n");
-    const auto sm = Write("b.sm",
-                          "#TITLE:Dusk;\n#BPMS:0=120;\n#NOTES:pump-single:Dusk S5:Easy:5:0,0,0,0,0:\n10000\n00001\n;\n");
-    const auto ucs = Write("c.ucs", ":Format=1\n:Mode=Double\n:BPM=120\n:Delay=0\n:Beat=4\n:Split=2\n"
-                                    "X........X\nM.........\nH.........\nW.........\n");
+    const auto ssc = Write(
+        "a.ssc",
+        "#TITLE:Dawn;\n#BPMS:0=120;\n"
+        "#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#DIFFICULTY:Hard;\n#METER:9;\n#NOTES:\n1000\n;\n"
+        "#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#DIFFICULTY:Hard;\n#METER:17;\n#CREDIT:Mina;\n"
+        "#NOTES:\n10000\n01000\n00200\n00300\n;\n"
+        "#NOTEDATA:;\n#STEPSTYPE:pump-double;\n#DIFFICULTY:Challenge;\n#METER:23;\n"
+        "#DESCRIPTION:D23;\n#NOTES:\n1000000001\n0000000000\n;\n");
+    const auto sm = Write(
+        "b.sm",
+        "#TITLE:Dusk;\n#BPMS:0=120;\n#NOTES:pump-single:Dusk S5:Easy:5:0,0,0,0,0:\n10000\n00001\n;\n");
+    const auto ucs = Write("c.ucs",
+                           ":Format=1\n:Mode=Double\n:BPM=120\n:Delay=0\n:Beat=4\n:Split=2\n"
+                           "X........X\nM.........\nH.........\nW.........\n");
     struct Case {
         std::filesystem::path path;
         std::string title;
         std::vector<std::tuple<std::string, std::string, std::string, std::string, int64_t>> charts;
     };
     const Case cases[] = {
-        {ssc, "Dawn", {{"pump-single", "Hard", "17", "Mina", 3}, {"pump-double", "Challenge", "23", "D23", 2}}},
+        {ssc,
+         "Dawn",
+         {{"pump-single", "Hard", "17", "Mina", 3}, {"pump-double", "Challenge", "23", "D23", 2}}},
         {sm, "Dusk", {{"pump-single", "Easy", "5", "Dusk S5", 2}}},
         {ucs, "c", {{"pump-double", "", "", "", 3}}},
     };
@@ -183,7 +196,8 @@ TEST_F(ChartFiles, ListsPumpChartsOfEachFormat) {
         for (size_t i = 0; i < c.charts.size(); ++i) {
             const ChartSummary& got = listing.charts[i];
             EXPECT_EQ(got.number, static_cast<int>(i) + 1);
-            EXPECT_EQ(std::make_tuple(got.stepsType, got.difficulty, got.meter, got.description, got.notes),
+            EXPECT_EQ(std::make_tuple(got.stepsType, got.difficulty, got.meter, got.description,
+                                      got.notes),
                       c.charts[i]);
         }
     }
@@ -226,11 +240,13 @@ TEST(ChartNames, StemsAndCaptionsOfAFilesCharts) {
         {4, "pump-single", "Hard", "17", "", 10},
     };
     EXPECT_EQ(ChartFileStems("My/Song", charts),
-              (std::vector<std::string>{"My_Song - pump-single Hard 17", "My_Song - pump-double Hard 17",
-                                        "My_Song - pump-single Edit", "My_Song - pump-single Hard 17 (2)"}));
-    EXPECT_EQ(ChartCaptions("My Song", charts),
-              (std::vector<std::string>{"My Song - pump-single Hard 17", "My Song - pump-double Hard 17",
-                                        "My Song - Edit", "My Song - pump-single Hard 17 (2)"}));
+              (std::vector<std::string>{
+                  "My_Song - pump-single Hard 17", "My_Song - pump-double Hard 17",
+                  "My_Song - pump-single Edit", "My_Song - pump-single Hard 17 (2)"}));
+    EXPECT_EQ(
+        ChartCaptions("My Song", charts),
+        (std::vector<std::string>{"My Song - pump-single Hard 17", "My Song - pump-double Hard 17",
+                                  "My Song - Edit", "My Song - pump-single Hard 17 (2)"}));
     EXPECT_EQ(ChartCaptions("My Song", {charts[0], charts[2]}),
               (std::vector<std::string>{"My Song - Hard 17", "My Song - Edit"}));
 }

@@ -32,11 +32,14 @@ inline std::vector<long double> ExactTimes(const ChartData& chart) {
         if (auto found = chart.RowCommands.find(row); found != chart.RowCommands.end()) {
             for (const std::wstring& line : found->second) {
                 const auto [kind, group] = Classify(line);
-                if (kind == Kind::Tick && DigitsValue(group) != 0) tick = localTick = DigitsValue(group);
-                if (kind == Kind::Tempo && LeadingDouble(group) != 0) bpm = localBpm = LeadingDouble(group);
+                if (kind == Kind::Tick && DigitsValue(group) != 0)
+                    tick = localTick = DigitsValue(group);
+                if (kind == Kind::Tempo && LeadingDouble(group) != 0)
+                    bpm = localBpm = LeadingDouble(group);
                 if (kind == Kind::Delay) sum += DigitsValue(group);
                 if (kind == Kind::DelayBeat)
-                    sum += cpp_rational(cpp_int(DigitsValue(group)) * 60000, Product(localTick, localBpm));
+                    sum += cpp_rational(cpp_int(DigitsValue(group)) * 60000,
+                                        Product(localTick, localBpm));
             }
         }
         sum += cpp_rational(cpp_int(60000), Product(tick, bpm));
@@ -83,7 +86,8 @@ inline std::vector<std::pair<long double, long double>> Pairs(const std::string&
     while (std::getline(entries, entry, ',')) {
         const size_t equals = entry.find('=');
         if (equals == std::string::npos) continue;
-        pairs.emplace_back(std::stold(entry.substr(0, equals)), std::stold(entry.substr(equals + 1)));
+        pairs.emplace_back(std::stold(entry.substr(0, equals)),
+                           std::stold(entry.substr(equals + 1)));
     }
     return pairs;
 }
@@ -135,9 +139,12 @@ inline std::vector<TimedLine> UcsNoteTimes(const std::string& text) {
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
-        if (line.rfind(":BPM=", 0) == 0) bpm = std::stold(line.substr(5));
-        else if (line.rfind(":Split=", 0) == 0) split = std::stold(line.substr(7));
-        else if (line.rfind(":Delay=", 0) == 0) ms += std::stold(line.substr(7));
+        if (line.rfind(":BPM=", 0) == 0)
+            bpm = std::stold(line.substr(5));
+        else if (line.rfind(":Split=", 0) == 0)
+            split = std::stold(line.substr(7));
+        else if (line.rfind(":Delay=", 0) == 0)
+            ms += std::stold(line.substr(7));
         else if (line[0] != ':') {
             if (line.find_first_not_of('.') != std::string::npos) lines.push_back({ms, line});
             ms += 60000 / (bpm * split);

@@ -19,7 +19,8 @@ using namespace stepwright::exchange;
 
 namespace {
 
-const char* const kPumpSsc = "#TITLE:t;\n#BPMS:%;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n;\n";
+const char* const kPumpSsc =
+    "#TITLE:t;\n#BPMS:%;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n;\n";
 
 std::string SscWithTempo(const std::string& bpms) {
     std::string text = kPumpSsc;
@@ -27,8 +28,9 @@ std::string SscWithTempo(const std::string& bpms) {
 }
 
 std::filesystem::path TempFolder() {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("stepwright-refusal-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("stepwright-refusal-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -58,41 +60,55 @@ TEST(ExchangeRefusal, KnownRefusalsReadAsBefore) {
         std::string expected;
         RefusalCode code;
     };
-    const auto read = [](const char* name, const ImportResult& r, std::string expected, RefusalCode code) {
+    const auto read = [](const char* name, const ImportResult& r, std::string expected,
+                         RefusalCode code) {
         return Case{name, r.error, r.refusal, std::move(expected), code};
     };
-    const auto written = [](const char* name, const auto& r, std::string expected, RefusalCode code) {
+    const auto written = [](const char* name, const auto& r, std::string expected,
+                            RefusalCode code) {
         return Case{name, r.error, r.refusal, std::move(expected), code};
     };
     const Case cases[] = {
         read("ucs Split 0", ReadUcs(":Mode=Single\n:BPM=120\n:Split=0\n"),
-             "line 3: the Split is not a whole number from 1 to 1000", RefusalCode::UcsSplitOutOfRange),
-        read("no pump chart", ReadSsc("#BPMS:0=120;\n#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#NOTES:\n1000\n;"),
+             "line 3: the Split is not a whole number from 1 to 1000",
+             RefusalCode::UcsSplitOutOfRange),
+        read("no pump chart",
+             ReadSsc("#BPMS:0=120;\n#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#NOTES:\n1000\n;"),
              "the file holds no pump-single or pump-double chart", RefusalCode::NoPumpChart),
-        read("no such chart", ReadSsc(SscWithTempo("0=120"), 3), "the file holds 1 pump charts; there is no chart 3",
-             RefusalCode::NoSuchChart),
+        read("no such chart", ReadSsc(SscWithTempo("0=120"), 3),
+             "the file holds 1 pump charts; there is no chart 3", RefusalCode::NoSuchChart),
         read("tempo not a number", ReadSsc(SscWithTempo("0=fast")),
-             "line 2: #BPMS: \"0=fast\" has a value that is not a number", RefusalCode::EntryValueNotNumber),
-        read("negative tempo", ReadSsc(SscWithTempo("0=-60")),
-             "line 2: the tempo -60 at beat 0 is not above 0 (negative tempos as warps are not read)",
-             RefusalCode::TempoNotAboveZero),
-        read("other extension", ImportChartFile("song.txt"), "song.txt: not a .ptn, .ssc, .sm or .ucs file",
-             RefusalCode::NotAChartFile),
-        read("missing file", ImportChartFile(gone), "cannot open \"" + gone + "\": No such file or directory",
+             "line 2: #BPMS: \"0=fast\" has a value that is not a number",
+             RefusalCode::EntryValueNotNumber),
+        read(
+            "negative tempo", ReadSsc(SscWithTempo("0=-60")),
+            "line 2: the tempo -60 at beat 0 is not above 0 (negative tempos as warps are not read)",
+            RefusalCode::TempoNotAboveZero),
+        read("other extension", ImportChartFile("song.txt"),
+             "song.txt: not a .ptn, .ssc, .sm or .ucs file", RefusalCode::NotAChartFile),
+        read("missing file", ImportChartFile(gone),
+             "cannot open \"" + gone + "\": No such file or directory",
              RefusalCode::CannotOpenFile),
         written("export as .sm", ExportChartFile(plain, "out.sm"),
-                "out.sm: charts are exported as .ssc, which StepMania reads in place of .sm", RefusalCode::SmNotWritten),
-        written("start after a day", ExportChartFile(lateStart, late),
-                late + ": the format cannot hold this chart: the start time, 90000000 ms, is more than a day from the "
-                       "song's start",
-                RefusalCode::StartTooFar),
+                "out.sm: charts are exported as .ssc, which StepMania reads in place of .sm",
+                RefusalCode::SmNotWritten),
+        written(
+            "start after a day", ExportChartFile(lateStart, late),
+            late +
+                ": the format cannot hold this chart: the start time, 90000000 ms, is more than a day from the "
+                "song's start",
+            RefusalCode::StartTooFar),
         written("pack chart", WriteSscPack({&plain, &lateStart}),
-                "chart 2: the start time, 90000000 ms, is more than a day from the song's start", RefusalCode::StartTooFar),
-        written("pack file", ExportSongPackFile({&plain, &lateStart}, pack),
-                pack + ": the format cannot hold this chart: chart 2: the start time, 90000000 ms, is more than a day "
-                       "from the song's start",
+                "chart 2: the start time, 90000000 ms, is more than a day from the song's start",
                 RefusalCode::StartTooFar),
-        written("empty pack", WriteSscPack({}), "a song pack needs at least one chart", RefusalCode::EmptyPack),
+        written(
+            "pack file", ExportSongPackFile({&plain, &lateStart}, pack),
+            pack +
+                ": the format cannot hold this chart: chart 2: the start time, 90000000 ms, is more than a day "
+                "from the song's start",
+            RefusalCode::StartTooFar),
+        written("empty pack", WriteSscPack({}), "a song pack needs at least one chart",
+                RefusalCode::EmptyPack),
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.english, c.expected) << c.name;

@@ -33,15 +33,20 @@ ChartData GeneratedChart(uint32_t seed, bool doubles, int32_t start) {
     const int panels = doubles ? 10 : 5, rows = 600;
     chart.StepRows.assign(rows, StepRow());
     for (int r = 0; r < rows; ++r)
-        if (pick(3) == 0) chart.StepRows[static_cast<size_t>(r)][static_cast<size_t>(pick(panels))] = L'1';
+        if (pick(3) == 0)
+            chart.StepRows[static_cast<size_t>(r)][static_cast<size_t>(pick(panels))] = L'1';
     for (int from = 3; from + 10 < rows; from += 20) {
         const int panel = pick(panels), length = 2 + pick(7);
-        for (int r = from; r < from + length; ++r) chart.StepRows[static_cast<size_t>(r)][static_cast<size_t>(panel)] = L'4';
+        for (int r = from; r < from + length; ++r)
+            chart.StepRows[static_cast<size_t>(r)][static_cast<size_t>(panel)] = L'4';
     }
     chart.StepRows.back()[0] = L'1';
-    const wchar_t* const tempos[] = {L"|B97.5|", L"|B133.33|", L"|B180|", L"|B200.25|", L"|B150|", L"|B61|"};
-    const wchar_t* const ticks[] = {L"|T4|", L"|T8|", L"|T6|", L"|T3|", L"|T12|", L"|T5|", L"|T7|", L"|T20|", L"|T1|"};
-    const wchar_t* const pauses[] = {L"|D250|", L"#DELAY:1000;", L"|E2|", L"#DELAYBEAT:3;", L"|D7|"};
+    const wchar_t* const tempos[] = {L"|B97.5|",   L"|B133.33|", L"|B180|",
+                                     L"|B200.25|", L"|B150|",    L"|B61|"};
+    const wchar_t* const ticks[] = {L"|T4|", L"|T8|", L"|T6|",  L"|T3|", L"|T12|",
+                                    L"|T5|", L"|T7|", L"|T20|", L"|T1|"};
+    const wchar_t* const pauses[] = {L"|D250|", L"#DELAY:1000;", L"|E2|", L"#DELAYBEAT:3;",
+                                     L"|D7|"};
     for (int r = 1; r < rows; r += 7 + pick(20)) {
         switch (pick(4)) {
             case 0: chart.RowCommands[r] = {tempos[pick(6)]}; break;
@@ -63,7 +68,8 @@ std::vector<std::wstring> ShownPanels(const ChartData& chart) {
 long double LargestGap(const std::vector<long double>& a, const std::vector<long double>& b) {
     EXPECT_EQ(a.size(), b.size());
     long double largest = 0;
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) largest = std::max(largest, std::fabs(a[i] - b[i]));
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        largest = std::max(largest, std::fabs(a[i] - b[i]));
     return largest;
 }
 
@@ -88,7 +94,8 @@ TEST(ExchangeRoundTrip, KeepsNotesLongNotesAndRowTimes) {
         bool doubles;
         int32_t start;
     };
-    const Case cases[] = {{1, false, 25}, {2, true, 0}, {3, false, -12}, {4, true, 137}, {5, false, 3}};
+    const Case cases[] = {
+        {1, false, 25}, {2, true, 0}, {3, false, -12}, {4, true, 137}, {5, false, 3}};
     for (const Direction& direction : kDirections) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(direction.name) + " seed " + std::to_string(c.seed));
@@ -110,7 +117,9 @@ TEST(ExchangeRoundTrip, KeepsNotesLongNotesAndRowTimes) {
             const auto lines = direction.fileTimes(written.bytes);
             std::vector<long double> fileTimes;
             for (const auto& line : lines) fileTimes.push_back(line.ms);
-            EXPECT_LT(LargestGap(fileTimes, exchange_reference::NoteRowTimes(original, direction.holdBodies)), 1.0L);
+            EXPECT_LT(LargestGap(fileTimes,
+                                 exchange_reference::NoteRowTimes(original, direction.holdBodies)),
+                      1.0L);
         }
     }
 }
@@ -139,12 +148,15 @@ TEST(ExchangeRoundTrip, LongChartsDoNotDrift) {
     ASSERT_EQ(ours.size(), static_cast<size_t>(rows) + 1);
     long double largest = 0;
     for (int r = 0; r < rows; ++r)
-        largest = std::max(largest, std::fabs(ours[static_cast<size_t>(r) + 1] - (172.5L + r * 60000.0L / 533.32L)));
+        largest = std::max(largest, std::fabs(ours[static_cast<size_t>(r) + 1] -
+                                              (172.5L + r * 60000.0L / 533.32L)));
     EXPECT_LE(largest, 0.5L + 1e-9L);
     EXPECT_EQ(read.chart.StepRows[0], kEmptyStepRow);
     ASSERT_EQ(read.warnings.size(), 2u);
-    EXPECT_NE(exchange::EnglishText(read.warnings[0]).find("empty row goes before it"), std::string::npos);
-    EXPECT_NE(exchange::EnglishText(read.warnings[1]).find("within half a millisecond"), std::string::npos);
+    EXPECT_NE(exchange::EnglishText(read.warnings[0]).find("empty row goes before it"),
+              std::string::npos);
+    EXPECT_NE(exchange::EnglishText(read.warnings[1]).find("within half a millisecond"),
+              std::string::npos);
 }
 
 }  // namespace

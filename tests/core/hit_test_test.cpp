@@ -61,10 +61,12 @@ TEST(HitTest, RowUnderThePoint) {
 
 TEST(HitTest, NoRowWithoutPositions) {
     const ChartData rows = MakeChart(4, 10);
-    EXPECT_EQ(RowAtPoint(rows, Layout(rows, {1, false, 64}), 40, 10, PointerAction::Press), std::nullopt)
+    EXPECT_EQ(RowAtPoint(rows, Layout(rows, {1, false, 64}), 40, 10, PointerAction::Press),
+              std::nullopt)
         << "height without a measure";
     const ChartData empty = MakeChart(4, 0);
-    EXPECT_EQ(RowAtPoint(empty, Layout(empty, {1, false, 600}), 40, 10, PointerAction::Drag), std::nullopt)
+    EXPECT_EQ(RowAtPoint(empty, Layout(empty, {1, false, 600}), 40, 10, PointerAction::Drag),
+              std::nullopt)
         << "chart without rows";
 }
 
@@ -96,9 +98,12 @@ TEST(HitTest, CommandRowUnderThePoint) {
     const Case cases[] = {
         {0, 4, 1},    // row 1's check mark
         {50, 11, 1},  // row 1's band above row 3's
-        {50, 12, 3},  {95, 27, 3},
+        {50, 12, 3},
+        {95, 27, 3},
         {96, 15, std::nullopt},  // right of the column
-        {-1, 15, std::nullopt}, {10, 3, std::nullopt}, {10, 28, std::nullopt},
+        {-1, 15, std::nullopt},
+        {10, 3, std::nullopt},
+        {10, 28, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CommandRowAtPoint(chart, layout, width, c.x, c.y), c.row) << c.x << "," << c.y;

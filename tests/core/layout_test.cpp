@@ -31,14 +31,21 @@ TEST(Layout, RefusesHeightsWithoutAMeasureAndSpeedsBelowOne) {
         bool accepted;
     };
     const Case cases[] = {
-        {1, 64, false}, {1, 65, true}, {8, 512, false}, {8, 513, true}, {0, 600, false},
+        {1, 64, false},
+        {1, 65, true},
+        {8, 512, false},
+        {8, 513, true},
+        {0, 600, false},
         // 64-bit measures: these neither wrap to 0 nor loop.
-        {1u << 26, UINT32_MAX, false}, {UINT32_MAX, UINT32_MAX, false}, {1u << 25, UINT32_MAX, true},
+        {1u << 26, UINT32_MAX, false},
+        {UINT32_MAX, UINT32_MAX, false},
+        {1u << 25, UINT32_MAX, true},
     };
     for (const Case& c : cases) {
         std::set<uint32_t> ends;
         RowLayout layout;
-        EXPECT_EQ(BuildRowLayout(MakeChart(4, 5), {c.speed, false, c.height}, ends, layout), c.accepted)
+        EXPECT_EQ(BuildRowLayout(MakeChart(4, 5), {c.speed, false, c.height}, ends, layout),
+                  c.accepted)
             << c.speed << " " << c.height;
         EXPECT_EQ(ends.empty(), !c.accepted);
         EXPECT_EQ(layout.size(), c.accepted ? 5u : 0u);
@@ -52,7 +59,8 @@ TEST(Layout, MinimumLayoutHeightIsTheFirstHeightThatHoldsAMeasure) {
         std::set<uint32_t> ends;
         RowLayout layout;
         EXPECT_TRUE(BuildRowLayout(MakeChart(4, 5), {speed, false, height}, ends, layout)) << speed;
-        EXPECT_FALSE(BuildRowLayout(MakeChart(4, 5), {speed, false, height - 1}, ends, layout)) << speed;
+        EXPECT_FALSE(BuildRowLayout(MakeChart(4, 5), {speed, false, height - 1}, ends, layout))
+            << speed;
     }
     EXPECT_EQ(MinimumLayoutHeight(8), 513u);
 }
@@ -65,29 +73,48 @@ TEST(Layout, RowPositions) {
         std::vector<std::pair<size_t, RowPosition>> expected;
     };
     const Case cases[] = {
-        {"tick 4", MakeChart(4, 300), {1, false, 600},
+        {"tick 4",
+         MakeChart(4, 300),
+         {1, false, 600},
          {{0, {0, 0}}, {1, {0, 4}}, {143, {0, 572}}, {144, {96, 0}}, {288, {192, 0}}}},
         {"tick 4 doubles", MakeChart(4, 300), {1, true, 600}, {{143, {0, 572}}, {144, {176, 0}}}},
         {"speed 2", MakeChart(4, 100), {2, false, 600}, {{63, {0, 504}}, {64, {96, 0}}}},
         // 24 x 16/6 falls a fraction short of 64: row 24 stays in the column.
-        {"tick 6", MakeChart(6, 30), {1, false, 70},
+        {"tick 6",
+         MakeChart(6, 30),
+         {1, false, 70},
          {{22, {0, 58}}, {23, {0, 61}}, {24, {0, 63}}, {25, {96, 2}}}},
         {"tick 3", MakeChart(3, 20), {1, false, 70}, {{11, {0, 58}}, {12, {96, 0}}}},
-        {"tick command", MakeChart(4, 20, {{10, {L"|T8|"}}}), {1, false, 600},
+        {"tick command",
+         MakeChart(4, 20, {{10, {L"|T8|"}}}),
+         {1, false, 600},
          {{9, {0, 36}}, {10, {0, 40}}, {11, {0, 42}}, {12, {0, 44}}}},
-        {"hash tick command", MakeChart(4, 20, {{10, {L"#TICKCOUNT:8;"}}}), {1, false, 600},
+        {"hash tick command",
+         MakeChart(4, 20, {{10, {L"#TICKCOUNT:8;"}}}),
+         {1, false, 600},
          {{10, {0, 40}}, {11, {0, 42}}}},
-        {"blank before the bar", MakeChart(4, 20, {{10, {L" |T8|"}}}), {1, false, 600},
+        {"blank before the bar",
+         MakeChart(4, 20, {{10, {L" |T8|"}}}),
+         {1, false, 600},
          {{11, {0, 44}}}},
-        {"last tick line wins", MakeChart(4, 20, {{10, {L"|T8|", L"|T2|", L"|D5|"}}}),
-         {1, false, 600}, {{11, {0, 48}}}},
+        {"last tick line wins",
+         MakeChart(4, 20, {{10, {L"|T8|", L"|T2|", L"|D5|"}}}),
+         {1, false, 600},
+         {{11, {0, 48}}}},
         // M5: a zero or negative tick spaces rows as tick 1 does.
-        {"tick command 0", MakeChart(4, 20, {{10, {L"|T8|", L"|T0|"}}}), {1, false, 600},
+        {"tick command 0",
+         MakeChart(4, 20, {{10, {L"|T8|", L"|T0|"}}}),
+         {1, false, 600},
          {{11, {0, 56}}, {12, {0, 72}}}},
-        {"header tick 0", MakeChart(0, 60), {1, false, 600}, {{1, {0, 16}}, {35, {0, 560}}, {36, {96, 0}}}},
+        {"header tick 0",
+         MakeChart(0, 60),
+         {1, false, 600},
+         {{1, {0, 16}}, {35, {0, 560}}, {36, {96, 0}}}},
         {"header tick -3", MakeChart(-3, 60), {1, false, 600}, {{1, {0, 16}}, {36, {96, 0}}}},
         // 72 measures: nine to a column.
-        {"height 590", MakeChart(4, 1152), {1, false, 590},
+        {"height 590",
+         MakeChart(4, 1152),
+         {1, false, 590},
          {{143, {0, 572}}, {144, {96, 0}}, {1008, {672, 0}}, {1151, {672, 572}}}},
     };
     for (const Case& c : cases) {
@@ -163,9 +190,9 @@ TEST(Layout, BeatLineCountIsTheExactBeatTotalRoundedUp) {
 // fits in 64 bits, a total a hair above six (78496567990020181 over
 // 13082761331670030) is six, and six lines are drawn.
 TEST(Layout, BeatLineCountRoundsTheFractionAsADouble) {
-    const std::pair<int32_t, int> rowsPerTick[] = {{2, 1},   {3, 2},   {5, 1},   {7, 3},   {11, 5},
-                                                   {13, 1},  {17, 5},  {19, 18}, {23, 11}, {29, 18},
-                                                   {31, 7},  {37, 15}, {41, 24}, {43, 5}};
+    const std::pair<int32_t, int> rowsPerTick[] = {{2, 1},  {3, 2},   {5, 1},   {7, 3},   {11, 5},
+                                                   {13, 1}, {17, 5},  {19, 18}, {23, 11}, {29, 18},
+                                                   {31, 7}, {37, 15}, {41, 24}, {43, 5}};
     ChartData chart = MakeChart(2, 0);
     for (auto [tick, rows] : rowsPerTick) {
         chart.RowCommands[chart.RowCount()] = {L"|T" + std::to_wstring(tick) + L"|"};
@@ -185,7 +212,8 @@ TEST(Layout, BeatLineCountWithManyDistinctTickCounts) {
         for (int d = 2; d * d <= prime; ++d) isPrime = isPrime && prime % d != 0;
         if (!isPrime) continue;
         chart.RowCommands[chart.RowCount()] = {L"|T" + std::to_wstring(prime) + L"|"};
-        chart.StepRows.resize(chart.StepRows.size() + static_cast<size_t>(prime), std::wstring(kEmptyStepRow));
+        chart.StepRows.resize(chart.StepRows.size() + static_cast<size_t>(prime),
+                              std::wstring(kEmptyStepRow));
         ++primes;
     }
     EXPECT_EQ(BeatLineCount(chart), 30u);
@@ -225,8 +253,10 @@ TEST(Layout, FittedTilesNeverReachTheNextRowOfTheirColumn) {
         for (size_t row = 0; row < sizes.size(); ++row) {
             EXPECT_GE(sizes[row], 1) << c.name << " row " << row;
             EXPECT_LE(sizes[row], kTileSize) << c.name << " row " << row;
-            if (row + 1 < layout.size() && layout[row + 1].x == layout[row].x && layout[row + 1].y > layout[row].y) {
-                EXPECT_LE(layout[row].y + sizes[row], layout[row + 1].y) << c.name << " row " << row;
+            if (row + 1 < layout.size() && layout[row + 1].x == layout[row].x &&
+                layout[row + 1].y > layout[row].y) {
+                EXPECT_LE(layout[row].y + sizes[row], layout[row + 1].y)
+                    << c.name << " row " << row;
             }
         }
     }

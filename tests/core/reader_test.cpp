@@ -30,7 +30,8 @@ const std::wstring kZero = L"0000000000000";
 
 std::vector<ReaderCase> ReaderCases() {
     return {
-        {"smallest chart: a header line, #STEP: and the end row", L"#TITLE:x;\n#STEP:\n2222222222222", true,
+        {"smallest chart: a header line, #STEP: and the end row",
+         L"#TITLE:x;\n#STEP:\n2222222222222", true,
          [](const ChartData& c) {
              EXPECT_TRUE(c.StepRows.empty());
              EXPECT_EQ(c.Song.TITLE, L"x");
@@ -56,7 +57,8 @@ std::vector<ReaderCase> ReaderCases() {
         {"header without #STEP:", L"#TITLE:x;\n", false},
         {"#STEP: with nothing after it", L"#TITLE:x;\n#STEP:\n\n", false},
         {"#STEP: and a row on one line", L"#TITLE:x;\n#STEP:" + kZero, false},
-        {"empty lines anywhere", L"\n\n#TITLE:x;\n\n#BPM:90;\n\n#STEP:\n\n\n1000000000000\n\n|B120|\n\n0100000000000\n\n",
+        {"empty lines anywhere",
+         L"\n\n#TITLE:x;\n\n#BPM:90;\n\n#STEP:\n\n\n1000000000000\n\n|B120|\n\n0100000000000\n\n",
          true,
          [](const ChartData& c) {
              EXPECT_EQ(c.StepRows, Rows({L"1000000000000", L"0100000000000"}));
@@ -72,10 +74,13 @@ std::vector<ReaderCase> ReaderCases() {
         {"lone CR in the step section", L"#TITLE:x;\n#STEP:\n" + kZero + L"\r", false},
         {"lone CR stays in a header value", L"#TITLE:a\rb;\n#STEP:\n" + kZero, true,
          [](const ChartData& c) { EXPECT_EQ(c.Song.TITLE, L"a\rb"); }},
-        {"rows after the end row", L"#TITLE:x;\n#STEP:\n1000000000000\n2222222222222\n" + kZero, true,
-         [](const ChartData& c) { EXPECT_EQ(c.StepRows, Rows({L"1000000000000", L"0000000000000"})); }},
-        {"a row starting with 2 is dropped", L"#TITLE:x;\n#STEP:\n2000000000000\n0010000000000", true,
-         [](const ChartData& c) { EXPECT_EQ(c.StepRows, Rows({L"0010000000000"})); }},
+        {"rows after the end row", L"#TITLE:x;\n#STEP:\n1000000000000\n2222222222222\n" + kZero,
+         true,
+         [](const ChartData& c) {
+             EXPECT_EQ(c.StepRows, Rows({L"1000000000000", L"0000000000000"}));
+         }},
+        {"a row starting with 2 is dropped", L"#TITLE:x;\n#STEP:\n2000000000000\n0010000000000",
+         true, [](const ChartData& c) { EXPECT_EQ(c.StepRows, Rows({L"0010000000000"})); }},
         {"command numbers", L"#TITLE:x;\n#STEP:\n|B150.5|\n#DELAY:12;\n|E1.5|\n" + kZero, true,
          [](const ChartData& c) { EXPECT_EQ(c.RowCommands.at(0).size(), 3u); }},
         {"trailing point", L"#TITLE:x;\n#STEP:\n|B150.|\n" + kZero, false},
@@ -83,8 +88,8 @@ std::vector<ReaderCase> ReaderCases() {
         {"signed number", L"#TITLE:x;\n#STEP:\n|D-5|\n" + kZero, false},
         {"lower-case command letter", L"#TITLE:x;\n#STEP:\n|b150|\n" + kZero, false},
         {"unknown command letter", L"#TITLE:x;\n#STEP:\n|X150|\n" + kZero, false},
-        {"tempo and tick count from step commands", L"#TITLE:x;\n#STEP:\n#BPM:140;\n#TICKCOUNT:8;\n" + kZero,
-         true,
+        {"tempo and tick count from step commands",
+         L"#TITLE:x;\n#STEP:\n#BPM:140;\n#TICKCOUNT:8;\n" + kZero, true,
          [](const ChartData& c) {
              EXPECT_EQ(c.Song.BPM, L"140");
              EXPECT_EQ(c.Song.TICKCOUNT, 8);
@@ -93,23 +98,26 @@ std::vector<ReaderCase> ReaderCases() {
          [](const ChartData& c) { EXPECT_EQ(c.Song.TITLE, L"first"); }},
         {"negative difficulty", L"#TITLE:x;\n#DIFFICULTY:-3;\n#STEP:\n" + kZero, true,
          [](const ChartData& c) { EXPECT_EQ(c.Song.DIFFICULTY, -3); }},
-        {"integer conversion", L"#STARTTIME: 12x;\n#TICKCOUNT:1.5;\n#DIFFICULTY:x;\n#STEP:\n" + kZero, true,
+        {"integer conversion",
+         L"#STARTTIME: 12x;\n#TICKCOUNT:1.5;\n#DIFFICULTY:x;\n#STEP:\n" + kZero, true,
          [](const ChartData& c) {
              EXPECT_EQ(c.Song.STARTTIME, 12);
              EXPECT_EQ(c.Song.TICKCOUNT, 1);
              EXPECT_EQ(c.Song.DIFFICULTY, 0);
          }},
-        {"integers beyond 32 bits saturate", L"#STARTTIME:99999999999;\n#DIFFICULTY:-99999999999;\n#STEP:\n" + kZero,
-         true,
+        {"integers beyond 32 bits saturate",
+         L"#STARTTIME:99999999999;\n#DIFFICULTY:-99999999999;\n#STEP:\n" + kZero, true,
          [](const ChartData& c) {
              EXPECT_EQ(c.Song.STARTTIME, 2147483647);
              EXPECT_EQ(c.Song.DIFFICULTY, -2147483647 - 1);
          }},
         {"commands keyed by the rows before them",
-         L"#TITLE:x;\n#STEP:\n|B100|\n#BPM:110;\n1000000000000\n|T8|\n0100000000000\n|D10|\n2222222222222", true,
+         L"#TITLE:x;\n#STEP:\n|B100|\n#BPM:110;\n1000000000000\n|T8|\n0100000000000\n|D10|\n2222222222222",
+         true,
          [](const ChartData& c) {
-             EXPECT_EQ(c.RowCommands,
-                       (RowCommandMap{{0, {L"|B100|", L"#BPM:110;"}}, {1, {L"|T8|"}}, {2, {L"|D10|"}}}));
+             EXPECT_EQ(
+                 c.RowCommands,
+                 (RowCommandMap{{0, {L"|B100|", L"#BPM:110;"}}, {1, {L"|T8|"}}, {2, {L"|D10|"}}}));
          }},
         {"Korean title", L"#TITLE:사랑해요;\n#STEP:\n" + kZero, true,
          [](const ChartData& c) { EXPECT_EQ(c.Song.TITLE, L"사랑해요"); }},
@@ -122,7 +130,8 @@ std::vector<ReaderCase> ReaderCases() {
              EXPECT_EQ(c.Song.TITLE, L"a\r#PLAYER:DOUBLE");
              EXPECT_EQ(c.Song.PLAYER, L"DOUBLE");
          }},
-        {"#STEP: after a CR inside a value hides the steps", L"#TITLE:a\r#STEP:;\n#STEP:\n" + kZero, true,
+        {"#STEP: after a CR inside a value hides the steps", L"#TITLE:a\r#STEP:;\n#STEP:\n" + kZero,
+         true,
          [](const ChartData& c) {
              EXPECT_TRUE(c.StepRows.empty());
              EXPECT_TRUE(c.RowCommands.empty());
@@ -167,21 +176,25 @@ TEST(Reader, ReadsCodePage949ElseUtf8) {
     const Case cases[] = {
         {"code page 949", "#TITLE:" + EncodeCp949(L"한글 제목") + ";\r\n#STEP:\r\n0000000000000",
          ChartEncoding::Cp949, L"한글 제목", ""},
-        {"UTF-8 with CR LF", "#TITLE:" + korean + ";\r\n#STEP:\r\n0000000000000", ChartEncoding::Utf8,
-         L"한글 제목", ""},
-        // Its bytes pair up into code page 949 ("遊꾨궇") through the extension.
-        {"UTF-8 that is also code page 949", "#TITLE:" + ToUtf8(L"봄날") + ";\n#STEP:\n0000000000000",
-         ChartEncoding::Utf8, L"봄날", ""},
-        // Also strict UTF-8 ("창" is C3 A2, "â"), but no extension pair.
-        {"code page 949 that is also UTF-8", "#TITLE:" + EncodeCp949(L"창") + ";\n#STEP:\n0000000000000",
-         ChartEncoding::Cp949, L"창", ""},
-        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF#TITLE:" + korean + ";\n#STEP:\n0000000000000",
+        {"UTF-8 with CR LF", "#TITLE:" + korean + ";\r\n#STEP:\r\n0000000000000",
          ChartEncoding::Utf8, L"한글 제목", ""},
+        // Its bytes pair up into code page 949 ("遊꾨궇") through the extension.
+        {"UTF-8 that is also code page 949",
+         "#TITLE:" + ToUtf8(L"봄날") + ";\n#STEP:\n0000000000000", ChartEncoding::Utf8, L"봄날",
+         ""},
+        // Also strict UTF-8 ("창" is C3 A2, "â"), but no extension pair.
+        {"code page 949 that is also UTF-8",
+         "#TITLE:" + EncodeCp949(L"창") + ";\n#STEP:\n0000000000000", ChartEncoding::Cp949, L"창",
+         ""},
+        {"UTF-8 with a byte order mark",
+         "\xEF\xBB\xBF#TITLE:" + korean + ";\n#STEP:\n0000000000000", ChartEncoding::Utf8,
+         L"한글 제목", ""},
         {"invalid byte", "#TITLE:\xFF\xFF;\n#STEP:\n0000000000000", std::nullopt, L"",
          "byte 7 is not code page 949 text (nor is it UTF-8)"},
-        {"lone lead byte at the end", "#TITLE:x\xB0;\n#STEP:\n0000000000000\n\xB0", std::nullopt, L"",
-         "is not code page 949 text (nor is it UTF-8)"},
-        {"UTF-8 surrogate", "#TITLE:\xED\xA0\x80;\n#STEP:\n0000000000000", std::nullopt, L"", "nor is it UTF-8"},
+        {"lone lead byte at the end", "#TITLE:x\xB0;\n#STEP:\n0000000000000\n\xB0", std::nullopt,
+         L"", "is not code page 949 text (nor is it UTF-8)"},
+        {"UTF-8 surrogate", "#TITLE:\xED\xA0\x80;\n#STEP:\n0000000000000", std::nullopt, L"",
+         "nor is it UTF-8"},
         {"UTF-8 but not a chart", "#TITLE:" + korean + ";\n#STEP:\n00000\n", std::nullopt, L"",
          "line 3: "},
     };
@@ -220,15 +233,21 @@ TEST(Reader, SavedChartsReadBackInTheirOwnEncoding) {
     const Case cases[] = {
         // Found by fuzzing: a title holding a byte order mark among control
         // characters, and bytes in STARTTIME that are no UTF-8.
-        {"byte order mark in a title", std::string("#TITLE:\x17\x0C\x00,\xEF\xBB\xBF" "E:a\rP;\r\n", 22) +
-                                           "#STARTTIME:99\xC7\xC7\xB2\xE9;\n#STEP:\n0000000000000\n",
-         ChartEncoding::Utf8, std::wstring(L"\x17\x0C", 2) + std::wstring(1, L'\0') + L",\uFEFFE:a\rP"},
-        {"UTF-8 title, junk in a number", "#TITLE:" + springDay + ";\n#STARTTIME:5\xC7\xC7;\n#STEP:\n0000000000000",
+        {"byte order mark in a title",
+         std::string("#TITLE:\x17\x0C\x00,\xEF\xBB\xBF"
+                     "E:a\rP;\r\n",
+                     22) +
+             "#STARTTIME:99\xC7\xC7\xB2\xE9;\n#STEP:\n0000000000000\n",
+         ChartEncoding::Utf8,
+         std::wstring(L"\x17\x0C", 2) + std::wstring(1, L'\0') + L",\uFEFFE:a\rP"},
+        {"UTF-8 title, junk in a number",
+         "#TITLE:" + springDay + ";\n#STARTTIME:5\xC7\xC7;\n#STEP:\n0000000000000",
          ChartEncoding::Utf8, L"봄날"},
         // UTF-8 whose title, saved in code page 949, would be the UTF-8 of
         // "봄날" and read back as that.
         {"UTF-8 that would come back as other UTF-8",
-         "#TITLE:" + ToUtf8(springDayMisread) + ";\n#STARTTIME:" + ToUtf8(L"가") + ";\n#STEP:\n0000000000000",
+         "#TITLE:" + ToUtf8(springDayMisread) + ";\n#STARTTIME:" + ToUtf8(L"가") +
+             ";\n#STEP:\n0000000000000",
          std::nullopt, L""},
     };
     for (const Case& c : cases) {
@@ -277,8 +296,10 @@ TEST(Reader, MissingFileIsRefusedWithItsReason) {
 // (the title line alone is longer than the file reader's buffer).
 TEST(Reader, LongChartsReadAlikeAcrossPieces) {
     std::string text = "#TITLE:" + EncodeCp949(std::wstring(40'000, L'가')) + ";\r\n#STEP:\r\n";
-    for (int row = 0; row < 20'000; ++row) text += (row % 100 == 0 ? "|T8|\r\n" : "") + std::string("0100000000000\r\n");
-    const auto path = std::filesystem::temp_directory_path() / ("reader-test-" + std::to_string(::getpid()) + ".ptn");
+    for (int row = 0; row < 20'000; ++row)
+        text += (row % 100 == 0 ? "|T8|\r\n" : "") + std::string("0100000000000\r\n");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("reader-test-" + std::to_string(::getpid()) + ".ptn");
     for (bool fromFile : {false, true}) {
         SCOPED_TRACE(fromFile ? "from a file" : "from memory");
         auto load = [&](const std::string& bytes, ChartData& chart, std::string& why) {
@@ -299,7 +320,8 @@ TEST(Reader, LongChartsReadAlikeAcrossPieces) {
         EXPECT_EQ(why, "line 20203: not a step row or row command");
         ChartData badByte;
         EXPECT_FALSE(load(text + "#TITLE:\xFF\xFF;\r\n0000000000000\r\n", badByte, why));
-        EXPECT_EQ(why, "byte " + std::to_string(text.size() + 7) + " is not code page 949 text (nor is it UTF-8)");
+        EXPECT_EQ(why, "byte " + std::to_string(text.size() + 7) +
+                           " is not code page 949 text (nor is it UTF-8)");
         EXPECT_TRUE(badByte.StepRows.empty());
     }
     std::filesystem::remove(path);
@@ -307,7 +329,8 @@ TEST(Reader, LongChartsReadAlikeAcrossPieces) {
 
 TEST(Reader, ManyRowsDoNotExhaustTheStack) {
     std::string text = "#TITLE:long;\n#STEP:\n";
-    for (int i = 0; i < 1'000'000; ++i) text += (i % 7 == 0) ? "|T4|\n1000000000000\n" : "0000000000000\n";
+    for (int i = 0; i < 1'000'000; ++i)
+        text += (i % 7 == 0) ? "|T4|\n1000000000000\n" : "0000000000000\n";
     ChartData chart;
     ASSERT_TRUE(chart.LoadChartBytes(text));
     EXPECT_EQ(chart.RowCount(), 1'000'000);

@@ -16,9 +16,11 @@ namespace {
 
 using Destinations = std::array<int, kPanelCount>;  // panel a note moves to, by panel it is on
 
-constexpr RotationPlayer kPlayers[] = {RotationPlayer::OneP, RotationPlayer::TwoP, RotationPlayer::Double};
+constexpr RotationPlayer kPlayers[] = {RotationPlayer::OneP, RotationPlayer::TwoP,
+                                       RotationPlayer::Double};
 constexpr RotationKind kKinds[] = {RotationKind::MirrorLeftRight, RotationKind::MirrorTopBottom,
-                                   RotationKind::TurnLeft, RotationKind::TurnRight, RotationKind::HalfTurn};
+                                   RotationKind::TurnLeft, RotationKind::TurnRight,
+                                   RotationKind::HalfTurn};
 
 // Panels of a pad: 0 down-left, 1 up-left, 2 centre, 3 up-right, 4 down-right.
 // +90 carries up-left to down-left, up-right to up-left, down-right to
@@ -42,7 +44,8 @@ Destinations ExpectedDestinations(RotationPlayer player, RotationKind kind) {
     }
     Destinations to{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     const int offset = player == RotationPlayer::OneP ? 0 : 5;
-    for (int i = 0; i < 5; ++i) to[static_cast<size_t>(offset + i)] = offset + pad[static_cast<size_t>(i)];
+    for (int i = 0; i < 5; ++i)
+        to[static_cast<size_t>(offset + i)] = offset + pad[static_cast<size_t>(i)];
     return to;
 }
 
@@ -57,8 +60,9 @@ TEST(RotateSteps, CarriesANoteFromEachPanelToItsPlace) {
                 std::wstring expected = L"0000000000124";
                 expected[static_cast<size_t>(to[static_cast<size_t>(panel)])] = L'1';
                 chart.RotateSteps(player, kind, 0, 0);
-                EXPECT_EQ(chart.StepRows[0], expected) << "player " << static_cast<int>(player) << ", kind "
-                                                       << static_cast<int>(kind) << ", panel " << panel;
+                EXPECT_EQ(chart.StepRows[0], expected)
+                    << "player " << static_cast<int>(player) << ", kind " << static_cast<int>(kind)
+                    << ", panel " << panel;
             }
         }
     }
@@ -71,12 +75,14 @@ ChartData RandomChart(size_t rowCount) {
     ChartData chart;
     chart.StepRows.assign(rowCount, StepRow());
     for (StepRow& row : chart.StepRows)
-        for (size_t panel = 0; panel < StepRow::kLength; ++panel) row[panel] = L"0124"[pick(random)];
+        for (size_t panel = 0; panel < StepRow::kLength; ++panel)
+            row[panel] = L"0124"[pick(random)];
     chart.RowCommands = {{0, {L"|B150|"}}, {static_cast<int32_t>(rowCount), {L"|T8|"}}};
     return chart;
 }
 
-ChartData Rotated(ChartData chart, RotationPlayer player, std::initializer_list<RotationKind> kinds) {
+ChartData Rotated(ChartData chart, RotationPlayer player,
+                  std::initializer_list<RotationKind> kinds) {
     for (RotationKind kind : kinds) chart.RotateSteps(player, kind, 0, chart.RowCount() - 1);
     return chart;
 }
@@ -89,14 +95,16 @@ TEST(RotateSteps, IdentitiesHoldOverGeneratedRows) {
         EXPECT_EQ(Rotated(rows, player, {K::MirrorLeftRight, K::MirrorLeftRight}), rows);
         EXPECT_EQ(Rotated(rows, player, {K::MirrorTopBottom, K::MirrorTopBottom}), rows);
         EXPECT_EQ(Rotated(rows, player, {K::HalfTurn, K::HalfTurn}), rows);
-        EXPECT_EQ(Rotated(rows, player, {K::TurnLeft, K::TurnLeft, K::TurnLeft, K::TurnLeft}), rows);
+        EXPECT_EQ(Rotated(rows, player, {K::TurnLeft, K::TurnLeft, K::TurnLeft, K::TurnLeft}),
+                  rows);
         EXPECT_EQ(Rotated(rows, player, {K::TurnRight, K::TurnLeft}), rows);
         EXPECT_EQ(Rotated(rows, player, {K::TurnLeft, K::TurnRight}), rows);
         EXPECT_EQ(Rotated(rows, player, {K::MirrorTopBottom, K::MirrorLeftRight}),
                   Rotated(rows, player, {K::HalfTurn}));
     }
     for (RotationPlayer pad : {RotationPlayer::OneP, RotationPlayer::TwoP}) {
-        EXPECT_EQ(Rotated(rows, pad, {K::TurnLeft, K::TurnLeft}), Rotated(rows, pad, {K::HalfTurn}));
+        EXPECT_EQ(Rotated(rows, pad, {K::TurnLeft, K::TurnLeft}),
+                  Rotated(rows, pad, {K::HalfTurn}));
         EXPECT_NE(Rotated(rows, pad, {K::TurnLeft}), rows);
     }
     EXPECT_EQ(Rotated(rows, RotationPlayer::Double, {K::TurnLeft}), rows);
@@ -161,7 +169,8 @@ TEST(RotateSteps, OutOfRangeRowsAndUnknownKindsChangeNothing) {
     chart.RotateSteps(RotationPlayer::OneP, static_cast<RotationKind>(5), 0, 2);
     chart.RotateSteps(static_cast<RotationPlayer>(3), RotationKind::MirrorLeftRight, 0, 2);
     EXPECT_EQ(PatternOf(chart), L"ABC");
-    chart.RotateSteps(RotationPlayer::OneP, RotationKind::MirrorLeftRight, -4, 1);  // cut to rows 0..1
+    chart.RotateSteps(RotationPlayer::OneP, RotationKind::MirrorLeftRight, -4,
+                      1);  // cut to rows 0..1
     EXPECT_EQ(PatternOf(chart), L"EDC");
 }
 

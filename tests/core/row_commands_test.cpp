@@ -91,11 +91,13 @@ const Recogniser kRecognisers[] = {
 };
 
 std::vector<std::wstring> GeneratedLines(std::mt19937& random) {
-    const std::wstring prefixes[][2] = {{L"|T", L"|"}, {L"#TICKCOUNT:", L";"}, {L"|B", L"|"},
-                                        {L"#BPM:", L";"},  {L"|D", L"|"},         {L"#DELAY:", L";"},
-                                        {L"|E", L"|"},     {L"#DELAYBEAT:", L";"}};
+    const std::wstring prefixes[][2] = {
+        {L"|T", L"|"}, {L"#TICKCOUNT:", L";"}, {L"|B", L"|"}, {L"#BPM:", L";"},
+        {L"|D", L"|"}, {L"#DELAY:", L";"},     {L"|E", L"|"}, {L"#DELAYBEAT:", L";"}};
     const std::wstring alphabet = L"0123456789..||##;;:TBDE bt\r\n\x0660\xFF11\xAC00";
-    auto pick = [&](size_t size) { return std::uniform_int_distribution<size_t>(0, size - 1)(random); };
+    auto pick = [&](size_t size) {
+        return std::uniform_int_distribution<size_t>(0, size - 1)(random);
+    };
     std::vector<std::wstring> lines;
     for (int i = 0; i < 6000; ++i) {
         const auto& form = prefixes[pick(std::size(prefixes))];
@@ -127,7 +129,8 @@ TEST(RowCommands, AgreeWithRegularExpressions) {
             std::optional<double> expected;
             if (boost::regex_match(line, match, bar) || boost::regex_match(line, match, hash)) {
                 const std::wstring group = match[1].str();
-                expected = recogniser.decimal ? LeadingDouble(group) : static_cast<double>(DigitsValue(group));
+                expected = recogniser.decimal ? LeadingDouble(group)
+                                              : static_cast<double>(DigitsValue(group));
                 ++matched;
             }
             ASSERT_EQ(recogniser.value(line), expected) << std::string(line.begin(), line.end());

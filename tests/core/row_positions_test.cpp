@@ -23,7 +23,8 @@ ChartData ChangingChart() {
     return chart;
 }
 
-std::wstring TextAt(RowPositionTable& table, const ChartData& chart, int32_t row, int64_t selected = 1) {
+std::wstring TextAt(RowPositionTable& table, const ChartData& chart, int32_t row,
+                    int64_t selected = 1) {
     return PositionText(row, table.At(chart, row).beat, table.SoundTimeOf(chart, row), selected);
 }
 
@@ -31,10 +32,10 @@ TEST(RowPositions, BeatAndTimeThroughTempoTickAndPause) {
     const ChartData chart = ChangingChart();
     RowPositionTable table;
     const std::pair<int32_t, std::wstring> cases[] = {
-        {0, L"행 0  박 0  0:00.500"},      {1, L"행 1  박 1/4  0:00.625"},
-        {3, L"행 3  박 3/4  0:00.875"},    {5, L"행 5  박 1 1/2  0:01.250"},
-        {6, L"행 6  박 2  0:01.500"},      {8, L"행 8  박 3  0:02.300"},
-        {9, L"행 9  박 3 1/2  0:02.800"},  {11, L"행 11  박 4 1/2  0:03.800"},
+        {0, L"행 0  박 0  0:00.500"},     {1, L"행 1  박 1/4  0:00.625"},
+        {3, L"행 3  박 3/4  0:00.875"},   {5, L"행 5  박 1 1/2  0:01.250"},
+        {6, L"행 6  박 2  0:01.500"},     {8, L"행 8  박 3  0:02.300"},
+        {9, L"행 9  박 3 1/2  0:02.800"}, {11, L"행 11  박 4 1/2  0:03.800"},
     };
     // Asked out of order: later rows first, then earlier ones from the table.
     for (auto it = std::rbegin(cases); it != std::rend(cases); ++it)
@@ -66,7 +67,8 @@ TEST(RowPositions, SoundTimesAreThePlaybackTimesOfEveryRow) {
     for (int32_t row = chart.RowCount() - 1; row >= 0; --row)
         EXPECT_EQ(table.SoundTimeOf(chart, row), RowSoundTime(chart, row).value()) << "row " << row;
     EXPECT_EQ(table.SoundTimeOf(chart, 0), 500);
-    EXPECT_EQ(table.SoundTimeOf(chart, 11), 3800);  // row 10 at 3,300 ms, then half a beat at 60 BPM
+    EXPECT_EQ(table.SoundTimeOf(chart, 11),
+              3800);  // row 10 at 3,300 ms, then half a beat at 60 BPM
 
     // Past the int range that TimeOfRow narrows to (found by the soak).
     chart.Song.STARTTIME = 300'000'000;
@@ -102,13 +104,15 @@ TEST(RowPositions, BeatBeyondExactRangeStaysClose) {
     chart.StepRows.assign(std::size(primes) * 2 + 1, StepRow());
     long double expected = 0;
     for (size_t i = 0; i < std::size(primes); ++i) {
-        chart.RowCommands[static_cast<int32_t>(2 * i)] = {L"|T" + std::to_wstring(primes[i]) + L"|"};
+        chart.RowCommands[static_cast<int32_t>(2 * i)] = {L"|T" + std::to_wstring(primes[i]) +
+                                                          L"|"};
         expected += 2.0L / primes[i];
     }
     RowPositionTable table;
     const BeatCount beat = table.At(chart, chart.RowCount() - 1).beat;
     EXPECT_FALSE(beat.exact);
-    EXPECT_NEAR(static_cast<double>(beat.whole + beat.numerator / 1e6L), static_cast<double>(expected), 1e-5);
+    EXPECT_NEAR(static_cast<double>(beat.whole + beat.numerator / 1e6L),
+                static_cast<double>(expected), 1e-5);
     EXPECT_EQ(BeatText(beat).front(), L'\u2248');
 }
 
@@ -117,15 +121,17 @@ TEST(RowPositions, BeatBeyondExactRangeStaysClose) {
 // equal the timing model's row times.
 TEST(RowPositions, EditDeepInsideLongChartMatchesFreshTable) {
     std::mt19937 random(13);
-    const std::wstring kinds[] = {L"|B150|", L"|B97.5|", L"|T3|", L"|T8|", L"|T0|",
-                                  L"|D40|",  L"|E2|",    L"#DELAYBEAT:1;", L"#BPM:0;", L"#TICKCOUNT:6;"};
+    const std::wstring kinds[] = {L"|B150|",  L"|B97.5|",      L"|T3|", L"|T8|",
+                                  L"|T0|",    L"|D40|",        L"|E2|", L"#DELAYBEAT:1;",
+                                  L"#BPM:0;", L"#TICKCOUNT:6;"};
     ChartData chart;
     chart.Song.BPM = L"133.33";
     chart.Song.TICKCOUNT = 4;
     chart.Song.STARTTIME = -3;
     chart.StepRows.assign(5000, StepRow());
     for (int i = 0; i < 60; ++i)
-        chart.RowCommands[static_cast<int32_t>(random() % 5000)].push_back(kinds[random() % std::size(kinds)]);
+        chart.RowCommands[static_cast<int32_t>(random() % 5000)].push_back(
+            kinds[random() % std::size(kinds)]);
 
     RowPositionTable table;
     table.At(chart, 4999);

@@ -58,7 +58,8 @@ std::vector<EditPair> EditPairs(std::mt19937& random, const ChartData& chart) {
     const auto player = static_cast<RotationPlayer>(random() % 3);
     const auto kind = static_cast<RotationKind>(random() % 5);
     const std::wstring text = RandomPasteText(random);
-    const std::wstring commandText = random() % 3 == 0 ? L"" : kTick + L"\r\n\r\n" + kDelay + L"\r\n";
+    const std::wstring commandText =
+        random() % 3 == 0 ? L"" : kTick + L"\r\n\r\n" + kDelay + L"\r\n";
 
     auto splice = [](std::optional<RowSplice> s) {
         return [s](const ChartData&, std::function<void(ChartData&)>& apply) {
@@ -74,21 +75,45 @@ std::vector<EditPair> EditPairs(std::mt19937& random, const ChartData& chart) {
         };
     };
     return {
-        {"insert", [=](ChartData& c) { c.InsertEmptyRows(a, count); return count >= 0; },
+        {"insert",
+         [=](ChartData& c) {
+             c.InsertEmptyRows(a, count);
+             return count >= 0;
+         },
          splice(InsertRowsSplice(chart, a, count))},
-        {"append", [=](ChartData& c) { c.AppendEmptyRows(count); return count >= 0; },
+        {"append",
+         [=](ChartData& c) {
+             c.AppendEmptyRows(count);
+             return count >= 0;
+         },
          splice(AppendRowsSplice(chart, count))},
-        {"delete", [=](ChartData& c) { c.DeleteRows(first, last); return true; },
+        {"delete",
+         [=](ChartData& c) {
+             c.DeleteRows(first, last);
+             return true;
+         },
          splice(DeleteRowsSplice(chart, first, last))},
         {"paste", [=](ChartData& c) { return c.PasteRows(text, a).has_value(); },
          splice(PasteRowsSplice(chart, text, a))},
         {"respace", [=](ChartData& c) { return c.RespaceRows(first, last, doubles, interval); },
          splice(RespaceRowsSplice(chart, first, last, doubles, interval))},
-        {"row commands", [=](ChartData& c) { c.SetRowCommands(a, commandText); return true; },
+        {"row commands",
+         [=](ChartData& c) {
+             c.SetRowCommands(a, commandText);
+             return true;
+         },
          splice(RowCommandsSplice(chart, a, commandText))},
-        {"toggle", [=](ChartData& c) { c.TogglePanel(panel, a, static_cast<uint32_t>(b)); return true; },
+        {"toggle",
+         [=](ChartData& c) {
+             c.TogglePanel(panel, a, static_cast<uint32_t>(b));
+             return true;
+         },
          patch(TogglePanelPatch(chart, panel, a, static_cast<uint32_t>(b)))},
-        {"rotate", [=](ChartData& c) { c.RotateSteps(player, kind, first, last); return true; },
+        {"rotate",
+         [=](ChartData& c) {
+             c.RotateSteps(player, kind, first, last);
+             return true;
+         },
          patch(RotationPatch(chart, player, kind, first, last))},
     };
 }
@@ -132,7 +157,8 @@ TEST(RowSplice, WhatASpliceReturnsTakesItBackAndAppliesAgain) {
 
         ChartData chart = original;
         const RowSplice undo = ApplyRowSplice(chart, splice);
-        for (const auto& [key, lines] : chart.RowCommands) ASSERT_TRUE(key >= 0 && key <= chart.RowCount());
+        for (const auto& [key, lines] : chart.RowCommands)
+            ASSERT_TRUE(key >= 0 && key <= chart.RowCount());
         ChartData edited = chart;
         const RowSplice redo = ApplyRowSplice(chart, undo);
         ASSERT_EQ(chart, original);
@@ -143,7 +169,8 @@ TEST(RowSplice, WhatASpliceReturnsTakesItBackAndAppliesAgain) {
 
 TEST(RowSplice, KeysMoveWithTheirRowsAndTheRangeIsCut) {
     // Rows ABCDE; commands before B, before D and after the last row.
-    const ChartData original = ChartFromPattern(L"ABCDE", {{1, {kTempo}}, {3, {kTick}}, {5, {kDelay}}});
+    const ChartData original =
+        ChartFromPattern(L"ABCDE", {{1, {kTempo}}, {3, {kTick}}, {5, {kDelay}}});
     struct Case {
         const char* name;
         RowSplice splice;
@@ -153,13 +180,20 @@ TEST(RowSplice, KeysMoveWithTheirRowsAndTheRangeIsCut) {
     };
     const Case cases[] = {
         {"replace B,C by one row; D's commands follow it",
-         {1, 2, {PatternRow(L'J')}, {{1, {kBeat}}, {2, {kTick}}}}, L"AJDE",
+         {1, 2, {PatternRow(L'J')}, {{1, {kBeat}}, {2, {kTick}}}},
+         L"AJDE",
          {{1, {kBeat}}, {2, {kTick}}, {4, {kDelay}}},
          {1, 1, {PatternRow(L'B'), PatternRow(L'C')}, {{1, {kTempo}}, {3, {kTick}}}}},
-        {"a range past the end is cut to the rows", {4, 9, {}, {{4, {kBeat}}}}, L"ABCD",
-         {{1, {kTempo}}, {3, {kTick}}, {4, {kBeat}}}, {4, 0, {PatternRow(L'E')}, {{5, {kDelay}}}}},
-        {"commands outside the new window are dropped", {0, 0, {PatternRow(L'J')}, {{3, {kBeat}}}}, L"JABCDE",
-         {{2, {kTempo}}, {4, {kTick}}, {6, {kDelay}}}, {0, 1, {}, {}}},
+        {"a range past the end is cut to the rows",
+         {4, 9, {}, {{4, {kBeat}}}},
+         L"ABCD",
+         {{1, {kTempo}}, {3, {kTick}}, {4, {kBeat}}},
+         {4, 0, {PatternRow(L'E')}, {{5, {kDelay}}}}},
+        {"commands outside the new window are dropped",
+         {0, 0, {PatternRow(L'J')}, {{3, {kBeat}}}},
+         L"JABCDE",
+         {{2, {kTempo}}, {4, {kTick}}, {6, {kDelay}}},
+         {0, 1, {}, {}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,7 +215,8 @@ TEST(RowSplice, InsertionUndosMergeWhenTheLaterIsAtOrInsideTheEarlier) {
         ChartData chart = original;
         auto insertAnywhere = [&](const ChartData& c) {
             const int32_t at = std::uniform_int_distribution<int32_t>(0, c.RowCount())(random);
-            return random() % 2 ? AppendRowsSplice(c, 1 + random() % 3) : InsertRowsSplice(c, at, 1 + random() % 3);
+            return random() % 2 ? AppendRowsSplice(c, 1 + random() % 3)
+                                : InsertRowsSplice(c, at, 1 + random() % 3);
         };
         auto first = insertAnywhere(chart);
         ASSERT_TRUE(first);
@@ -191,7 +226,8 @@ TEST(RowSplice, InsertionUndosMergeWhenTheLaterIsAtOrInsideTheEarlier) {
         const RowSplice later = ApplyRowSplice(chart, *second);
         const ChartData afterBoth = chart;
         const std::optional<RowSplice> both = MergeInsertionUndos(earlier, later);
-        const bool touches = later.first >= earlier.first && later.first <= earlier.first + earlier.removeCount;
+        const bool touches =
+            later.first >= earlier.first && later.first <= earlier.first + earlier.removeCount;
         ASSERT_EQ(both.has_value(), touches) << round;
         if (!both) {
             ++apart;

@@ -25,7 +25,8 @@ TEST(TempoChanges, EachChangeOnTheNearestRowByTheTimingBeforeIt) {
     // With 240 BPM from row 5 and its delay, row 10 is heard at 1,967 and row
     // 11 at 2,030: 2,010 ms is row 11's (row 7's by the chart's old timing). At 60
     // BPM from there the last row is heard at 4,030 ms, before 5,000.
-    const TempoChangeSplices placed = PlaceTempoChanges(chart, {{1590, 240}, {2010, 60}, {5000, 150.5}});
+    const TempoChangeSplices placed =
+        PlaceTempoChanges(chart, {{1590, 240}, {2010, 60}, {5000, 150.5}});
     EXPECT_EQ(placed.rows, (std::vector<int32_t>{5, 11, -1}));
     ASSERT_EQ(placed.splices.size(), 2u);
 
@@ -41,7 +42,8 @@ TEST(TempoChanges, EachChangeOnTheNearestRowByTheTimingBeforeIt) {
     EXPECT_EQ(changed.TimeOfRow(5 + 1), 1625);
     EXPECT_EQ(changed.TimeOfRow(11 + 1), 2030);
 
-    for (auto splice = undo.rbegin(); splice != undo.rend(); ++splice) ApplyRowSplice(changed, std::move(*splice));
+    for (auto splice = undo.rbegin(); splice != undo.rend(); ++splice)
+        ApplyRowSplice(changed, std::move(*splice));
     changed.TimingMap.clear();
     changed.RowTimes.clear();
     EXPECT_EQ(changed, chart);

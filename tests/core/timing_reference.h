@@ -71,7 +71,8 @@ inline std::vector<double> ReferenceTimes(const ChartData& chart) {
                 if (kind == Kind::Tempo) localBpm = rowBpm = LeadingDouble(group);
                 if (kind == Kind::Delay) sum += DigitsValue(group);
                 if (kind == Kind::DelayBeat)
-                    sum += cpp_rational(cpp_int(DigitsValue(group)) * 60000, Product(localTick, localBpm));
+                    sum += cpp_rational(cpp_int(DigitsValue(group)) * 60000,
+                                        Product(localTick, localBpm));
                 hasPause = hasPause || kind == Kind::Delay || kind == Kind::DelayBeat;
             }
         }

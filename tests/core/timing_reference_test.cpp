@@ -29,7 +29,8 @@ std::optional<std::vector<double>> SixtyFourBitTimes(const TimingBuckets& bucket
         for (const TimeFraction& e : fractions) {
             int64_t a, b, c;
             if (__builtin_mul_overflow(num, e.denominator, &a) ||
-                __builtin_mul_overflow(den, e.numerator, &b) || __builtin_add_overflow(a, b, &num) ||
+                __builtin_mul_overflow(den, e.numerator, &b) ||
+                __builtin_add_overflow(a, b, &num) ||
                 __builtin_mul_overflow(den, e.denominator, &c))
                 return std::nullopt;
             den = c;
@@ -38,7 +39,8 @@ std::optional<std::vector<double>> SixtyFourBitTimes(const TimingBuckets& bucket
         const int64_t g = std::gcd(num, den);
         num /= g;
         den /= g;
-        times.push_back(static_cast<double>(static_cast<uint64_t>(num) / static_cast<uint64_t>(den)));
+        times.push_back(
+            static_cast<double>(static_cast<uint64_t>(num) / static_cast<uint64_t>(den)));
     }
     return times;
 }
@@ -46,7 +48,9 @@ std::optional<std::vector<double>> SixtyFourBitTimes(const TimingBuckets& bucket
 std::wstring Text(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 ChartData RandomChart(std::mt19937& random, int tempoChoices) {
-    auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+    auto below = [&](int limit) {
+        return static_cast<int>(random() % static_cast<unsigned>(limit));
+    };
     const char* bpms[] = {"150", "133.33", "97.5", "181.7", "60", "0", ""};
     ChartData chart;
     chart.Song.BPM = Text(bpms[below(7)]);
@@ -54,18 +58,25 @@ ChartData RandomChart(std::mt19937& random, int tempoChoices) {
     chart.Song.STARTTIME = below(400) - 60;
     const int rows = 1 + below(60);
     chart.StepRows.assign(static_cast<size_t>(rows), std::wstring(kEmptyStepRow));
-    auto tempo = [&] { return std::to_string(60 + below(tempoChoices)) + (below(2) ? "." + std::to_string(below(100)) : ""); };
+    auto tempo = [&] {
+        return std::to_string(60 + below(tempoChoices)) +
+               (below(2) ? "." + std::to_string(below(100)) : "");
+    };
     for (int row = 0; row <= rows; ++row) {
         if (below(10) >= 3) continue;
         std::vector<std::wstring>& lines = chart.RowCommands[row];
         for (int i = 0, count = 1 + below(3); i < count; ++i) {
-            const std::string forms[] = {
-                "|B" + tempo() + "|",           "#BPM:" + tempo() + ";",
-                "|T" + std::to_string(below(25)) + "|", "#TICKCOUNT:" + std::to_string(below(25)) + ";",
-                "|D" + std::to_string(below(2000)) + "|", "#DELAY:" + std::to_string(below(2000)) + ";",
-                "|E" + std::to_string(below(9)) + "|",  "#DELAYBEAT:" + std::to_string(below(9)) + ";",
-                " |B200|",                       "|T4.5|",
-                "|D10.5|"};
+            const std::string forms[] = {"|B" + tempo() + "|",
+                                         "#BPM:" + tempo() + ";",
+                                         "|T" + std::to_string(below(25)) + "|",
+                                         "#TICKCOUNT:" + std::to_string(below(25)) + ";",
+                                         "|D" + std::to_string(below(2000)) + "|",
+                                         "#DELAY:" + std::to_string(below(2000)) + ";",
+                                         "|E" + std::to_string(below(9)) + "|",
+                                         "#DELAYBEAT:" + std::to_string(below(9)) + ";",
+                                         " |B200|",
+                                         "|T4.5|",
+                                         "|D10.5|"};
             lines.push_back(Text(forms[below(static_cast<int>(std::size(forms)))]));
         }
     }
@@ -143,7 +154,9 @@ TEST(TimingReference, BinarySearchFindsTheScannedRowInRandomTables) {
     // decreasing from a start that may lie below 0, with runs of equal
     // entries (zero intervals) and gaps (pauses).
     std::mt19937 random(2501);
-    auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+    auto below = [&](int limit) {
+        return static_cast<int>(random() % static_cast<unsigned>(limit));
+    };
     for (int run = 0; run < 2000; ++run) {
         ChartData chart;
         std::vector<double> times = {0, 0};

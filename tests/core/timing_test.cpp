@@ -36,7 +36,8 @@ TEST(Timing, WorkedExamples) {
     };
     const Case cases[] = {
         {"plain", MakeChart(L"150", 4, 100, 6), {0, 0, 1100, 1200, 1300, 1400, 1500}},
-        {"delay and delay beat", MakeChart(L"150", 4, 100, 6, {{2, {L"|D500|"}}, {3, {L"|E2|"}}}),
+        {"delay and delay beat",
+         MakeChart(L"150", 4, 100, 6, {{2, {L"|D500|"}}, {3, {L"|E2|"}}}),
          {0, 0, 1100, 1200, 1800, 2100, 2200}},
         {"fractional interval", MakeChart(L"133.33", 4, 0, 6), {0, 0, 112, 225, 337, 450, 562}},
     };
@@ -66,7 +67,8 @@ TEST(Timing, WithoutCommandsEachEntryIsTheFloorOfTheExactSum) {
         EXPECT_EQ(times[0], 0);
         EXPECT_EQ(times[1], 0);
         for (int64_t j = 2; j <= 50; ++j)
-            EXPECT_EQ(times[j], FloorDiv(10 * start * 533 + (j - 1) * 60000, 533)) << start << " " << j;
+            EXPECT_EQ(times[j], FloorDiv(10 * start * 533 + (j - 1) * 60000, 533))
+                << start << " " << j;
     }
 }
 
@@ -86,11 +88,13 @@ TEST(Timing, CommandsWithinARow) {
         std::vector<double> times;
     };
     const Case cases[] = {
-        {"later tempo wins, delay beat uses the earlier", {L"|B300|", L"|E1|", L"|B600|"},
+        {"later tempo wins, delay beat uses the earlier",
+         {L"|B300|", L"|E1|", L"|B600|"},
          {0, 0, 100, 200, 275, 300, 325}},
         {"tick then delay beat", {L"|T8|", L"|E1|"}, {0, 0, 100, 200, 300, 350, 400}},
         {"delay beat then tick", {L"|E1|", L"|T8|"}, {0, 0, 100, 200, 350, 400, 450}},
-        {"hash forms", {L"#TICKCOUNT:8;", L"#DELAY:7;", L"#DELAYBEAT:2;"},
+        {"hash forms",
+         {L"#TICKCOUNT:8;", L"#DELAY:7;", L"#DELAYBEAT:2;"},
          {0, 0, 100, 200, 357, 407, 457}},
         {"last tick of 0 cancels", {L"|T8|", L"|T0|"}, {0, 0, 100, 200, 300, 400, 500}},
         {"not whole-line commands",
@@ -114,9 +118,9 @@ TEST(Timing, TempoProductsBelowOneUseOne) {
         double interval;
     };
     const Case cases[] = {
-        {L"", 4, 60000},     {L"0", 4, 60000},    {L"-150", 4, 60000}, {L"nan", 4, 60000},
-        {L"abc", 4, 60000},  {L"0.1", 4, 60000},  {L"0.25", 4, 60000}, {L"0.3", 4, 60000},
-        {L"150", 0, 400},    {L"150", -3, 400},   {L"inf", 4, 0},      {L"-inf", 4, 60000},
+        {L"", 4, 60000},    {L"0", 4, 60000},   {L"-150", 4, 60000}, {L"nan", 4, 60000},
+        {L"abc", 4, 60000}, {L"0.1", 4, 60000}, {L"0.25", 4, 60000}, {L"0.3", 4, 60000},
+        {L"150", 0, 400},   {L"150", -3, 400},  {L"inf", 4, 0},      {L"-inf", 4, 60000},
     };
     for (const Case& c : cases) {
         const std::vector<double> times = BuiltTimes(MakeChart(c.bpm, c.tick, 1, 4));
@@ -132,8 +136,8 @@ TEST(Timing, TempoProductsBelowOneUseOne) {
 }
 
 TEST(Timing, ReadersOfOneRow) {
-    const ChartData chart = MakeChart(L"150", 4, 0, 4,
-                                      {{1, {L"|T8|", L"|T0|"}}, {2, {L"#BPM:97.5;", L"|T3|"}}});
+    const ChartData chart =
+        MakeChart(L"150", 4, 0, 4, {{1, {L"|T8|", L"|T0|"}}, {2, {L"#BPM:97.5;", L"|T3|"}}});
     int32_t tick = 4;
     double bpm = 150;
     EXPECT_FALSE(chart.ReadRowTickCount(0, tick));
@@ -189,7 +193,8 @@ TEST(Timing, RowAtTimeScansTheIntervals) {
 }
 
 TEST(Timing, TimeOfRowAndRowAtTimeAgree) {
-    ChartData chart = MakeChart(L"133.33", 4, 100, 12, {{2, {L"|D500|"}}, {3, {L"|E2|", L"|B97|"}}});
+    ChartData chart =
+        MakeChart(L"133.33", 4, 100, 12, {{2, {L"|D500|"}}, {3, {L"|E2|", L"|B97|"}}});
     chart.BuildRowTimes();
     for (int row = 1; row <= 10; ++row) EXPECT_EQ(chart.RowAtTime(chart.TimeOfRow(row)), row);
 }

@@ -38,9 +38,13 @@ public:
         return n;
     }
     std::wstring Command() {
-        static const wchar_t* names[] = {L"BPM", L"TICKCOUNT", L"DELAY", L"DELAYBEAT", L"BPMX", L"bpm"};
-        if (Chance(50)) return std::wstring(L"|") + L"BTDEXb"[Chance(95) ? Pick(4) : 4 + Pick(2)] + Number() + L"|";
-        return std::wstring(L"#") + names[Chance(95) ? Pick(4) : 4 + Pick(2)] + L":" + Number() + L";";
+        static const wchar_t* names[] = {L"BPM",       L"TICKCOUNT", L"DELAY",
+                                         L"DELAYBEAT", L"BPMX",      L"bpm"};
+        if (Chance(50))
+            return std::wstring(L"|") + L"BTDEXb"[Chance(95) ? Pick(4) : 4 + Pick(2)] + Number() +
+                   L"|";
+        return std::wstring(L"#") + names[Chance(95) ? Pick(4) : 4 + Pick(2)] + L":" + Number() +
+               L";";
     }
     std::wstring StepRow(const wchar_t* codes) {
         std::wstring row;
@@ -49,15 +53,19 @@ public:
         return row;
     }
     std::wstring HeaderLine() {
-        static const wchar_t* tags[] = {L"TITLE",     L"PLAYER",   L"BPM",       L"STARTTIME", L"TICKCOUNT",
-                                        L"INTROFILE", L"TITLEFILE", L"SONGFILE", L"DISCFILE",  L"DIFFICULTY",
-                                        L"BPM2",      L"title",     L"STEP"};
+        static const wchar_t* tags[] = {L"TITLE",     L"PLAYER",     L"BPM",       L"STARTTIME",
+                                        L"TICKCOUNT", L"INTROFILE",  L"TITLEFILE", L"SONGFILE",
+                                        L"DISCFILE",  L"DIFFICULTY", L"BPM2",      L"title",
+                                        L"STEP"};
         static const std::wstring valueChars = L"ab1 ;:#|-\r\f가";
         std::wstring value;
-        for (int i = Pick(5); i > 0; --i) value += valueChars[static_cast<size_t>(Pick(static_cast<int>(valueChars.size())))];
-        if (Chance(20)) value += (Chance(50) ? L"\r#" : L"\f#") + std::wstring(tags[Pick(10)]) + L":x";
+        for (int i = Pick(5); i > 0; --i)
+            value += valueChars[static_cast<size_t>(Pick(static_cast<int>(valueChars.size())))];
+        if (Chance(20))
+            value += (Chance(50) ? L"\r#" : L"\f#") + std::wstring(tags[Pick(10)]) + L":x";
         if (Chance(10)) value += L"\r#STEP:";
-        return std::wstring(L"#") + tags[Chance(95) ? Pick(10) : 10 + Pick(3)] + L":" + value + L";";
+        return std::wstring(L"#") + tags[Chance(95) ? Pick(10) : 10 + Pick(3)] + L":" + value +
+               L";";
     }
     std::wstring Breaks(const std::wstring& separator, int max) {
         std::wstring s;
@@ -70,19 +78,22 @@ public:
         for (int i = 1 + Pick(3); i > 0; --i) text += HeaderLine() + L"\n" + Breaks(L"\n", 1);
         text += L"#STEP:\n" + Breaks(L"\n", 1);
         for (int i = 1 + Pick(5); i > 0; --i)
-            text += (Chance(60) ? StepRow(L"00001124") : Command()) + (Chance(90) ? L"\n" : L"") + Breaks(L"\n", 1);
+            text += (Chance(60) ? StepRow(L"00001124") : Command()) + (Chance(90) ? L"\n" : L"") +
+                    Breaks(L"\n", 1);
         return Mutate(text, L"\n");
     }
     std::wstring Clipboard(bool withRows) {
         std::wstring text = Breaks(L"\r\n", 1);
         for (int i = 1 + Pick(4); i > 0; --i)
-            text += (withRows && Chance(60) ? StepRow(L"00001142") : Command()) + (Chance(90) ? L"\r\n" : L"") +
-                    Breaks(L"\r\n", 1);
+            text += (withRows && Chance(60) ? StepRow(L"00001142") : Command()) +
+                    (Chance(90) ? L"\r\n" : L"") + Breaks(L"\r\n", 1);
         return Mutate(text, L"\r\n");
     }
 
 private:
-    std::wstring Digits() { return std::wstring(static_cast<size_t>(1 + Pick(3)), L"0123456789"[Pick(10)]); }
+    std::wstring Digits() {
+        return std::wstring(static_cast<size_t>(1 + Pick(3)), L"0123456789"[Pick(10)]);
+    }
 
     // Half the texts stay as generated; the rest get one small change.
     std::wstring Mutate(std::wstring text, const std::wstring& lineBreak) {
@@ -117,7 +128,8 @@ private:
 
 std::string Visible(const std::wstring& text) {
     std::string out;
-    for (wchar_t c : text) out += c == L'\n' ? std::string("\\n") : c == L'\r' ? std::string("\\r") : ToUtf8({&c, 1});
+    for (wchar_t c : text)
+        out += c == L'\n' ? std::string("\\n") : c == L'\r' ? std::string("\\r") : ToUtf8({&c, 1});
     return out;
 }
 
@@ -166,18 +178,20 @@ TEST(ValidatorDifferential, ReaderTakesWhatTheSearchPatternsFind) {
         ASSERT_TRUE(chart.LoadChartBytes(EncodeCp949(text)));
         for (const SongInfoField& field : kSongInfoFields) {
             std::string tag = field.tag;
-            if (tag == "BPM2" || tag == "BPM3" || tag.starts_with("BUNKI") || tag.ends_with("TIME2") ||
-                tag.ends_with("TIME3"))
+            if (tag == "BPM2" || tag == "BPM3" || tag.starts_with("BUNKI") ||
+                tag.ends_with("TIME2") || tag.ends_with("TIME3"))
                 continue;
             boost::wsmatch match;
             boost::wregex search(L"^#" + FromUtf8(tag) + L":([^\\n]*);");
             ChartData defaults;
             bool found = boost::regex_search(text, match, search);
             if (field.text) {
-                EXPECT_EQ(chart.Song.*field.text, found ? match[1].str() : defaults.Song.*field.text)
+                EXPECT_EQ(chart.Song.*field.text,
+                          found ? match[1].str() : defaults.Song.*field.text)
                     << tag << " in " << Visible(text);
             } else {
-                EXPECT_EQ(chart.Song.*field.number, found ? LeadingInteger(match[1].str()) : defaults.Song.*field.number)
+                EXPECT_EQ(chart.Song.*field.number,
+                          found ? LeadingInteger(match[1].str()) : defaults.Song.*field.number)
                     << tag << " in " << Visible(text);
             }
         }

@@ -30,10 +30,12 @@ std::vector<std::string> Named(const SongInfo& song) {
 }
 
 TEST(Writer, NewChartBytes) {
-    EXPECT_EQ(ChartData().SaveChartBytes(),
-              Crlf("#TITLE:New PTN;\n#BPM:120.00;\n#STARTTIME:0;\n#PLAYER:SINGLE;\n#TICKCOUNT:4;\n#STEP:\n"
-                   "0000000000000\n") +
-                  "2222222222222");
+    EXPECT_EQ(
+        ChartData().SaveChartBytes(),
+        Crlf(
+            "#TITLE:New PTN;\n#BPM:120.00;\n#STARTTIME:0;\n#PLAYER:SINGLE;\n#TICKCOUNT:4;\n#STEP:\n"
+            "0000000000000\n") +
+            "2222222222222");
 }
 
 TEST(Writer, HeaderOrderAndOptionalFields) {
@@ -47,11 +49,13 @@ TEST(Writer, HeaderOrderAndOptionalFields) {
     chart.Song.DISCFILE = L"disc.png";
     chart.Song.BUNKI2 = 7;
     chart.RowCommands[0] = {L"|B150|"};
-    EXPECT_EQ(chart.SaveChartBytes(),
-              Crlf("#TITLE:New PTN;\n#BPM:120.00;\n#STARTTIME:0;\n#PLAYER:SINGLE;\n#TICKCOUNT:-1;\n"
-                   "#INTROFILE:intro.ogg;\n#SONGFILE:song.ogg;\n#DISCFILE:disc.png;\n#TITLEFILE:title.png;\n"
-                   "#DIFFICULTY:0;\n#BUNKI2:7;\n#STEP:\n|B150|\n") +
-                  "2222222222222");
+    EXPECT_EQ(
+        chart.SaveChartBytes(),
+        Crlf(
+            "#TITLE:New PTN;\n#BPM:120.00;\n#STARTTIME:0;\n#PLAYER:SINGLE;\n#TICKCOUNT:-1;\n"
+            "#INTROFILE:intro.ogg;\n#SONGFILE:song.ogg;\n#DISCFILE:disc.png;\n#TITLEFILE:title.png;\n"
+            "#DIFFICULTY:0;\n#BUNKI2:7;\n#STEP:\n|B150|\n") +
+            "2222222222222");
 }
 
 TEST(Writer, CommandsStandBeforeTheirRowAndAfterTheLast) {
@@ -59,9 +63,11 @@ TEST(Writer, CommandsStandBeforeTheirRowAndAfterTheLast) {
     chart.StepRows = {L"1000000000000", L"0100000000000"};
     chart.RowCommands = {{0, {L"|B100|", L"#TICKCOUNT:8;"}}, {1, {L"|D5|"}}, {2, {L"|E1|"}}};
     std::string bytes = chart.SaveChartBytes();
-    EXPECT_NE(bytes.find(Crlf("#STEP:\n|B100|\n#TICKCOUNT:8;\n1000000000000\n|D5|\n0100000000000\n|E1|\n") +
-                         "2222222222222"),
-              std::string::npos)
+    EXPECT_NE(
+        bytes.find(
+            Crlf("#STEP:\n|B100|\n#TICKCOUNT:8;\n1000000000000\n|D5|\n0100000000000\n|E1|\n") +
+            "2222222222222"),
+        std::string::npos)
         << bytes;
 }
 
@@ -71,7 +77,8 @@ TEST(Writer, NothingIsLostForKeysOutsideTheRows) {
     chart.RowCommands = {{-2, {L"|B90|"}}, {0, {L"|B100|"}}, {5, {L"|D1|"}}, {9, {L"|D2|"}}};
     ChartData back;
     ASSERT_TRUE(back.LoadChartBytes(chart.SaveChartBytes()));
-    EXPECT_EQ(back.RowCommands, (RowCommandMap{{0, {L"|B90|", L"|B100|"}}, {1, {L"|D1|", L"|D2|"}}}));
+    EXPECT_EQ(back.RowCommands,
+              (RowCommandMap{{0, {L"|B90|", L"|B100|"}}, {1, {L"|D1|", L"|D2|"}}}));
 }
 
 // A '2' leading a row would make it read as an end row and vanish, moving the
@@ -119,10 +126,10 @@ TEST(Writer, FieldsSavedOtherwiseNamesEachField) {
         std::wstring value;
         std::vector<std::string> named;
     } cases[] = {
-        {&SongInfo::TITLE, L"", {"TITLE"}},          {&SongInfo::PLAYER, L"", {"PLAYER"}},
-        {&SongInfo::BPM, L"", {"BPM"}},              {&SongInfo::INTROFILE, L"", {}},
-        {&SongInfo::TITLE, L"a\rb", {"TITLE"}},      {&SongInfo::TITLEFILE, L"a\fb", {"TITLEFILE"}},
-        {&SongInfo::BPM3, L"1\n2", {"BPM3"}},        {&SongInfo::TITLE, L"a;b \t\u263A", {}},
+        {&SongInfo::TITLE, L"", {"TITLE"}},     {&SongInfo::PLAYER, L"", {"PLAYER"}},
+        {&SongInfo::BPM, L"", {"BPM"}},         {&SongInfo::INTROFILE, L"", {}},
+        {&SongInfo::TITLE, L"a\rb", {"TITLE"}}, {&SongInfo::TITLEFILE, L"a\fb", {"TITLEFILE"}},
+        {&SongInfo::BPM3, L"1\n2", {"BPM3"}},   {&SongInfo::TITLE, L"a;b \t\u263A", {}},
     };
     for (const auto& test : cases) {
         SongInfo song;
@@ -160,17 +167,19 @@ TEST(Writer, RoundTripOfGeneratedCharts) {
     auto text = [&](int minLength) {
         std::wstring s;
         int length = minLength + pick(12);
-        for (int i = 0; i < length; ++i) s += textAlphabet[static_cast<size_t>(pick(static_cast<int>(textAlphabet.size())))];
+        for (int i = 0; i < length; ++i)
+            s += textAlphabet[static_cast<size_t>(pick(static_cast<int>(textAlphabet.size())))];
         return s;
     };
-    const wchar_t* commands[] = {L"|B150|", L"|B133.33|", L"|T8|", L"|D500|", L"|E2|", L"#BPM:90;", L"#TICKCOUNT:6;",
-                                 L"#DELAY:10;", L"#DELAYBEAT:1.5;"};
+    const wchar_t* commands[] = {L"|B150|",        L"|B133.33|",  L"|T8|",
+                                 L"|D500|",        L"|E2|",       L"#BPM:90;",
+                                 L"#TICKCOUNT:6;", L"#DELAY:10;", L"#DELAYBEAT:1.5;"};
     for (int round = 0; round < 300; ++round) {
         ChartData chart;
         chart.Song.TITLE = text(1);
         chart.Song.PLAYER = pick(2) ? L"DOUBLE" : text(1);
         chart.Song.BPM = text(1);
-        chart.Song.STARTTIME = static_cast<int32_t>(random()) ;
+        chart.Song.STARTTIME = static_cast<int32_t>(random());
         chart.Song.TICKCOUNT = pick(3) ? 4 : static_cast<int32_t>(random());
         chart.Song.SONGFILE = pick(2) ? text(0) : L"";
         chart.Song.INTROFILE = pick(2) ? text(0) : L"";
@@ -182,7 +191,8 @@ TEST(Writer, RoundTripOfGeneratedCharts) {
             for (int p = 0; p < 13; ++p) row += L"0014"[pick(4)];
             chart.StepRows.push_back(row);
         }
-        for (int c = pick(8); c > 0; --c) chart.RowCommands[pick(rows + 1)].push_back(commands[pick(9)]);
+        for (int c = pick(8); c > 0; --c)
+            chart.RowCommands[pick(rows + 1)].push_back(commands[pick(9)]);
 
         std::string first = chart.SaveChartBytes();
         ChartData back;
@@ -222,7 +232,8 @@ TEST_F(SaveToDisk, WritesAndReplacesAtomically) {
     ChartData back;
     ASSERT_TRUE(back.LoadChart(target));
     EXPECT_EQ(back.Song.TITLE, L"second");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "no temporary left";
 }
 
 TEST_F(SaveToDisk, FollowsASymbolicLink) {
@@ -241,7 +252,8 @@ TEST_F(SaveToDisk, FailureSaysWhyAndKeepsTheOldFile) {
     fs::path existing = folder / "kept.ptn";
     { std::ofstream(existing) << "old"; }
     fs::create_directory(folder / "a folder.ptn");
-    const fs::path targets[] = {folder / "missing" / "chart.ptn", existing / "chart.ptn", folder / "a folder.ptn"};
+    const fs::path targets[] = {folder / "missing" / "chart.ptn", existing / "chart.ptn",
+                                folder / "a folder.ptn"};
     for (const fs::path& target : targets) {
         SCOPED_TRACE(target.string());
         SaveResult result = ChartData().SaveChart(target);
@@ -249,7 +261,8 @@ TEST_F(SaveToDisk, FailureSaysWhyAndKeepsTheOldFile) {
         EXPECT_NE(result.error.find(target.string()), std::string::npos) << result.error;
     }
     EXPECT_EQ(Contents(existing), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "no temporary left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+        << "no temporary left";
 }
 
 }  // namespace

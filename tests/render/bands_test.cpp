@@ -22,7 +22,8 @@ TEST(CommandBands, CoverThePanelsOfTheRowAndHideTheLines) {
     for (const LayoutOptions& layout : {kSingle, kDoubles}) {
         ChartData chart = EmptyChart(16, 4);
         chart.RowCommands[5] = {L"|B150|"};
-        const QImage image = RenderWhole(chart, layout, {.cursorRow = 0, .anchorRow = 0, .drawSelection = false});
+        const QImage image =
+            RenderWhole(chart, layout, {.cursorRow = 0, .anchorRow = 0, .drawSelection = false});
         const int right = layout.doubles ? 176 : 96;
         // (16, 20) to (right, 36); the beat line at y 32 lies under it.
         EXPECT_EQ(PixelsNot(image, QRect(16, 20, right - 16, 16), kCommandColour), "");
@@ -46,7 +47,8 @@ TEST_P(Selection, BandCoversTheSelectedRowsOnly) {
     const SelectionCase& c = GetParam();
     for (const LayoutOptions& layout : {kSingle, kDoubles}) {
         const int right = layout.doubles ? 176 : 96;
-        const QImage image = RenderWhole(EmptyChart(16, 4), layout, {.cursorRow = c.cursor, .anchorRow = c.anchor});
+        const QImage image =
+            RenderWhole(EmptyChart(16, 4), layout, {.cursorRow = c.cursor, .anchorRow = c.anchor});
         // Rows 0..15 fill y 0..75 of the first column; check every row's strip.
         for (int row = 0; row < 16; ++row) {
             const bool selected = row >= c.firstRow && row <= c.lastRow && c.firstRow >= 0;
@@ -75,12 +77,16 @@ INSTANTIATE_TEST_SUITE_P(Ranges, Selection,
                                          SelectionCase{3, 3, 3, 3}, SelectionCase{40, 13, 13, 15},
                                          SelectionCase{-4, 1, 0, 1}, SelectionCase{20, 30, -1, -1}),
                          [](const testing::TestParamInfo<SelectionCase>& param) {
-                             const auto name = [](int row) { return (row < 0 ? "Minus" : "") + std::to_string(std::abs(row)); };
-                             return "Anchor" + name(param.param.anchor) + "Cursor" + name(param.param.cursor);
+                             const auto name = [](int row) {
+                                 return (row < 0 ? "Minus" : "") + std::to_string(std::abs(row));
+                             };
+                             return "Anchor" + name(param.param.anchor) + "Cursor" +
+                                    name(param.param.cursor);
                          });
 
 TEST(Selection, LeftOutWhenNotAsked) {
-    const QImage image = RenderWhole(EmptyChart(16, 4), kSingle, {.cursorRow = 2, .anchorRow = 6, .drawSelection = false});
+    const QImage image = RenderWhole(EmptyChart(16, 4), kSingle,
+                                     {.cursorRow = 2, .anchorRow = 6, .drawSelection = false});
     EXPECT_EQ(PixelsNot(image, QRect(16, 0, 80, 16), test::kWhite), "");
 }
 
@@ -101,7 +107,8 @@ TEST(CommandMarks, BlueOnTheCursorRowRedElsewhereNoneAfterTheLastRow) {
         chart.RowCommands[2] = {L"|B120|"};
         chart.RowCommands[6] = {L"|D100|", L"|T4|"};
         chart.RowCommands[16] = {L"|B90|"};  // after the last row
-        const QImage image = RenderWhole(chart, layout, {.cursorRow = 6, .anchorRow = 6, .drawSelection = false});
+        const QImage image =
+            RenderWhole(chart, layout, {.cursorRow = 6, .anchorRow = 6, .drawSelection = false});
         // The whole left margin: two marks on white, nothing else.
         QImage expected(16, 600, QImage::Format_RGB32);
         expected.fill(test::kWhite);
@@ -114,7 +121,8 @@ TEST(CommandMarks, BlueOnTheCursorRowRedElsewhereNoneAfterTheLastRow) {
 TEST(CommandMarks, CursorOffTheMarkedRowsLeavesAllRed) {
     ChartData chart = EmptyChart(16, 4);
     chart.RowCommands[6] = {L"|B120|"};
-    const QImage image = RenderWhole(chart, kSingle, {.cursorRow = 7, .anchorRow = 7, .drawSelection = false});
+    const QImage image =
+        RenderWhole(chart, kSingle, {.cursorRow = 7, .anchorRow = 7, .drawSelection = false});
     QImage expected(16, 16, QImage::Format_RGB32);
     expected.fill(test::kWhite);
     test::LayTile(expected, {0, 0}, test::RawMark(false), QRect(0, 0, 16, 16));

@@ -94,21 +94,21 @@ TEST_P(BeatLinesWalk, WholeDrawingMatchesTheWalk) {
     EXPECT_EQ(Differences(RenderWhole(chart, c.layout), expected), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Charts, BeatLinesWalk,
-                         testing::Values(LinesCase{16, 3, {1, false, 600}},    // 5 1/3 beats: 6 lines
-                                         LinesCase{300, 4, {1, false, 600}},   // three columns of nine measures
-                                         LinesCase{300, 4, {1, true, 590}},
-                                         LinesCase{500, 6, {2, false, 300}},   // two measures a column
-                                         LinesCase{200, 4, {8, true, 1080}},
-                                         LinesCase{100, 7, {3, false, 193}},   // one measure a column
-                                         LinesCase{40, 4, {1, false, 65}},
-                                         LinesCase{0, 4, {1, false, 600}}),
-                         [](const testing::TestParamInfo<LinesCase>& param) {
-                             const LinesCase& c = param.param;
-                             return "Rows" + std::to_string(c.rows) + "Tick" + std::to_string(c.tick) + "Speed" +
-                                    std::to_string(c.layout.speed) + (c.layout.doubles ? "Doubles" : "Single") +
-                                    "Height" + std::to_string(c.layout.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Charts, BeatLinesWalk,
+    testing::Values(LinesCase{16, 3, {1, false, 600}},   // 5 1/3 beats: 6 lines
+                    LinesCase{300, 4, {1, false, 600}},  // three columns of nine measures
+                    LinesCase{300, 4, {1, true, 590}},
+                    LinesCase{500, 6, {2, false, 300}},  // two measures a column
+                    LinesCase{200, 4, {8, true, 1080}},
+                    LinesCase{100, 7, {3, false, 193}},  // one measure a column
+                    LinesCase{40, 4, {1, false, 65}}, LinesCase{0, 4, {1, false, 600}}),
+    [](const testing::TestParamInfo<LinesCase>& param) {
+        const LinesCase& c = param.param;
+        return "Rows" + std::to_string(c.rows) + "Tick" + std::to_string(c.tick) + "Speed" +
+               std::to_string(c.layout.speed) + (c.layout.doubles ? "Doubles" : "Single") +
+               "Height" + std::to_string(c.layout.height);
+    });
 
 TEST(BeatLines, TickCommandsChangeTheCountOfLines) {
     ChartData chart = EmptyChart(120, 4);
@@ -140,7 +140,8 @@ TEST(BeatLines, GridFindsTheLinesOfAnyColumnRange) {
     EXPECT_EQ(grid.Line(36), (BeatLine{112, 16, false}));
     EXPECT_EQ(grid.LinesBetween(0, 96), std::make_pair(uint64_t{0}, uint64_t{36}));
     EXPECT_EQ(grid.LinesBetween(95, 97), std::make_pair(uint64_t{0}, uint64_t{72}));
-    EXPECT_EQ(grid.LinesBetween(96 * 27 + 5, 96 * 27 + 6), std::make_pair(uint64_t{972}, uint64_t{1000}));
+    EXPECT_EQ(grid.LinesBetween(96 * 27 + 5, 96 * 27 + 6),
+              std::make_pair(uint64_t{972}, uint64_t{1000}));
     EXPECT_EQ(grid.LinesBetween(96 * 40, 96 * 41), std::make_pair(uint64_t{1000}, uint64_t{1000}));
     EXPECT_EQ(grid.LinesBetween(-50, 0), std::make_pair(uint64_t{0}, uint64_t{0}));
 }

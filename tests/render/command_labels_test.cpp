@@ -47,7 +47,8 @@ TEST(CommandLabels, OnlyInTheBandsOfRowsWithCommands) {
     const ChartData chart = Labelled();
     const ChartScene scene(chart, kLayout);
     const QImage plain = test::RenderWhole(chart, kLayout, {.drawSelection = false});
-    const QImage labelled = test::RenderWhole(chart, kLayout, {.drawSelection = false, .commandLabels = true});
+    const QImage labelled =
+        test::RenderWhole(chart, kLayout, {.drawSelection = false, .commandLabels = true});
     const std::vector<QPoint> changed = Changed(plain, labelled);
     ASSERT_FALSE(changed.empty());
     for (const QPoint& p : changed) {
@@ -57,11 +58,15 @@ TEST(CommandLabels, OnlyInTheBandsOfRowsWithCommands) {
     }
     for (int row : {3, 40, 150}) {
         const QRect band = BandOf(scene, row);
-        EXPECT_TRUE(std::any_of(changed.begin(), changed.end(), [&](const QPoint& p) { return band.contains(p); }))
+        EXPECT_TRUE(std::any_of(changed.begin(), changed.end(),
+                                [&](const QPoint& p) { return band.contains(p); }))
             << "row " << row;
         // The label ends at the band's right end and leaves its left end alone.
-        EXPECT_EQ(test::PixelsNot(labelled, QRect(band.x(), band.y(), 12, band.height()), kCommandColour), "");
-        EXPECT_NE(test::PixelsNot(labelled, QRect(band.right() - 12, band.y(), 12, band.height()), kCommandColour),
+        EXPECT_EQ(
+            test::PixelsNot(labelled, QRect(band.x(), band.y(), 12, band.height()), kCommandColour),
+            "");
+        EXPECT_NE(test::PixelsNot(labelled, QRect(band.right() - 12, band.y(), 12, band.height()),
+                                  kCommandColour),
                   "");
     }
     // Two commands make a longer label than one.

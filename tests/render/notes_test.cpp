@@ -25,19 +25,21 @@ struct Tile {
 
 // chart drawn without its notes, then the tiles laid in order; rowY is the
 // distance between rows in the first column.
-QImage Expected(ChartData chart, const LayoutOptions& layout, const std::vector<Tile>& tiles, int rowY) {
+QImage Expected(ChartData chart, const LayoutOptions& layout, const std::vector<Tile>& tiles,
+                int rowY) {
     for (auto& row : chart.StepRows) row = std::wstring(kEmptyStepRow);
     QImage image = RenderWhole(chart, layout, {.drawSelection = false});
     const QImage sheet = RawArrows();
     for (const Tile& t : tiles)
-        LayTile(image, {16 + 16 * t.panel, rowY * t.row}, sheet, TileSheets::ArrowTile(t.panel, t.role));
+        LayTile(image, {16 + 16 * t.panel, rowY * t.row}, sheet,
+                TileSheets::ArrowTile(t.panel, t.role));
     return image;
 }
 
 struct LongNoteCase {
     const char* name;
     int rows;
-    std::vector<int> held;  // rows with "4" in the panel
+    std::vector<int> held;        // rows with "4" in the panel
     std::vector<TileRole> roles;  // expected, one per held row
 };
 
@@ -53,7 +55,9 @@ TEST_P(LongNotes, TileRoleOfEveryPiece) {
         Put(chart, c.held, panel, L'4');
         std::vector<Tile> tiles;
         for (size_t i = 0; i < c.held.size(); ++i) tiles.push_back({c.held[i], panel, c.roles[i]});
-        EXPECT_EQ(Differences(RenderWhole(chart, layout, {.drawSelection = false}), Expected(chart, layout, tiles, 16)), "")
+        EXPECT_EQ(Differences(RenderWhole(chart, layout, {.drawSelection = false}),
+                              Expected(chart, layout, tiles, 16)),
+                  "")
             << "panel " << panel;
     }
 }
@@ -61,16 +65,20 @@ TEST_P(LongNotes, TileRoleOfEveryPiece) {
 using R = TileRole;
 INSTANTIATE_TEST_SUITE_P(
     Runs, LongNotes,
-    testing::Values(LongNoteCase{"HeadBodyTail", 10, {3, 4, 5, 6}, {R::Head, R::Body, R::Body, R::Tail}},
-                    LongNoteCase{"TwoRows", 10, {3, 4}, {R::Head, R::Tail}},
-                    LongNoteCase{"LonePieceIsATail", 10, {5}, {R::Tail}},
-                    LongNoteCase{"FromRowZeroStartsWithBody", 10, {0, 1, 2}, {R::Body, R::Body, R::Tail}},
-                    LongNoteCase{"LoneOnRowZero", 10, {0}, {R::Tail}},
-                    LongNoteCase{"ToTheLastRowEndsWithBody", 10, {7, 8, 9}, {R::Head, R::Body, R::Body}},
-                    LongNoteCase{"LoneOnTheLastRow", 10, {9}, {R::Head}},
-                    LongNoteCase{"OnlyRow", 1, {0}, {R::Body}},
-                    LongNoteCase{"TwoRuns", 12, {1, 2, 4, 5, 6}, {R::Head, R::Tail, R::Head, R::Body, R::Tail}}),
-    [](const testing::TestParamInfo<LongNoteCase>& param) { return std::string(param.param.name); });
+    testing::Values(
+        LongNoteCase{"HeadBodyTail", 10, {3, 4, 5, 6}, {R::Head, R::Body, R::Body, R::Tail}},
+        LongNoteCase{"TwoRows", 10, {3, 4}, {R::Head, R::Tail}},
+        LongNoteCase{"LonePieceIsATail", 10, {5}, {R::Tail}},
+        LongNoteCase{"FromRowZeroStartsWithBody", 10, {0, 1, 2}, {R::Body, R::Body, R::Tail}},
+        LongNoteCase{"LoneOnRowZero", 10, {0}, {R::Tail}},
+        LongNoteCase{"ToTheLastRowEndsWithBody", 10, {7, 8, 9}, {R::Head, R::Body, R::Body}},
+        LongNoteCase{"LoneOnTheLastRow", 10, {9}, {R::Head}},
+        LongNoteCase{"OnlyRow", 1, {0}, {R::Body}},
+        LongNoteCase{
+            "TwoRuns", 12, {1, 2, 4, 5, 6}, {R::Head, R::Tail, R::Head, R::Body, R::Tail}}),
+    [](const testing::TestParamInfo<LongNoteCase>& param) {
+        return std::string(param.param.name);
+    });
 
 TEST(Notes, HeadsAreLaidAgainOverTheRowsThatFollow) {
     // Tick 4: rows 4 pixels apart, so the tiles of rows 3..6 overlap.
@@ -78,8 +86,9 @@ TEST(Notes, HeadsAreLaidAgainOverTheRowsThatFollow) {
     ChartData chart = EmptyChart(16, 4);
     Put(chart, {3, 4, 5, 6}, 0, L'4');
     Put(chart, {8, 9}, 1, L'4');
-    const std::vector<Tile> order{{3, 0, R::Head}, {4, 0, R::Body}, {5, 0, R::Body}, {6, 0, R::Tail},
-                                  {8, 1, R::Head}, {9, 1, R::Tail}, {3, 0, R::Head}, {8, 1, R::Head}};
+    const std::vector<Tile> order{{3, 0, R::Head}, {4, 0, R::Body}, {5, 0, R::Body},
+                                  {6, 0, R::Tail}, {8, 1, R::Head}, {9, 1, R::Tail},
+                                  {3, 0, R::Head}, {8, 1, R::Head}};
     EXPECT_EQ(Differences(RenderWhole(chart, layout), Expected(chart, layout, order, 4)), "");
 }
 
@@ -127,7 +136,8 @@ TEST(Notes, FittedTilesStayInsideTheirRowsStep) {
     for (const Case c : {Case{4, 1, 4}, Case{4, 2, 8}, Case{2, 1, 8}}) {
         const LayoutOptions layout{c.speed, true, 600};
         ChartData chart = EmptyChart(24, c.tick);
-        for (int panel = 0; panel < 10; ++panel) Put(chart, {panel, panel + 1}, panel, panel % 2 ? L'1' : L'4');
+        for (int panel = 0; panel < 10; ++panel)
+            Put(chart, {panel, panel + 1}, panel, panel % 2 ? L'1' : L'4');
         ChartData bare = chart;
         for (auto& row : bare.StepRows) row = std::wstring(kEmptyStepRow);
         const PaintOptions fitted{.drawSelection = false, .fitTilesToRows = true};
@@ -143,19 +153,22 @@ TEST(Notes, FittedTilesStayInsideTheirRowsStep) {
                 const int row = y / step;
                 const QRect square(16 + 16 * panel + inset, step * row, c.size, c.size);
                 ASSERT_TRUE(square.contains(x, y) && (row == panel || row == panel + 1))
-                    << "tick " << c.tick << " speed " << c.speed << ": pixel (" << x << "," << y << ")";
+                    << "tick " << c.tick << " speed " << c.speed << ": pixel (" << x << "," << y
+                    << ")";
                 ++inked[static_cast<size_t>(panel)];
             }
         for (int panel = 0; panel < 10; ++panel)
-            EXPECT_GE(inked[static_cast<size_t>(panel)], c.size) << "tick " << c.tick << " panel " << panel;
+            EXPECT_GE(inked[static_cast<size_t>(panel)], c.size)
+                << "tick " << c.tick << " panel " << panel;
     }
     const LayoutOptions apart{4, false, 600};
     ChartData chart = EmptyChart(8, 4);
     Put(chart, {2, 3, 4}, 0, L'4');
     Put(chart, {5}, 1, L'1');
-    EXPECT_EQ(Differences(RenderWhole(chart, apart, {.drawSelection = false, .fitTilesToRows = true}),
-                          RenderWhole(chart, apart)),
-              "");
+    EXPECT_EQ(
+        Differences(RenderWhole(chart, apart, {.drawSelection = false, .fitTilesToRows = true}),
+                    RenderWhole(chart, apart)),
+        "");
 }
 
 }  // namespace

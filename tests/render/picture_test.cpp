@@ -36,8 +36,9 @@ ChartData Sample(int rows) {
 }
 
 size_t FilesIn(const QTemporaryDir& dir) {
-    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()),
-                                             std::filesystem::directory_iterator()));
+    return static_cast<size_t>(
+        std::distance(std::filesystem::directory_iterator(dir.path().toStdString()),
+                      std::filesystem::directory_iterator()));
 }
 
 TEST(Picture, SizeFollowsTheContentWidthAndTheHeight) {
@@ -80,8 +81,8 @@ TEST(Picture, CaptionAboveTheDrawingWithoutSelection) {
             ASSERT_LT(picture.width(), 600);
         }
         // The drawing, as the renderer draws it without selection, below the caption.
-        const QImage drawing = test::RenderWhole(shown, {3, false, 768}, {.cursorRow = 3, .anchorRow = 3,
-                                                                          .drawSelection = false});
+        const QImage drawing = test::RenderWhole(
+            shown, {3, false, 768}, {.cursorRow = 3, .anchorRow = 3, .drawSelection = false});
         EXPECT_EQ(test::Differences(picture.copy(0, 20, picture.width(), 768), drawing), "");
         // The caption: black text on white, only in its strip.
         const QRect strip(0, 0, std::min(picture.width(), 600), 20);
@@ -97,11 +98,14 @@ TEST(Picture, WrittenBandByBandAsDrawnWhole) {
     QTemporaryDir dir;
     const auto path = PathIn(dir, "whole.png");
     double lastProgress = 0;
-    const PictureResult result = ExportPicture(chart, options, path, [&](double done) {
-        EXPECT_GT(done, lastProgress);
-        lastProgress = done;
-        return true;
-    }, 9000 * 3 * 100);
+    const PictureResult result = ExportPicture(
+        chart, options, path,
+        [&](double done) {
+            EXPECT_GT(done, lastProgress);
+            lastProgress = done;
+            return true;
+        },
+        9000 * 3 * 100);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(lastProgress, 1.0);
     const QImage written(QString::fromStdString(path.string()));
@@ -135,7 +139,8 @@ TEST(Picture, RefusalsAndFailuresLeaveTheOldFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PictureResult result = ExportPicture(chart, c.options, path, [&](double) { return !c.cancel; });
+        const PictureResult result =
+            ExportPicture(chart, c.options, path, [&](double) { return !c.cancel; });
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.error.empty());
         EXPECT_EQ(result.heightTooSmall, c.heightTooSmall);
@@ -156,7 +161,8 @@ TEST(Picture, AFolderThatCannotBeWrittenIsReported) {
     if (geteuid() == 0) return;  // root writes into read-only folders
     const auto folder = PathIn(dir, "locked");
     std::filesystem::create_directory(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     result = ExportPicture(Sample(50), {}, folder / "out.png");
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     EXPECT_FALSE(result.ok);
@@ -172,8 +178,8 @@ TEST(PrintPages, TogetherTheyShowTheWholeDrawing) {
     ASSERT_EQ(plan.columnsPerPage, 3);
     ASSERT_GT(plan.pageCount, 1);
     const ChartScene scene(chart, plan.layout);
-    const QImage whole =
-        test::RenderWhole(chart, plan.layout, {.cursorRow = 3, .anchorRow = 3, .drawSelection = false});
+    const QImage whole = test::RenderWhole(
+        chart, plan.layout, {.cursorRow = 3, .anchorRow = 3, .drawSelection = false});
     const int height = static_cast<int>(plan.layout.height);
     int shown = 0;
     for (int index = 0; index < plan.pageCount; ++index) {
@@ -184,7 +190,9 @@ TEST(PrintPages, TogetherTheyShowTheWholeDrawing) {
         PaintPrintPage(painter, chart, scene, plan, index, 3);
         painter.end();
         const int width = std::min(3 * 176, whole.width() - shown);
-        EXPECT_EQ(test::Differences(page.copy(0, 20, width, height), whole.copy(shown, 0, width, height)), "");
+        EXPECT_EQ(
+            test::Differences(page.copy(0, 20, width, height), whole.copy(shown, 0, width, height)),
+            "");
         EXPECT_EQ(test::PixelsNot(page, QRect(width, 20, 700, height), test::kWhite), "");
         EXPECT_NE(test::PixelsNot(page, QRect(0, 0, 700, 20), test::kWhite), "");  // header
         shown += width;

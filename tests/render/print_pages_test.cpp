@@ -35,7 +35,8 @@ TEST(PrintPages, EveryPageHeaderNamesTheChartAndThePage) {
         for (int index = 0; index < plan.pageCount; ++index) {
             const PrintPageHeader header = PageHeaderOf(chart, plan, index);
             EXPECT_EQ(header.caption, QStringLiteral("Header Song 150 BPM %1배속").arg(c.speed));
-            EXPECT_EQ(header.pageNumber, QStringLiteral("%1 / %2").arg(index + 1).arg(plan.pageCount));
+            EXPECT_EQ(header.pageNumber,
+                      QStringLiteral("%1 / %2").arg(index + 1).arg(plan.pageCount));
         }
     }
 }
@@ -66,14 +67,15 @@ TEST(PrintPages, HeaderLineHoldsCaptionLeftAndPageNumberRight) {
 // preview at 50 % puts a line of the drawing on half a screen pixel, where
 // the raster engine of QGraphicsView drops it; a plain image drops it only
 // when it is thinner still, so the image is shown at an eighth.
-QImage Replayed(const ChartData& chart, const ChartScene& scene, const PrintPlan& plan, double scale) {
+QImage Replayed(const ChartData& chart, const ChartScene& scene, const PrintPlan& plan,
+                double scale) {
     QPicture recorded;
     {
         QPainter painter(&recorded);
         PaintPrintPage(painter, chart, scene, plan, 0, 0);
     }
-    QImage image(static_cast<int>(plan.pageWidth * scale) + 1, static_cast<int>(plan.pageHeight * scale) + 1,
-                 QImage::Format_RGB32);
+    QImage image(static_cast<int>(plan.pageWidth * scale) + 1,
+                 static_cast<int>(plan.pageHeight * scale) + 1, QImage::Format_RGB32);
     image.fill(test::kUntouched);
     QPainter painter(&image);
     painter.scale(scale, scale);
@@ -81,7 +83,9 @@ QImage Replayed(const ChartData& chart, const ChartScene& scene, const PrintPlan
     return image;
 }
 
-bool IsLineColour(QRgb pixel) { return pixel == kBeatColour.rgb() || pixel == kMeasureColour.rgb(); }
+bool IsLineColour(QRgb pixel) {
+    return pixel == kBeatColour.rgb() || pixel == kMeasureColour.rgb();
+}
 
 TEST(PrintPages, BeatLinesStayVisibleScaledDown) {
     constexpr double kScale = 1.0 / 8;
@@ -97,9 +101,12 @@ TEST(PrintPages, BeatLinesStayVisibleScaledDown) {
         for (uint64_t index = first; index < last; ++index) {
             const BeatLine line = grid.Line(index);
             // Half-way along the line, on the pixel rows around its middle.
-            const int x = static_cast<int>(static_cast<double>(line.x + grid.LineLength() / 2) * kScale);
-            const int y = static_cast<int>((static_cast<double>(kPrintHeaderHeight + line.y) + 0.5) * kScale);
-            const bool shownThere = IsLineColour(shown.pixel(x, y)) || IsLineColour(shown.pixel(x, y - 1)) ||
+            const int x =
+                static_cast<int>(static_cast<double>(line.x + grid.LineLength() / 2) * kScale);
+            const int y =
+                static_cast<int>((static_cast<double>(kPrintHeaderHeight + line.y) + 0.5) * kScale);
+            const bool shownThere = IsLineColour(shown.pixel(x, y)) ||
+                                    IsLineColour(shown.pixel(x, y - 1)) ||
                                     IsLineColour(shown.pixel(x, y + 1));
             EXPECT_TRUE(shownThere) << "line " << index << " at " << line.x << "," << line.y;
         }

@@ -22,7 +22,8 @@ ChartData BusyChart(int rows) {
     ChartData chart = EmptyChart(rows, 4);
     for (int row = 0; row < rows; row += 3) Put(chart, {row}, row % 10, L'1');
     for (int start = 0; start + 12 < rows; start += 37)
-        for (int length = 0; length <= start % 9; ++length) Put(chart, {start + length}, (start / 37) % 10, L'4');
+        for (int length = 0; length <= start % 9; ++length)
+            Put(chart, {start + length}, (start / 37) % 10, L'4');
     Put(chart, {rows - 2, rows - 1}, 4, L'4');
     chart.RowCommands[0] = {L"|B150|"};
     chart.RowCommands[rows / 5] = {L"|T6|"};
@@ -51,7 +52,8 @@ TEST_P(Regions, RegionAloneEqualsTheSameRegionOfTheWholeDrawing) {
     const int column = c.layout.doubles ? 176 : 96;
     // Starts on, just before and just after column edges, inside tiles and
     // margins, at the far end, and before the drawing.
-    const int starts[] = {0, 1, 7, column - 1, column, column + 23, 3 * column + 40, content - 150, content - 3, -10};
+    const int starts[] = {
+        0, 1, 7, column - 1, column, column + 23, 3 * column + 40, content - 150, content - 3, -10};
     const int widths[] = {1, 13, 200, 1920};
     for (int x : starts) {
         for (int width : widths) {
@@ -60,8 +62,9 @@ TEST_P(Regions, RegionAloneEqualsTheSameRegionOfTheWholeDrawing) {
             region.regionWidth = width;
             QImage expected(width, whole.height(), QImage::Format_RGB32);
             expected.fill(test::kUntouched);
-            QPainter(&expected).drawImage(QPoint(std::max(0, -x), 0), whole,
-                                          QRect(std::max(x, 0), 0, width - std::max(0, -x), whole.height()));
+            QPainter(&expected).drawImage(
+                QPoint(std::max(0, -x), 0), whole,
+                QRect(std::max(x, 0), 0, width - std::max(0, -x), whole.height()));
             ASSERT_EQ(Differences(test::RenderRegion(chart, c.layout, region), expected), "")
                 << "region " << x << " width " << width;
         }
@@ -69,12 +72,15 @@ TEST_P(Regions, RegionAloneEqualsTheSameRegionOfTheWholeDrawing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Regions,
-                         testing::Values(RegionCase{{1, false, 600}, 130, 90}, RegionCase{{1, true, 590}, 200, 260},
-                                         RegionCase{{3, false, 768}, 0, 599}, RegionCase{{8, true, 1080}, 599, 560},
+                         testing::Values(RegionCase{{1, false, 600}, 130, 90},
+                                         RegionCase{{1, true, 590}, 200, 260},
+                                         RegionCase{{3, false, 768}, 0, 599},
+                                         RegionCase{{8, true, 1080}, 599, 560},
                                          RegionCase{{1, false, 70}, 5, 5}),
                          [](const testing::TestParamInfo<RegionCase>& param) {
                              const LayoutOptions& l = param.param.layout;
-                             return "Speed" + std::to_string(l.speed) + (l.doubles ? "Doubles" : "Single") + "Height" +
+                             return "Speed" + std::to_string(l.speed) +
+                                    (l.doubles ? "Doubles" : "Single") + "Height" +
                                     std::to_string(l.height);
                          });
 
@@ -100,7 +106,8 @@ TEST(Regions, VisitsOnlyTheRowsOfTheColumnsInTheRegion) {
     const ChartScene scene(chart, {1, false, 600});
     ASSERT_TRUE(scene.IsDrawable());
     const RowLayout& layout = scene.Layout();
-    for (const auto& [left, right] : {std::pair{0, 1}, {5000, 5400}, {5000, 5001}, {-300, 10}, {95, 97}}) {
+    for (const auto& [left, right] :
+         {std::pair{0, 1}, {5000, 5400}, {5000, 5001}, {-300, 10}, {95, 97}}) {
         const RowRange rows = scene.RowsBetween(left, right);
         SCOPED_TRACE(testing::Message() << left << ".." << right);
         ASSERT_LT(rows.first, rows.last);
@@ -114,7 +121,8 @@ TEST(Regions, VisitsOnlyTheRowsOfTheColumnsInTheRegion) {
             EXPECT_GE(layout[rows.last].x, right);
         }
     }
-    EXPECT_EQ(scene.RowsBetween(layout.back().x + 96, layout.back().x + 500), (RowRange{20000, 20000}));
+    EXPECT_EQ(scene.RowsBetween(layout.back().x + 96, layout.back().x + 500),
+              (RowRange{20000, 20000}));
 }
 
 TEST(Regions, FarIntoALongChartColumnsLookLikeTheFirst) {
@@ -131,7 +139,11 @@ TEST(Regions, FarIntoALongChartColumnsLookLikeTheFirst) {
     const LayoutOptions layout{1, true, 600};
     const ChartScene scene(chart, layout);
     ASSERT_GT(scene.ContentWidth(), 176 * 1300);
-    PaintOptions paint{.cursorRow = -1, .anchorRow = -1, .drawSelection = false, .regionX = 37, .regionWidth = 700};
+    PaintOptions paint{.cursorRow = -1,
+                       .anchorRow = -1,
+                       .drawSelection = false,
+                       .regionX = 37,
+                       .regionWidth = 700};
     const QImage start = test::RenderRegion(chart, layout, paint);
     paint.regionX += 176 * 1234;
     EXPECT_EQ(Differences(test::RenderRegion(chart, layout, paint), start), "");
@@ -145,7 +157,8 @@ TEST(Regions, SceneOlderThanARowRemovalDrawsOnlyTheRowsLeft) {
     chart.RowCommands[30] = {L"|B150|"};
     const LayoutOptions layout{1, false, 200};
     const ChartScene scene(chart, layout);
-    const PaintOptions paint{.cursorRow = 60, .anchorRow = 70, .regionX = 0, .regionWidth = scene.ContentWidth()};
+    const PaintOptions paint{
+        .cursorRow = 60, .anchorRow = 70, .regionX = 0, .regionWidth = scene.ContentWidth()};
     const auto draw = [&](const ChartData& drawn, const PaintOptions& options) {
         QImage image(scene.ContentWidth(), 200, QImage::Format_RGB32);
         QPainter painter(&image);

@@ -15,10 +15,12 @@ ChartData EmptyChart(int rows, int tick) {
 }
 
 void Put(ChartData& chart, const std::vector<int>& rows, int panel, wchar_t code) {
-    for (int row : rows) chart.StepRows[static_cast<size_t>(row)][static_cast<size_t>(panel)] = code;
+    for (int row : rows)
+        chart.StepRows[static_cast<size_t>(row)][static_cast<size_t>(panel)] = code;
 }
 
-QImage RenderWhole(const ChartData& chart, const LayoutOptions& layout, PaintOptions paint, int extra) {
+QImage RenderWhole(const ChartData& chart, const LayoutOptions& layout, PaintOptions paint,
+                   int extra) {
     const int width = GetContentWidth(chart, layout);
     QImage image(width + extra, static_cast<int>(layout.height), QImage::Format_RGB32);
     image.fill(kUntouched);
@@ -37,9 +39,7 @@ QImage RenderRegion(const ChartData& chart, const LayoutOptions& layout, PaintOp
     return image;
 }
 
-QColor At(const QImage& image, int x, int y) {
-    return image.pixelColor(x, y);
-}
+QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
 std::string PixelsNot(const QImage& image, const QRect& rect, const QColor& colour) {
     std::ostringstream out;
@@ -47,7 +47,8 @@ std::string PixelsNot(const QImage& image, const QRect& rect, const QColor& colo
     const QRect inside = rect.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            if (image.pixelColor(x, y) != colour && count++ < 8) out << "(" << x << "," << y << ") ";
+            if (image.pixelColor(x, y) != colour && count++ < 8)
+                out << "(" << x << "," << y << ") ";
     if (count > 8) out << "and " << count - 8 << " more";
     return out.str();
 }
@@ -70,7 +71,8 @@ QImage RawArrows() {
 }
 
 QImage RawMark(bool cursor) {
-    return QImage(cursor ? QStringLiteral(":/tiles/mark_cursor.png") : QStringLiteral(":/tiles/mark.png"))
+    return QImage(cursor ? QStringLiteral(":/tiles/mark_cursor.png")
+                         : QStringLiteral(":/tiles/mark.png"))
         .convertToFormat(QImage::Format_RGB32);
 }
 

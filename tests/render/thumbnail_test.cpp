@@ -20,7 +20,9 @@ ChartData Measures(int measures, bool doubles) {
     if (doubles)
         for (auto& row : chart.StepRows) row = std::wstring(13, L'0');
     for (int row = 0; row < chart.RowCount(); row += 4)
-        chart.StepRows[static_cast<size_t>(row)][static_cast<size_t>(row / 4 % (doubles ? 10 : 5))] = L'1';
+        chart
+            .StepRows[static_cast<size_t>(row)][static_cast<size_t>(row / 4 % (doubles ? 10 : 5))] =
+            L'1';
     return chart;
 }
 
@@ -45,9 +47,11 @@ TEST(Thumbnail, ShortAndLongChartsCoverMostOfTheSquare) {
         bool doubles;
         int columns;  // at least, side by side
     };
-    for (const Case c : {Case{8, false, 2}, Case{24, false, 3}, Case{60, false, 5}, Case{8, true, 2},
-                         Case{30, true, 3}, Case{2000, false, 7}, Case{2000, true, 4}}) {
-        SCOPED_TRACE(std::to_string(c.measures) + (c.doubles ? " measures of doubles" : " measures of singles"));
+    for (const Case c :
+         {Case{8, false, 2}, Case{24, false, 3}, Case{60, false, 5}, Case{8, true, 2},
+          Case{30, true, 3}, Case{2000, false, 7}, Case{2000, true, 4}}) {
+        SCOPED_TRACE(std::to_string(c.measures) +
+                     (c.doubles ? " measures of doubles" : " measures of singles"));
         const ChartData chart = Measures(c.measures, c.doubles);
         const uint32_t height = ThumbnailColumnHeight(chart, c.doubles);
         const int width = GetContentWidth(chart, {1, c.doubles, height});
@@ -64,7 +68,8 @@ TEST(Thumbnail, ShortAndLongChartsCoverMostOfTheSquare) {
 // height; a short one gets shorter columns of whole measures, and is never
 // cut.
 TEST(Thumbnail, FullHeightForLongChartsWholeMeasuresForShortOnes) {
-    EXPECT_EQ(ThumbnailColumnHeight(Measures(2000, false), false), uint32_t(kThumbnailColumnHeight));
+    EXPECT_EQ(ThumbnailColumnHeight(Measures(2000, false), false),
+              uint32_t(kThumbnailColumnHeight));
     for (const int measures : {1, 3, 8, 24, 60}) {
         SCOPED_TRACE(std::to_string(measures) + " measures");
         const ChartData chart = Measures(measures, false);

@@ -21,7 +21,8 @@ const QRgb kPureWhite = qRgb(255, 255, 255);
 std::set<QRgb> ColoursIn(const QImage& image, const QRect& rect) {
     std::set<QRgb> colours;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x) colours.insert(image.pixel(x, y) | 0xff000000u);
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            colours.insert(image.pixel(x, y) | 0xff000000u);
     return colours;
 }
 
@@ -46,27 +47,33 @@ TEST(TileSheets, EveryArrowTileShowsItsColourInEveryRole) {
         for (TileRole role : {TileRole::Note, TileRole::Head, TileRole::Tail, TileRole::Body}) {
             const QRect tile = TileSheets::ArrowTile(column, role);
             const std::set<QRgb> colours = ColoursIn(sheet, tile);
-            SCOPED_TRACE(testing::Message() << "column " << column << " role " << static_cast<int>(role));
+            SCOPED_TRACE(testing::Message()
+                         << "column " << column << " role " << static_cast<int>(role));
             EXPECT_TRUE(colours.count(main[column])) << "main colour missing";
             EXPECT_GT(colours.size(), 2u) << "tile is empty or flat";
             // The centre is black on notes and yellow on the long-note tiles.
-            if (column == 2) EXPECT_EQ(HasYellow(colours), role != TileRole::Note);
-            else EXPECT_FALSE(HasYellow(colours));
+            if (column == 2)
+                EXPECT_EQ(HasYellow(colours), role != TileRole::Note);
+            else
+                EXPECT_FALSE(HasYellow(colours));
         }
     }
 }
 
 TEST(TileSheets, SecondPadUsesTheArrowsOfTheFirst) {
     for (int panel = 0; panel < 10; ++panel)
-        EXPECT_EQ(TileSheets::ArrowTile(panel, TileRole::Tail), QRect((panel % 5) * 16, 32, 16, 16));
+        EXPECT_EQ(TileSheets::ArrowTile(panel, TileRole::Tail),
+                  QRect((panel % 5) * 16, 32, 16, 16));
 }
 
 TEST(TileSheets, BodyTilesReachTopAndBottomSoRowsJoin) {
     const QImage sheet = RawArrows();
     for (int column = 0; column < 5; ++column) {
         const QRect body = TileSheets::ArrowTile(column, TileRole::Body);
-        EXPECT_NE(ColoursIn(sheet, QRect(body.left(), body.top(), 16, 1)), std::set<QRgb>{kPureWhite});
-        EXPECT_NE(ColoursIn(sheet, QRect(body.left(), body.bottom(), 16, 1)), std::set<QRgb>{kPureWhite});
+        EXPECT_NE(ColoursIn(sheet, QRect(body.left(), body.top(), 16, 1)),
+                  std::set<QRgb>{kPureWhite});
+        EXPECT_NE(ColoursIn(sheet, QRect(body.left(), body.bottom(), 16, 1)),
+                  std::set<QRgb>{kPureWhite});
     }
 }
 

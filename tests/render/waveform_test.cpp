@@ -48,15 +48,16 @@ TEST(SongTimeline, RowsAtTheirPlaybackTimesAndEvenTimeBetween) {
         int64_t column, y;
         double ms;
     };
-    for (const Case& c : {Case{0, 0, 1000},             // row 0 at the start time
-                          Case{0, 2, 1062.5},           // half-way to row 1
-                          Case{0, 4, 1125},             // row 1
-                          Case{0, 8, 1250},             // row 2
-                          Case{0, 10, 1562.5},          // the pause spread over the rows' distance
-                          Case{0, 12, 1875},            // row 3: 125 ms and the pause later
-                          Case{0, 190, 1875 + 44.5 * 125},  // between rows 47 and 48
-                          Case{0, 192, 1875 + 45 * 125},    // the foot of column 0 is the top of column 1
-                          Case{1, 0, 1875 + 45 * 125}}) {   // row 48
+    for (const Case& c :
+         {Case{0, 0, 1000},                 // row 0 at the start time
+          Case{0, 2, 1062.5},               // half-way to row 1
+          Case{0, 4, 1125},                 // row 1
+          Case{0, 8, 1250},                 // row 2
+          Case{0, 10, 1562.5},              // the pause spread over the rows' distance
+          Case{0, 12, 1875},                // row 3: 125 ms and the pause later
+          Case{0, 190, 1875 + 44.5 * 125},  // between rows 47 and 48
+          Case{0, 192, 1875 + 45 * 125},    // the foot of column 0 is the top of column 1
+          Case{1, 0, 1875 + 45 * 125}}) {   // row 48
         const std::optional<double> ms = timeline.TimeAt(c.column, c.y);
         ASSERT_TRUE(ms) << c.column << "," << c.y;
         EXPECT_DOUBLE_EQ(*ms, c.ms) << c.column << "," << c.y;
@@ -125,7 +126,8 @@ TEST(EnvelopeMaxima, LoudestOfAnyStretchAsAScanFindsIt) {
     EXPECT_EQ(maxima.Between(-900, -1).peak, 0.0f);
     EXPECT_EQ(maxima.Between(20'000, 1e30).peak, 0.0f);
     EXPECT_EQ(maxima.Between(std::nan(""), 5).peak, 0.0f);
-    EXPECT_EQ(maxima.Between(-1e30, 1e30).peak, *std::max_element(envelope->peak.begin(), envelope->peak.end()));
+    EXPECT_EQ(maxima.Between(-1e30, 1e30).peak,
+              *std::max_element(envelope->peak.begin(), envelope->peak.end()));
 }
 
 // The band's colour as it shows over `under`, blended as the renderer
@@ -142,17 +144,19 @@ QColor Over(const QColor& band, const QColor& under) {
 }
 
 int Distance(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
 }
 
 TEST(WaveformBands, BandOnlyInsideThePanelsWhereTheSongIsLoud) {
     for (const LayoutOptions layout : {kLayout, LayoutOptions{1, true, 200}}) {
         ChartData chart = TimedChart(300, 0);
         const ChartScene scene(chart, layout);
-        const WaveformBands bands(SongTimeline(chart, scene, TimesOf(chart)), BurstAt2000(), scene.ColumnWidth(),
-                                  scene.PanelCount());
+        const WaveformBands bands(SongTimeline(chart, scene, TimesOf(chart)), BurstAt2000(),
+                                  scene.ColumnWidth(), scene.PanelCount());
         const QImage without = test::RenderWhole(chart, layout);
-        const QImage with = test::RenderWhole(chart, layout, {.drawSelection = false, .waveform = &bands});
+        const QImage with =
+            test::RenderWhole(chart, layout, {.drawSelection = false, .waveform = &bands});
         ASSERT_EQ(with.size(), without.size());
         const int panels = 16 * scene.PanelCount();
         int changed = 0;
@@ -166,10 +170,12 @@ TEST(WaveformBands, BandOnlyInsideThePanelsWhereTheSongIsLoud) {
         // Centred on the panels: full level is half their width; peak 0.9, RMS 0.5.
         const WaveformColours colours = WaveformColoursOf(WaveformStrength::Normal);
         const int peak = panels * 9 / 20, rms = panels / 4;
-        EXPECT_EQ(QColor(with.pixel(16 + (panels - peak) / 2, 65)), Over(colours.peak, kPageColour));
+        EXPECT_EQ(QColor(with.pixel(16 + (panels - peak) / 2, 65)),
+                  Over(colours.peak, kPageColour));
         EXPECT_EQ(QColor(with.pixel(16 + (panels - peak) / 2 - 1, 65)), kPageColour);
         EXPECT_EQ(QColor(with.pixel(16 + (panels - rms) / 2, 65)), Over(colours.rms, kPageColour));
-        EXPECT_EQ(QColor(with.pixel(16 + (panels + rms) / 2 - 1, 65)), Over(colours.rms, kPageColour));
+        EXPECT_EQ(QColor(with.pixel(16 + (panels + rms) / 2 - 1, 65)),
+                  Over(colours.rms, kPageColour));
         EXPECT_EQ(QColor(with.pixel(16 + (panels + peak) / 2, 65)), kPageColour);
         // Row 64 is a measure line: the band lies over it, and the line goes
         // on beside the band.
@@ -185,7 +191,8 @@ TEST(WaveformBands, BandOnlyInsideThePanelsWhereTheSongIsLoud) {
 TEST(WaveformBands, EveryStrengthHasAColourOfItsOwn) {
     const WaveformStrength strengths[] = {WaveformStrength::Light, WaveformStrength::Normal,
                                           WaveformStrength::Strong};
-    const QColor others[] = {kPageColour, kBeatColour, kMeasureColour, kCommandColour, kSelectionColour};
+    const QColor others[] = {kPageColour, kBeatColour, kMeasureColour, kCommandColour,
+                             kSelectionColour};
     int previousLightness = 256;
     for (const WaveformStrength strength : strengths) {
         const WaveformColours colours = WaveformColoursOf(strength);
@@ -193,8 +200,8 @@ TEST(WaveformBands, EveryStrengthHasAColourOfItsOwn) {
             for (const QColor& under : {kPageColour, kBeatColour}) {
                 const QColor shown = Over(band, under);
                 for (const QColor& other : others)
-                    EXPECT_GE(Distance(shown, other), 60) << shown.name().toStdString() << " against "
-                                                          << other.name().toStdString();
+                    EXPECT_GE(Distance(shown, other), 60)
+                        << shown.name().toStdString() << " against " << other.name().toStdString();
             }
         // Green: the drawing's other colours are red, pink and blue.
         for (const QColor& band : {colours.peak, colours.rms}) {
@@ -219,12 +226,14 @@ TEST(WaveformBands, RegionsPaintedAloneMatchTheWholeDrawing) {
         envelope->rms.push_back(float(ms % 500) / 1000.0f);
     }
     const ChartScene scene(chart, kLayout);
-    const WaveformBands bands(SongTimeline(chart, scene, TimesOf(chart)), envelope, scene.ColumnWidth(),
-                              scene.PanelCount());
-    const QImage whole = test::RenderWhole(chart, kLayout, {.drawSelection = false, .waveform = &bands});
+    const WaveformBands bands(SongTimeline(chart, scene, TimesOf(chart)), envelope,
+                              scene.ColumnWidth(), scene.PanelCount());
+    const QImage whole =
+        test::RenderWhole(chart, kLayout, {.drawSelection = false, .waveform = &bands});
     for (const auto& [left, width] : {std::pair{0, 50}, std::pair{50, 100}, std::pair{137, 300}}) {
         const QImage part = test::RenderRegion(
-            chart, kLayout, {.drawSelection = false, .regionX = left, .regionWidth = width, .waveform = &bands});
+            chart, kLayout,
+            {.drawSelection = false, .regionX = left, .regionWidth = width, .waveform = &bands});
         EXPECT_EQ(part, whole.copy(left, 0, width, whole.height())) << left;
     }
 }

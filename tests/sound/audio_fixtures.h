@@ -34,9 +34,9 @@ private:
 };
 
 struct AudioKind {
-    const char* name;       // for test names and file extensions
+    const char* name;  // for test names and file extensions
     const char* extension;
-    int format;             // libsndfile major | minor format
+    int format;  // libsndfile major | minor format
     bool lossy;
 };
 
@@ -54,7 +54,8 @@ using Signal = std::function<float(long frame, int channel)>;
 void writeAudio(const std::string& path, const AudioKind& kind, int rate, int channels, long frames,
                 const Signal& signal);
 // A quiet 440 Hz tone, long enough for timing tests.
-void writeTone(const std::string& path, const AudioKind& kind, int rate, int channels, double seconds);
+void writeTone(const std::string& path, const AudioKind& kind, int rate, int channels,
+               double seconds);
 void writeBytes(const std::string& path, const std::string& bytes);
 std::string readBytes(const std::string& path);
 

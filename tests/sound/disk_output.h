@@ -18,8 +18,7 @@ namespace stepwright::test {
 
 class DiskOutputTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         output_ = dir_.file("device.raw");
         setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
         SoundOptions options;
@@ -30,8 +29,7 @@ protected:
 
     // Shuts the device down (which flushes the file) and returns its
     // interleaved stereo samples.
-    std::vector<float> deviceOutput()
-    {
+    std::vector<float> deviceOutput() {
         SoundSystem::shutdown();
         const auto bytes = readBytes(output_);
         std::vector<float> samples(bytes.size() / sizeof(float));

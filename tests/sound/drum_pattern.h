@@ -8,8 +8,8 @@
 
 namespace stepwright::test {
 
-inline double DrumSample(double ms, double noise, double bpm, double firstMs, double changeMs = 1e12,
-                         double laterBpm = 0) {
+inline double DrumSample(double ms, double noise, double bpm, double firstMs,
+                         double changeMs = 1e12, double laterBpm = 0) {
     constexpr double kPi = 3.14159265358979323846;
     if (ms < firstMs) return 0;
     const double period = 60000.0 / (ms < changeMs ? bpm : laterBpm);
@@ -18,8 +18,10 @@ inline double DrumSample(double ms, double noise, double bpm, double firstMs, do
     const double sinceBeat = beatTime - static_cast<double>(beat) * period;
     const double sinceEighth = std::fmod(beatTime, period / 2);
     double value = 0.15 * noise * std::exp(-sinceEighth / 8.0);  // hat
-    if (beat % 2 == 0) value += 0.8 * std::sin(2 * kPi * 60.0 * sinceBeat / 1000.0) * std::exp(-sinceBeat / 60.0);
-    else value += 0.5 * noise * std::exp(-sinceBeat / 40.0);
+    if (beat % 2 == 0)
+        value += 0.8 * std::sin(2 * kPi * 60.0 * sinceBeat / 1000.0) * std::exp(-sinceBeat / 60.0);
+    else
+        value += 0.5 * noise * std::exp(-sinceBeat / 40.0);
     return value;
 }
 

@@ -18,18 +18,15 @@ using namespace std::chrono_literals;
 // Stands in for an owner's event loop.
 class WorkQueue {
 public:
-    void post(std::function<void()> work)
-    {
+    void post(std::function<void()> work) {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(work));
         ready_.notify_one();
     }
     // Runs queued work on the calling thread; false when nothing came in time.
-    bool runOne(std::chrono::milliseconds timeout)
-    {
+    bool runOne(std::chrono::milliseconds timeout) {
         std::unique_lock lock(mutex_);
-        if (!ready_.wait_for(lock, timeout, [&] { return !queue_.empty(); }))
-            return false;
+        if (!ready_.wait_for(lock, timeout, [&] { return !queue_.empty(); })) return false;
         auto work = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();
@@ -43,8 +40,7 @@ private:
     std::deque<std::function<void()>> queue_;
 };
 
-TEST(EndHandoff, RunsTheEndsWorkOnTheOwnersThreadOnce)
-{
+TEST(EndHandoff, RunsTheEndsWorkOnTheOwnersThreadOnce) {
     ASSERT_EQ(SoundSystem::start(), SoundError::None) << SoundSystem::lastDetail();
     test::TempDir dir;
     const auto path = dir.file("short.ogg");

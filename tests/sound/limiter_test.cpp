@@ -8,14 +8,12 @@
 namespace stepwright {
 namespace {
 
-TEST(Limiter, LeavesOrdinaryLevelsUntouched)
-{
+TEST(Limiter, LeavesOrdinaryLevelsUntouched) {
     for (float x : {0.0f, 0.1f, -0.25f, 0.5f, -0.75f, 0.9f, -0.9f})
         EXPECT_EQ(limitSample(x), x) << x;
 }
 
-TEST(Limiter, KeepsLoudSumsBelowFullScaleAndInOrder)
-{
+TEST(Limiter, KeepsLoudSumsBelowFullScaleAndInOrder) {
     float previous = limitSample(0.9f);
     for (float x = 0.91f; x < 8.0f; x += 0.01f) {
         const float y = limitSample(x);
@@ -26,15 +24,13 @@ TEST(Limiter, KeepsLoudSumsBelowFullScaleAndInOrder)
     }
 }
 
-TEST(Limiter, BendsWithoutACornerAtTheKnee)
-{
+TEST(Limiter, BendsWithoutACornerAtTheKnee) {
     // Slope just above the knee stays close to 1: no audible kink.
     const float slope = (limitSample(0.9001f) - limitSample(0.9f)) / 0.0001f;
     EXPECT_NEAR(slope, 1.0f, 0.01f);
 }
 
-TEST(Limiter, SilencesNonNumbersAndCapsInfinity)
-{
+TEST(Limiter, SilencesNonNumbersAndCapsInfinity) {
     EXPECT_EQ(limitSample(std::numeric_limits<float>::quiet_NaN()), 0.0f);
     EXPECT_LE(limitSample(std::numeric_limits<float>::infinity()), 1.0f);
     EXPECT_GE(limitSample(-std::numeric_limits<float>::infinity()), -1.0f);

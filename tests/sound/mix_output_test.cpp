@@ -22,21 +22,18 @@ using namespace std::chrono_literals;
 
 class MixOutputTest : public test::DiskOutputTest {
 protected:
-    std::unique_ptr<SoundStream> open(const std::string& path)
-    {
+    std::unique_ptr<SoundStream> open(const std::string& path) {
         SoundError error = SoundError::None;
         auto stream = SoundStream::open(path, &error);
         EXPECT_NE(stream, nullptr) << SoundErrorText(error);
         return stream;
     }
-
 };
 
-long firstFrameWhere(const std::vector<float>& samples, long from, const std::function<bool(float)>& test)
-{
+long firstFrameWhere(const std::vector<float>& samples, long from,
+                     const std::function<bool(float)>& test) {
     for (long i = from; i < static_cast<long>(samples.size() / 2); ++i)
-        if (test(samples[static_cast<std::size_t>(i * 2)]))
-            return i;
+        if (test(samples[static_cast<std::size_t>(i * 2)])) return i;
     return -1;
 }
 
@@ -55,14 +52,15 @@ class ToneOffsetTest : public MixOutputTest, public ::testing::WithParamInterfac
 // A quiet steady level runs from the file's start to a loud tone at 1000 ms.
 // After a seek to 700 ms the level marks where playing began in the device's
 // output, and the tone must follow exactly 300 ms of device frames later.
-TEST_P(ToneOffsetTest, ToneArrivesAtTheRightFrameAfterASeek)
-{
+TEST_P(ToneOffsetTest, ToneArrivesAtTheRightFrameAfterASeek) {
     const auto& c = GetParam();
     const auto path = dir_.file(std::string("tone.") + c.kind.extension);
     const long toneAt = c.rate;  // 1000 ms
     const double step = 2 * 3.14159265358979 * 1000.0 / c.rate;
     test::writeAudio(path, c.kind, c.rate, c.channels, c.rate * 3 / 2, [&](long frame, int) {
-        return frame < toneAt ? 0.1f : static_cast<float>(0.6 * std::cos(step * static_cast<double>(frame - toneAt)));
+        return frame < toneAt
+                   ? 0.1f
+                   : static_cast<float>(0.6 * std::cos(step * static_cast<double>(frame - toneAt)));
     });
     auto stream = open(path);
     ASSERT_TRUE(stream);
@@ -74,7 +72,8 @@ TEST_P(ToneOffsetTest, ToneArrivesAtTheRightFrameAfterASeek)
 
     const long start = firstFrameWhere(samples, 0, [](float x) { return x != 0.0f; });
     ASSERT_GE(start, 0) << "nothing reached the device";
-    EXPECT_NEAR(samples[static_cast<std::size_t>(start * 2)], 0.1f, 0.01f) << "playing did not begin on the level";
+    EXPECT_NEAR(samples[static_cast<std::size_t>(start * 2)], 0.1f, 0.01f)
+        << "playing did not begin on the level";
     const long tone = firstFrameWhere(samples, start, [](float x) { return x > 0.35f; });
     ASSERT_GT(tone, start);
     // A decoder starved on a busy machine leaves silence between the frames
@@ -82,9 +81,11 @@ TEST_P(ToneOffsetTest, ToneArrivesAtTheRightFrameAfterASeek)
     long songFrames = 0;
     for (long i = start; i < tone; ++i)
         songFrames += samples[static_cast<std::size_t>(i * 2)] != 0.0f ? 1 : 0;
-    EXPECT_LE(std::labs(songFrames - 44100 * 300 / 1000), c.tolerance) << "tone after " << songFrames;
+    EXPECT_LE(std::labs(songFrames - 44100 * 300 / 1000), c.tolerance)
+        << "tone after " << songFrames;
     // Both channels carry the sound, mono files included.
-    EXPECT_NEAR(samples[static_cast<std::size_t>(tone * 2 + 1)], samples[static_cast<std::size_t>(tone * 2)], 0.01f);
+    EXPECT_NEAR(samples[static_cast<std::size_t>(tone * 2 + 1)],
+                samples[static_cast<std::size_t>(tone * 2)], 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ToneOffsetTest,
@@ -97,11 +98,11 @@ INSTANTIATE_TEST_SUITE_P(Files, ToneOffsetTest,
 // Steady levels make the sum visible sample by sample: while both streams
 // play, every frame must be exactly their sum, and each stream reaches the
 // device whole (whether or not a busy machine starved one of them a while).
-TEST_F(MixOutputTest, TwoStreamsAddUp)
-{
+TEST_F(MixOutputTest, TwoStreamsAddUp) {
     const auto left = dir_.file("a.wav");
     const auto right = dir_.file("b.wav");
-    test::writeAudio(left, test::kWav, 44100, 2, 44100 / 2, [](long, int ch) { return ch == 0 ? 0.25f : 0.125f; });
+    test::writeAudio(left, test::kWav, 44100, 2, 44100 / 2,
+                     [](long, int ch) { return ch == 0 ? 0.25f : 0.125f; });
     test::writeAudio(right, test::kWav, 44100, 1, 44100 / 4, [](long, int) { return 0.375f; });
     auto a = open(left);
     auto b = open(right);
@@ -137,8 +138,7 @@ class PositionTest : public MixOutputTest, public ::testing::WithParamInterface<
 // device had taken at the end of one of its buffers. A steady level shows
 // them in the output (a starved buffer ends early in silence); a position
 // from the wall clock or from what was decoded would fall between them.
-TEST_P(PositionTest, IsWhatTheDeviceTook)
-{
+TEST_P(PositionTest, IsWhatTheDeviceTook) {
     const auto& c = GetParam();
     const auto path = dir_.file(std::string("level.") + c.kind.extension);
     test::writeAudio(path, c.kind, c.rate, c.channels, c.rate * 2, [](long, int) { return 0.5f; });
@@ -151,8 +151,7 @@ TEST_P(PositionTest, IsWhatTheDeviceTook)
     ASSERT_TRUE(test::waitUntil(
         [&] {
             const std::int64_t position = stream->positionMs();
-            if (seen.empty() || position != seen.back())
-                seen.push_back(position);
+            if (seen.empty() || position != seen.back()) seen.push_back(position);
             return stream->hasEnded();
         },
         60s));
@@ -161,14 +160,15 @@ TEST_P(PositionTest, IsWhatTheDeviceTook)
     std::set<std::int64_t> bufferEnds{0};
     long taken = 0;
     for (long first = 0; first * 2 < static_cast<long>(samples.size()); first += buffer) {
-        for (long i = first; i < first + buffer && (i * 2 + 1) < static_cast<long>(samples.size()); ++i) {
-            if (samples[static_cast<std::size_t>(i * 2)] == 0.0f)
-                break;
+        for (long i = first; i < first + buffer && (i * 2 + 1) < static_cast<long>(samples.size());
+             ++i) {
+            if (samples[static_cast<std::size_t>(i * 2)] == 0.0f) break;
             ++taken;
         }
         bufferEnds.insert(std::llround(static_cast<double>(taken) * 1000.0 / deviceRate));
     }
-    EXPECT_LE(std::labs(taken - 2 * deviceRate), c.tolerance) << "the whole file reaches the device";
+    EXPECT_LE(std::labs(taken - 2 * deviceRate), c.tolerance)
+        << "the whole file reaches the device";
     EXPECT_GE(seen.size(), 5u) << "too few positions to compare";
     for (std::int64_t position : seen) {
         const auto near = bufferEnds.lower_bound(position - 1);
@@ -183,10 +183,10 @@ INSTANTIATE_TEST_SUITE_P(Files, PositionTest,
                                            ToneCase{"Resampled", test::kFlac, 48000, 1, 2}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(MixOutputTest, LoudSumsAreLimitedNotClipped)
-{
+TEST_F(MixOutputTest, LoudSumsAreLimitedNotClipped) {
     const auto path = dir_.file("loud.wav");
-    test::writeAudio(path, test::kWav, 44100, 2, 44100 / 4, [](long, int ch) { return ch == 0 ? 0.8f : -0.8f; });
+    test::writeAudio(path, test::kWav, 44100, 2, 44100 / 4,
+                     [](long, int ch) { return ch == 0 ? 0.8f : -0.8f; });
     auto a = open(path);
     auto b = open(path);
     ASSERT_TRUE(a && b);
@@ -198,15 +198,13 @@ TEST_F(MixOutputTest, LoudSumsAreLimitedNotClipped)
     for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
         ASSERT_LT(std::fabs(samples[i]), 1.0f);
         ASSERT_LT(std::fabs(samples[i + 1]), 1.0f);
-        if (samples[i] == limitSample(1.6f) && samples[i + 1] == limitSample(-1.6f))
-            ++summed;
+        if (samples[i] == limitSample(1.6f) && samples[i + 1] == limitSample(-1.6f)) ++summed;
     }
     EXPECT_GT(limitSample(1.6f), 0.9f);
     EXPECT_GT(summed, 44100 / 8) << "the two streams overlapped too little to show the limit";
 }
 
-TEST_F(MixOutputTest, ResampledFileKeepsItsLevelAndLength)
-{
+TEST_F(MixOutputTest, ResampledFileKeepsItsLevelAndLength) {
     const auto path = dir_.file("low.flac");
     test::writeAudio(path, test::kFlac, 22050, 1, 22050 / 2, [](long, int) { return 0.5f; });
     auto stream = open(path);
@@ -217,8 +215,7 @@ TEST_F(MixOutputTest, ResampledFileKeepsItsLevelAndLength)
     const auto samples = deviceOutput();
     long level = 0, sounding = 0;
     for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
-        if (std::fabs(samples[i]) > 1e-3f)
-            ++sounding;
+        if (std::fabs(samples[i]) > 1e-3f) ++sounding;
         if (std::fabs(samples[i] - 0.5f) < 1e-3f && std::fabs(samples[i + 1] - 0.5f) < 1e-3f)
             ++level;
     }

@@ -28,46 +28,39 @@ constexpr float kLevel = 0.05f;  // the song: a steady level that marks where it
 class PlaybackAidsTest : public test::DiskOutputTest {
 protected:
     // The left channel of everything the device received.
-    std::vector<float> leftOutput()
-    {
+    std::vector<float> leftOutput() {
         const std::vector<float> samples = deviceOutput();
         std::vector<float> left(samples.size() / 2);
-        for (std::size_t i = 0; i < left.size(); ++i)
-            left[i] = samples[i * 2];
+        for (std::size_t i = 0; i < left.size(); ++i) left[i] = samples[i * 2];
         return left;
     }
 
-    std::unique_ptr<SoundStream> openLevel(double seconds)
-    {
+    std::unique_ptr<SoundStream> openLevel(double seconds) {
         const auto path = dir_.file("level.wav");
         test::writeAudio(path, test::kWav, kRate, 2, static_cast<long>(seconds * kRate),
                          [](long, int) { return kLevel; });
         return SoundStream::open(path);
     }
-
 };
 
-long firstFrame(const std::vector<float>& left, long from, float above)
-{
+long firstFrame(const std::vector<float>& left, long from, float above) {
     for (long i = from; i < static_cast<long>(left.size()); ++i)
-        if (left[static_cast<std::size_t>(i)] > above)
-            return i;
+        if (left[static_cast<std::size_t>(i)] > above) return i;
     return -1;
 }
 
 // The frames where a click starts: the click's first sample stands far above
 // the song; a click lasts a few milliseconds.
-std::vector<long> clickOnsets(const std::vector<float>& left, long from)
-{
+std::vector<long> clickOnsets(const std::vector<float>& left, long from) {
     const long length = static_cast<long>(ClickTrack::MakeSound(kRate).size());
     std::vector<long> onsets;
-    for (long at = firstFrame(left, from, kLevel + 0.3f); at >= 0; at = firstFrame(left, at + length, kLevel + 0.3f))
+    for (long at = firstFrame(left, from, kLevel + 0.3f); at >= 0;
+         at = firstFrame(left, at + length, kLevel + 0.3f))
         onsets.push_back(at);
     return onsets;
 }
 
-TEST_F(PlaybackAidsTest, ClicksStartOnTheSampleOfTheirSongTime)
-{
+TEST_F(PlaybackAidsTest, ClicksStartOnTheSampleOfTheirSongTime) {
     struct Case {
         const char* name;
         std::int64_t seekMs;
@@ -75,13 +68,15 @@ TEST_F(PlaybackAidsTest, ClicksStartOnTheSampleOfTheirSongTime)
         std::vector<double> heardMs;  // the clicks after the start
     };
     const Case cases[] = {
-        {"from the start", 0, {0.0, 100.0, 250.5, 733.3, 1000.0}, {0.0, 100.0, 250.5, 733.3, 1000.0}},
+        {"from the start",
+         0,
+         {0.0, 100.0, 250.5, 733.3, 1000.0},
+         {0.0, 100.0, 250.5, 733.3, 1000.0}},
         {"after a seek", 700, {600.0, 690.0, 800.0, 950.3, 1201.0}, {800.0, 950.3, 1201.0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (&c != cases)
-            SetUp();
+        if (&c != cases) SetUp();
         auto stream = openLevel(2.0);
         ASSERT_TRUE(stream);
         ASSERT_EQ(stream->setClicks(c.clicksMs), SoundError::None);
@@ -95,7 +90,8 @@ TEST_F(PlaybackAidsTest, ClicksStartOnTheSampleOfTheirSongTime)
         ASSERT_GE(start, 0) << "nothing reached the device";
         std::vector<long> expected;
         for (double ms : c.heardMs)
-            expected.push_back(start + std::lround((ms - static_cast<double>(c.seekMs)) * kRate / 1000.0));
+            expected.push_back(start +
+                               std::lround((ms - static_cast<double>(c.seekMs)) * kRate / 1000.0));
         EXPECT_EQ(clickOnsets(left, start), expected);
     }
 }
@@ -105,14 +101,14 @@ TEST_F(PlaybackAidsTest, ClicksStartOnTheSampleOfTheirSongTime)
 // within what the stretcher's window leaves of an edge: its energy's centre
 // within 5 ms of song time (the real-time stretcher leaves edges up to about
 // 4 ms off, steadily, without drift over a minute).
-TEST_F(PlaybackAidsTest, AtHalfSpeedClicksStayOnTheSongsTime)
-{
+TEST_F(PlaybackAidsTest, AtHalfSpeedClicksStayOnTheSongsTime) {
     const auto path = dir_.file("burst.wav");
     const long burstAt = kRate * 7 / 10, burstLength = kRate / 100;
     test::writeAudio(path, test::kWav, kRate, 2, kRate, [&](long frame, int) {
-        if (frame < burstAt || frame >= burstAt + burstLength)
-            return kLevel;
-        return kLevel + static_cast<float>(0.2 * std::sin(2 * 3.14159265358979 * 1000.0 * static_cast<double>(frame - burstAt) / kRate));
+        if (frame < burstAt || frame >= burstAt + burstLength) return kLevel;
+        return kLevel +
+               static_cast<float>(0.2 * std::sin(2 * 3.14159265358979 * 1000.0 *
+                                                 static_cast<double>(frame - burstAt) / kRate));
     });
     auto stream = SoundStream::open(path);
     ASSERT_TRUE(stream);
@@ -120,7 +116,8 @@ TEST_F(PlaybackAidsTest, AtHalfSpeedClicksStayOnTheSongsTime)
     ASSERT_EQ(stream->setClicks({200.0, 600.0, 850.0}), SoundError::None);
     ASSERT_EQ(stream->play(), SoundError::None);
     ASSERT_TRUE(test::waitUntil([&] { return stream->hasEnded(); }, 5s));
-    EXPECT_NEAR(static_cast<double>(stream->positionMs()), 1000.0, 1.0) << "positions are song time";
+    EXPECT_NEAR(static_cast<double>(stream->positionMs()), 1000.0, 1.0)
+        << "positions are song time";
     stream.reset();
     const auto left = leftOutput();
     const long start = firstFrame(left, 0, 0.01f);
@@ -144,12 +141,12 @@ TEST_F(PlaybackAidsTest, AtHalfSpeedClicksStayOnTheSongsTime)
     EXPECT_LE(std::fabs(offBy), 5.0);
 }
 
-TEST_F(PlaybackAidsTest, HalfSpeedKeepsThePitchAndDoublesTheLength)
-{
+TEST_F(PlaybackAidsTest, HalfSpeedKeepsThePitchAndDoublesTheLength) {
     const auto path = dir_.file("tone.wav");
     const double hz = 440.0;
     test::writeAudio(path, test::kWav, kRate, 2, kRate, [&](long frame, int) {
-        return static_cast<float>(0.3 * std::sin(2 * 3.14159265358979 * hz * static_cast<double>(frame) / kRate));
+        return static_cast<float>(
+            0.3 * std::sin(2 * 3.14159265358979 * hz * static_cast<double>(frame) / kRate));
     });
     auto stream = SoundStream::open(path);
     ASSERT_TRUE(stream);
@@ -161,8 +158,7 @@ TEST_F(PlaybackAidsTest, HalfSpeedKeepsThePitchAndDoublesTheLength)
     long first = -1, last = -1;
     for (long i = 0; i < static_cast<long>(left.size()); ++i)
         if (std::fabs(left[static_cast<std::size_t>(i)]) > 0.05f) {
-            if (first < 0)
-                first = i;
+            if (first < 0) first = i;
             last = i;
         }
     ASSERT_GE(first, 0);

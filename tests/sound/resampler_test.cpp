@@ -12,8 +12,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 // Feeds `input` (interleaved stereo) in uneven pieces, as the decoder does,
 // and collects everything the resampler gives back.
-std::vector<float> runThrough(Resampler& resampler, const std::vector<float>& input)
-{
+std::vector<float> runThrough(Resampler& resampler, const std::vector<float>& input) {
     std::vector<float> output;
     std::vector<float> block(2 * 300);
     std::size_t fed = 0;
@@ -22,10 +21,8 @@ std::vector<float> runThrough(Resampler& resampler, const std::vector<float>& in
     for (;;) {
         const std::size_t made = resampler.pull(block.data(), 300);
         output.insert(output.end(), block.begin(), block.begin() + static_cast<long>(made * 2));
-        if (made > 0)
-            continue;
-        if (resampler.drained())
-            break;
+        if (made > 0) continue;
+        if (resampler.drained()) break;
         if (fed < frames) {
             const std::size_t count = std::min(piece, frames - fed);
             resampler.push(input.data() + fed * 2, count);
@@ -38,12 +35,13 @@ std::vector<float> runThrough(Resampler& resampler, const std::vector<float>& in
     return output;
 }
 
-std::vector<float> sine(double frequency, int rate, std::size_t frames, double amplitude)
-{
+std::vector<float> sine(double frequency, int rate, std::size_t frames, double amplitude) {
     std::vector<float> out(frames * 2);
     for (std::size_t i = 0; i < frames; ++i) {
-        out[i * 2] = static_cast<float>(amplitude * std::sin(2 * kPi * frequency * static_cast<double>(i) / rate));
-        out[i * 2 + 1] = static_cast<float>(amplitude * std::cos(2 * kPi * frequency * static_cast<double>(i) / rate));
+        out[i * 2] = static_cast<float>(
+            amplitude * std::sin(2 * kPi * frequency * static_cast<double>(i) / rate));
+        out[i * 2 + 1] = static_cast<float>(
+            amplitude * std::cos(2 * kPi * frequency * static_cast<double>(i) / rate));
     }
     return out;
 }
@@ -57,21 +55,20 @@ void PrintTo(const RatePair& r, std::ostream* os) { *os << r.from << " Hz to " <
 
 class ResamplerRates : public ::testing::TestWithParam<RatePair> {};
 
-TEST_P(ResamplerRates, OutputLengthFollowsTheRateRatio)
-{
+TEST_P(ResamplerRates, OutputLengthFollowsTheRateRatio) {
     const auto [from, to] = GetParam();
     Resampler resampler(from, to);
     const std::size_t frames = 12345;
     const auto output = runThrough(resampler, std::vector<float>(frames * 2, 0.1f));
     // Output frame n sits at input time n * from / to, for every such time
     // inside the input.
-    const auto expected = (frames * static_cast<std::size_t>(to) + static_cast<std::size_t>(from) - 1) /
-                          static_cast<std::size_t>(from);
+    const auto expected =
+        (frames * static_cast<std::size_t>(to) + static_cast<std::size_t>(from) - 1) /
+        static_cast<std::size_t>(from);
     EXPECT_EQ(output.size() / 2, expected);
 }
 
-TEST_P(ResamplerRates, KeepsASteadyLevelSteady)
-{
+TEST_P(ResamplerRates, KeepsASteadyLevelSteady) {
     const auto [from, to] = GetParam();
     Resampler resampler(from, to);
     std::vector<float> input(20000 * 2);
@@ -88,19 +85,20 @@ TEST_P(ResamplerRates, KeepsASteadyLevelSteady)
     }
 }
 
-TEST_P(ResamplerRates, KeepsPitchAndLevelOfATone)
-{
+TEST_P(ResamplerRates, KeepsPitchAndLevelOfATone) {
     const auto [from, to] = GetParam();
     Resampler resampler(from, to);
     const double frequency = 1000.0;
-    const auto output = runThrough(resampler, sine(frequency, from, static_cast<std::size_t>(from), 0.5));
+    const auto output =
+        runThrough(resampler, sine(frequency, from, static_cast<std::size_t>(from), 0.5));
     // Compare with the ideal tone at the target rate, away from the edges.
     double worst = 0.0;
     const std::size_t frames = output.size() / 2;
     for (std::size_t i = 100; i + 100 < frames; ++i) {
         const double t = static_cast<double>(i) / to;
         worst = std::max(worst, std::abs(output[i * 2] - 0.5 * std::sin(2 * kPi * frequency * t)));
-        worst = std::max(worst, std::abs(output[i * 2 + 1] - 0.5 * std::cos(2 * kPi * frequency * t)));
+        worst =
+            std::max(worst, std::abs(output[i * 2 + 1] - 0.5 * std::cos(2 * kPi * frequency * t)));
     }
     EXPECT_LT(worst, 0.005) << "from " << from << " to " << to;
 }
@@ -111,18 +109,17 @@ INSTANTIATE_TEST_SUITE_P(Common, ResamplerRates,
                                            RatePair{96000, 44100}, RatePair{8000, 44100},
                                            RatePair{44100, 48000}),
                          [](const auto& testCase) {
-                             return std::to_string(testCase.param.from) + "To" + std::to_string(testCase.param.to);
+                             return std::to_string(testCase.param.from) + "To" +
+                                    std::to_string(testCase.param.to);
                          });
 
-TEST(Resampler, EqualRatesPassSamplesThroughExactly)
-{
+TEST(Resampler, EqualRatesPassSamplesThroughExactly) {
     Resampler resampler(44100, 44100);
     const auto input = sine(441.0, 44100, 5000, 0.7);
     EXPECT_EQ(runThrough(resampler, input), input);
 }
 
-TEST(Resampler, HistoryBeforeTheStartIsUsedNotReplayed)
-{
+TEST(Resampler, HistoryBeforeTheStartIsUsedNotReplayed) {
     // A run started mid-file: the lead frames are past, not output.
     Resampler resampler(48000, 44100);
     resampler.reset(Resampler::kHalfTaps);

@@ -24,7 +24,8 @@ const ErrorCase kErrorCases[] = {
     {3, "Error initializing output device."},
     {4, "The output device is already in use and cannot be reused."},
     {5, "Playing the sound failed."},
-    {6, "Soundcard does not support the features needed for this soundsystem (16bit stereo output)"},
+    {6,
+     "Soundcard does not support the features needed for this soundsystem (16bit stereo output)"},
     {7, "Error setting cooperative level for hardware."},
     {8, "Error creating hardware sound buffer."},
     {9, "File not found"},
@@ -47,20 +48,19 @@ const ErrorCase kErrorCases[] = {
 
 class SoundErrorTextTest : public ::testing::TestWithParam<ErrorCase> {};
 
-TEST_P(SoundErrorTextTest, GivesTheFixedText)
-{
+TEST_P(SoundErrorTextTest, GivesTheFixedText) {
     EXPECT_EQ(std::string(SoundErrorText(GetParam().code)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCodes, SoundErrorTextTest, ::testing::ValuesIn(kErrorCases),
                          [](const auto& testCase) {
                              const int code = testCase.param.code;
-                             return code < 0 ? "Minus" + std::to_string(-(static_cast<long long>(code)))
-                                             : "Code" + std::to_string(code);
+                             return code < 0
+                                        ? "Minus" + std::to_string(-(static_cast<long long>(code)))
+                                        : "Code" + std::to_string(code);
                          });
 
-TEST(SoundErrorText, EnumNamesTheSameCodes)
-{
+TEST(SoundErrorText, EnumNamesTheSameCodes) {
     EXPECT_STREQ(SoundErrorText(SoundError::AlreadyStarted), SoundErrorText(1));
     EXPECT_STREQ(SoundErrorText(SoundError::DeviceInit), "Error initializing output device.");
     EXPECT_STREQ(SoundErrorText(SoundError::FileNotFound), "File not found");

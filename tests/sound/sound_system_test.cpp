@@ -15,8 +15,7 @@ protected:
     void TearDown() override { SoundSystem::shutdown(); }
 };
 
-TEST_F(SoundSystemTest, StartsWithTheAskedRateAndAShortBuffer)
-{
+TEST_F(SoundSystemTest, StartsWithTheAskedRateAndAShortBuffer) {
     ASSERT_EQ(SoundSystem::start(), SoundError::None) << SoundSystem::lastDetail();
     EXPECT_TRUE(SoundSystem::isStarted());
     EXPECT_EQ(SoundSystem::lastError(), SoundError::None);
@@ -26,18 +25,17 @@ TEST_F(SoundSystemTest, StartsWithTheAskedRateAndAShortBuffer)
     EXPECT_LE(SoundSystem::bufferFrames() * 1000, 25 * 44100);
 }
 
-TEST_F(SoundSystemTest, SecondStartIsRefusedAndTheFirstKeepsRunning)
-{
+TEST_F(SoundSystemTest, SecondStartIsRefusedAndTheFirstKeepsRunning) {
     ASSERT_EQ(SoundSystem::start(), SoundError::None);
     const SoundError again = SoundSystem::start();
     EXPECT_EQ(again, SoundError::AlreadyStarted);
-    EXPECT_STREQ(SoundErrorText(again), "Cannot call this command after FSOUND_Init.  Call FSOUND_Close first.");
+    EXPECT_STREQ(SoundErrorText(again),
+                 "Cannot call this command after FSOUND_Init.  Call FSOUND_Close first.");
     EXPECT_EQ(SoundSystem::lastError(), SoundError::AlreadyStarted);
     EXPECT_TRUE(SoundSystem::isStarted());
 }
 
-TEST_F(SoundSystemTest, ShutDownWithoutStartOrTwiceIsHarmless)
-{
+TEST_F(SoundSystemTest, ShutDownWithoutStartOrTwiceIsHarmless) {
     SoundSystem::shutdown();
     SoundSystem::shutdown();
     EXPECT_FALSE(SoundSystem::isStarted());
@@ -51,8 +49,7 @@ TEST_F(SoundSystemTest, ShutDownWithoutStartOrTwiceIsHarmless)
     EXPECT_TRUE(SoundSystem::isStarted());
 }
 
-TEST_F(SoundSystemTest, UnknownDriverFailsWithTheDeviceText)
-{
+TEST_F(SoundSystemTest, UnknownDriverFailsWithTheDeviceText) {
     SoundOptions options;
     options.driver = "no-such-audio-driver";
     const SoundError error = SoundSystem::start(options);
@@ -67,16 +64,14 @@ TEST_F(SoundSystemTest, UnknownDriverFailsWithTheDeviceText)
     EXPECT_EQ(SoundSystem::start(), SoundError::None) << SoundSystem::lastDetail();
 }
 
-TEST_F(SoundSystemTest, RefusesAbsurdOptions)
-{
+TEST_F(SoundSystemTest, RefusesAbsurdOptions) {
     SoundOptions options;
     options.sampleRate = 0;
     EXPECT_EQ(SoundSystem::start(options), SoundError::InvalidParameter);
     EXPECT_FALSE(SoundSystem::isStarted());
 }
 
-TEST_F(SoundSystemTest, ShutDownClosesStreamsThatAreStillHeld)
-{
+TEST_F(SoundSystemTest, ShutDownClosesStreamsThatAreStillHeld) {
     test::TempDir dir;
     const auto path = dir.file("song.wav");
     test::writeTone(path, test::kWav, 44100, 2, 2.0);

@@ -17,8 +17,7 @@ using namespace std::chrono_literals;
 
 class StreamLifecycleTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_EQ(SoundSystem::start(), SoundError::None) << SoundSystem::lastDetail();
         shortFile_ = dir_.file("short.wav");
         test::writeTone(shortFile_, test::kWav16, 44100, 2, 0.2);
@@ -27,8 +26,7 @@ protected:
     }
     void TearDown() override { SoundSystem::shutdown(); }
 
-    std::unique_ptr<SoundStream> open(const std::string& path)
-    {
+    std::unique_ptr<SoundStream> open(const std::string& path) {
         auto stream = SoundStream::open(path);
         EXPECT_NE(stream, nullptr);
         return stream;
@@ -39,8 +37,7 @@ protected:
     std::string longFile_;
 };
 
-TEST_F(StreamLifecycleTest, EndCallbackRunsOnceOnTheAudioThread)
-{
+TEST_F(StreamLifecycleTest, EndCallbackRunsOnceOnTheAudioThread) {
     auto stream = open(shortFile_);
     ASSERT_TRUE(stream);
     std::atomic<int> calls{0};
@@ -49,7 +46,8 @@ TEST_F(StreamLifecycleTest, EndCallbackRunsOnceOnTheAudioThread)
     ASSERT_EQ(stream->setEndCallback([&] {
         onTestThread = std::this_thread::get_id() == testThread;
         ++calls;
-    }), SoundError::None);
+    }),
+              SoundError::None);
     ASSERT_EQ(stream->play(), SoundError::None);
     ASSERT_TRUE(test::waitUntil([&] { return calls.load() > 0; }, 2s));
     // The device keeps running; the stream must not report its end again.
@@ -62,8 +60,7 @@ TEST_F(StreamLifecycleTest, EndCallbackRunsOnceOnTheAudioThread)
     EXPECT_EQ(stream->positionMs(), 200);
 }
 
-TEST_F(StreamLifecycleTest, PlayAfterTheEndStartsOverAndEndsOnceMore)
-{
+TEST_F(StreamLifecycleTest, PlayAfterTheEndStartsOverAndEndsOnceMore) {
     auto stream = open(shortFile_);
     ASSERT_TRUE(stream);
     std::atomic<int> calls{0};
@@ -79,8 +76,7 @@ TEST_F(StreamLifecycleTest, PlayAfterTheEndStartsOverAndEndsOnceMore)
     EXPECT_EQ(calls.load(), 2);
 }
 
-TEST_F(StreamLifecycleTest, EndCallbackNeverRunsAfterClose)
-{
+TEST_F(StreamLifecycleTest, EndCallbackNeverRunsAfterClose) {
     // Close at moments around the end of the file, including while the audio
     // thread is about to report it; whatever has not run by the time close
     // returns must never run.
@@ -102,8 +98,7 @@ TEST_F(StreamLifecycleTest, EndCallbackNeverRunsAfterClose)
     }
 }
 
-TEST_F(StreamLifecycleTest, CloseWaitsForAnEndCallbackThatIsRunning)
-{
+TEST_F(StreamLifecycleTest, CloseWaitsForAnEndCallbackThatIsRunning) {
     // Close lands while the audio thread is inside the end callback: close
     // must not return before the callback has finished, or its effects would
     // come after the close.
@@ -122,8 +117,7 @@ TEST_F(StreamLifecycleTest, CloseWaitsForAnEndCallbackThatIsRunning)
     EXPECT_TRUE(finished.load());
 }
 
-TEST_F(StreamLifecycleTest, ShutDownWhileAnEndCallbackRuns)
-{
+TEST_F(StreamLifecycleTest, ShutDownWhileAnEndCallbackRuns) {
     // Shut-down waits for the audio thread; the callback meanwhile asks the
     // system about itself. Neither may wait for the other.
     auto stream = open(shortFile_);
@@ -142,8 +136,7 @@ TEST_F(StreamLifecycleTest, ShutDownWhileAnEndCallbackRuns)
     EXPECT_EQ(stream->openState(), StreamOpenState::Closed);
 }
 
-TEST_F(StreamLifecycleTest, CloseStopsAtOnceAndIsFinal)
-{
+TEST_F(StreamLifecycleTest, CloseStopsAtOnceAndIsFinal) {
     auto stream = open(longFile_);
     ASSERT_TRUE(stream);
     std::atomic<int> calls{0};
@@ -166,8 +159,7 @@ TEST_F(StreamLifecycleTest, CloseStopsAtOnceAndIsFinal)
     EXPECT_TRUE(test::waitUntil([&] { return next->hasEnded(); }, 2s));
 }
 
-TEST_F(StreamLifecycleTest, CloseAndReleaseFromInsideTheEndCallback)
-{
+TEST_F(StreamLifecycleTest, CloseAndReleaseFromInsideTheEndCallback) {
     // The pattern of an owner that drops its stream as soon as it ends: the
     // end callback closes and even destroys the handle on the audio thread.
     std::unique_ptr<SoundStream> stream = open(shortFile_);
@@ -190,8 +182,7 @@ TEST_F(StreamLifecycleTest, CloseAndReleaseFromInsideTheEndCallback)
     EXPECT_EQ(next->play(), SoundError::None);
 }
 
-TEST_F(StreamLifecycleTest, OwnerCallsFromTheAudioThreadAreRefusedNotDeadlocked)
-{
+TEST_F(StreamLifecycleTest, OwnerCallsFromTheAudioThreadAreRefusedNotDeadlocked) {
     auto stream = open(shortFile_);
     ASSERT_TRUE(stream);
     std::atomic<int> playResult{-1}, seekResult{-1}, openFailed{-1};
@@ -211,8 +202,7 @@ TEST_F(StreamLifecycleTest, OwnerCallsFromTheAudioThreadAreRefusedNotDeadlocked)
     EXPECT_TRUE(SoundSystem::isStarted());
 }
 
-TEST_F(StreamLifecycleTest, ReplacingTheEndCallbackWhilePlaying)
-{
+TEST_F(StreamLifecycleTest, ReplacingTheEndCallbackWhilePlaying) {
     auto stream = open(shortFile_);
     ASSERT_TRUE(stream);
     std::atomic<int> oldCalls{0}, newCalls{0};
@@ -228,8 +218,7 @@ TEST_F(StreamLifecycleTest, ReplacingTheEndCallbackWhilePlaying)
     EXPECT_EQ(newCalls.load(), 1);
 }
 
-TEST_F(StreamLifecycleTest, VoicesRunOutCleanlyAndComeBackOnClose)
-{
+TEST_F(StreamLifecycleTest, VoicesRunOutCleanlyAndComeBackOnClose) {
     std::vector<std::unique_ptr<SoundStream>> streams;
     for (int i = 0; i < 32; ++i) {
         streams.push_back(open(longFile_));
@@ -243,8 +232,7 @@ TEST_F(StreamLifecycleTest, VoicesRunOutCleanlyAndComeBackOnClose)
     EXPECT_EQ(extra->play(), SoundError::None);
 }
 
-TEST_F(StreamLifecycleTest, ConcurrentOwnersOpenPlaySeekAndClose)
-{
+TEST_F(StreamLifecycleTest, ConcurrentOwnersOpenPlaySeekAndClose) {
     // Several owner threads, as with several chart windows each playing a
     // song, hammering the layer while the audio thread mixes.
     std::atomic<int> failures{0};
@@ -259,14 +247,12 @@ TEST_F(StreamLifecycleTest, ConcurrentOwnersOpenPlaySeekAndClose)
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(3 * ((i + t) % 5)));
                 stream->seekMs(37 * i);
-                if (i % 3 == 0)
-                    continue;  // destroyed while playing
+                if (i % 3 == 0) continue;  // destroyed while playing
                 stream->close();
             }
         });
     }
-    for (auto& owner : owners)
-        owner.join();
+    for (auto& owner : owners) owner.join();
     EXPECT_EQ(failures.load(), 0);
 }
 

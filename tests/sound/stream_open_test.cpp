@@ -15,12 +15,13 @@ using test::AudioKind;
 
 class StreamOpenTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(SoundSystem::start(), SoundError::None) << SoundSystem::lastDetail(); }
+    void SetUp() override {
+        ASSERT_EQ(SoundSystem::start(), SoundError::None) << SoundSystem::lastDetail();
+    }
     void TearDown() override { SoundSystem::shutdown(); }
 
     // Opens `path`, expecting the failure `expected`.
-    void expectFailure(const std::string& path, SoundError expected)
-    {
+    void expectFailure(const std::string& path, SoundError expected) {
         SoundError error = SoundError::None;
         auto stream = SoundStream::open(path, &error);
         EXPECT_EQ(stream, nullptr);
@@ -38,12 +39,13 @@ struct CutCase {
     std::size_t keepBytes;
 };
 
-void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name << " cut to " << c.keepBytes << " bytes"; }
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << c.name << " cut to " << c.keepBytes << " bytes";
+}
 
 class TruncatedFileTest : public StreamOpenTest, public ::testing::WithParamInterface<CutCase> {};
 
-TEST_P(TruncatedFileTest, FailsAsALoadError)
-{
+TEST_P(TruncatedFileTest, FailsAsALoadError) {
     const auto& cut = GetParam();
     const auto whole = dir_.file(std::string("whole.") + cut.kind.extension);
     test::writeTone(whole, cut.kind, cut.kind.format == test::kOpus.format ? 48000 : 44100, 2, 0.5);
@@ -55,18 +57,18 @@ TEST_P(TruncatedFileTest, FailsAsALoadError)
 }
 
 INSTANTIATE_TEST_SUITE_P(HeaderCut, TruncatedFileTest,
-                         ::testing::Values(CutCase{"Wav", test::kWav16, 30}, CutCase{"Flac", test::kFlac, 40},
-                                           CutCase{"Ogg", test::kOgg, 60}, CutCase{"Mp3", test::kMp3, 100}),
+                         ::testing::Values(CutCase{"Wav", test::kWav16, 30},
+                                           CutCase{"Flac", test::kFlac, 40},
+                                           CutCase{"Ogg", test::kOgg, 60},
+                                           CutCase{"Mp3", test::kMp3, 100}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(StreamOpenTest, MissingFileIsNotFound)
-{
+TEST_F(StreamOpenTest, MissingFileIsNotFound) {
     expectFailure(dir_.file("nothing-here.wav"), SoundError::FileNotFound);
     expectFailure("", SoundError::FileNotFound);
 }
 
-TEST_F(StreamOpenTest, NonAudioIsAnUnknownFormat)
-{
+TEST_F(StreamOpenTest, NonAudioIsAnUnknownFormat) {
     const auto text = dir_.file("notes.mp3");
     test::writeBytes(text, "#TITLE:not a song at all;\n0000000000000\n");
     expectFailure(text, SoundError::UnknownFormat);
@@ -74,17 +76,18 @@ TEST_F(StreamOpenTest, NonAudioIsAnUnknownFormat)
     test::writeBytes(empty, "");
     expectFailure(empty, SoundError::UnknownFormat);
     const auto folder = dir_.file("folder.ogg");
-    std::filesystem::create_directory(std::filesystem::path(std::u8string(folder.begin(), folder.end())));
+    std::filesystem::create_directory(
+        std::filesystem::path(std::u8string(folder.begin(), folder.end())));
     expectFailure(folder, SoundError::UnknownFormat);
 }
 
-TEST_F(StreamOpenTest, NothingOpensBeforeTheSystemStarts)
-{
+TEST_F(StreamOpenTest, NothingOpensBeforeTheSystemStarts) {
     const auto path = dir_.file("song.wav");
     test::writeTone(path, test::kWav, 44100, 2, 0.2);
     SoundSystem::shutdown();
     expectFailure(path, SoundError::NotStarted);
-    EXPECT_STREQ(SoundErrorText(SoundError::NotStarted), "This command failed because FSOUND_Init was not called");
+    EXPECT_STREQ(SoundErrorText(SoundError::NotStarted),
+                 "This command failed because FSOUND_Init was not called");
 }
 
 struct FormatCase {
@@ -93,15 +96,13 @@ struct FormatCase {
     int channels;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os)
-{
+void PrintTo(const FormatCase& c, std::ostream* os) {
     *os << c.kind.name << ' ' << c.rate << " Hz, " << c.channels << " channel(s)";
 }
 
 class StreamFormatTest : public StreamOpenTest, public ::testing::WithParamInterface<FormatCase> {};
 
-TEST_P(StreamFormatTest, OpensReadyAtTheStart)
-{
+TEST_P(StreamFormatTest, OpensReadyAtTheStart) {
     const auto& format = GetParam();
     // Korean in the name: paths are UTF-8 all the way to the file system.
     const auto path = dir_.file(std::string("노래.") + format.kind.extension);

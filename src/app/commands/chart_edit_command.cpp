@@ -4,7 +4,8 @@
 
 namespace stepwright {
 
-ChartEditCommand::ChartEditCommand(CStepwrightDoc& document, const QString& text, std::optional<CursorRows> before,
+ChartEditCommand::ChartEditCommand(CStepwrightDoc& document, const QString& text,
+                                   std::optional<CursorRows> before,
                                    std::optional<CursorRows> after)
     : QUndoCommand(text), m_document(document), m_before(before), m_after(after) {}
 

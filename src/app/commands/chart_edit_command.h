@@ -19,8 +19,8 @@ public:
     void redo() final;
 
 protected:
-    ChartEditCommand(CStepwrightDoc& document, const QString& text, std::optional<CursorRows> before,
-                     std::optional<CursorRows> after);
+    ChartEditCommand(CStepwrightDoc& document, const QString& text,
+                     std::optional<CursorRows> before, std::optional<CursorRows> after);
     // Exchanges the held difference with the chart and tells the views.
     virtual void Swap(bool undoing) = 0;
     CStepwrightDoc& Document() const { return m_document; }

@@ -7,7 +7,8 @@
 namespace stepwright {
 
 RowSpliceCommand::RowSpliceCommand(CStepwrightDoc& document, const QString& text, RowSplice splice,
-                                   std::optional<CursorRows> before, std::optional<CursorRows> after)
+                                   std::optional<CursorRows> before,
+                                   std::optional<CursorRows> after)
     : ChartEditCommand(document, text, before, after), m_splice(std::move(splice)) {}
 
 void RowSpliceCommand::Swap(bool) {

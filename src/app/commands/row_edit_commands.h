@@ -35,8 +35,8 @@ private:
 
 class RowPatchCommand : public ChartEditCommand {
 public:
-    RowPatchCommand(CStepwrightDoc& document, const QString& text, RowPatch patch, CursorRows before,
-                    CursorRows after);
+    RowPatchCommand(CStepwrightDoc& document, const QString& text, RowPatch patch,
+                    CursorRows before, CursorRows after);
     size_t HeldBytes() const;
 
 private:

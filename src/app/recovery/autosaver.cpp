@@ -10,7 +10,9 @@
 namespace stepwright {
 
 int Autosaver::IntervalSetting() {
-    return std::max(0, QSettings().value(QLatin1String(app_settings::kAutosaveSeconds), kDefaultSeconds).toInt());
+    return std::max(
+        0,
+        QSettings().value(QLatin1String(app_settings::kAutosaveSeconds), kDefaultSeconds).toInt());
 }
 
 Autosaver::Autosaver(RecoveryStore& store, QObject* parent) : QObject(parent), store_(store) {

@@ -24,8 +24,8 @@ QString ListedName(const RecoveryCopy& copy) {
     return copy.title;
 }
 
-RecoveryDlg::RecoveryDlg(QList<RecoveryCopy> copies, std::function<bool(const RecoveryCopy&)> restore,
-                         QWidget* parent)
+RecoveryDlg::RecoveryDlg(QList<RecoveryCopy> copies,
+                         std::function<bool(const RecoveryCopy&)> restore, QWidget* parent)
     : QDialog(parent), copies_(std::move(copies)), restore_(std::move(restore)) {
     setWindowTitle(QStringLiteral("복구"));
     auto* layout = new QVBoxLayout(this);
@@ -38,7 +38,8 @@ RecoveryDlg::RecoveryDlg(QList<RecoveryCopy> copies, std::function<bool(const Re
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (const RecoveryCopy& copy : copies_) {
         const QString name = ListedName(copy);
-        auto* item = new QTreeWidgetItem({name, copy.savedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+        auto* item = new QTreeWidgetItem(
+            {name, copy.savedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
         item->setToolTip(0, name);
         list_->addTopLevelItem(item);
     }
@@ -46,12 +47,14 @@ RecoveryDlg::RecoveryDlg(QList<RecoveryCopy> copies, std::function<bool(const Re
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list_->setCurrentItem(list_->topLevelItem(0));
-    for (int row = 0; row < list_->topLevelItemCount(); ++row) list_->topLevelItem(row)->setSelected(true);
+    for (int row = 0; row < list_->topLevelItemCount(); ++row)
+        list_->topLevelItem(row)->setSelected(true);
     layout->addWidget(list_);
 
     auto* buttons = new QDialogButtonBox(this);
     restoreButton_ = buttons->addButton(QStringLiteral("복구(&R)"), QDialogButtonBox::AcceptRole);
-    discardButton_ = buttons->addButton(QStringLiteral("버리기(&D)"), QDialogButtonBox::DestructiveRole);
+    discardButton_ =
+        buttons->addButton(QStringLiteral("버리기(&D)"), QDialogButtonBox::DestructiveRole);
     QPushButton* close = buttons->addButton(QStringLiteral("닫기"), QDialogButtonBox::RejectRole);
     restoreButton_->setDefault(true);
     // The buttons act on the list; only 닫기 (or Esc) closes it early.
@@ -66,7 +69,8 @@ RecoveryDlg::RecoveryDlg(QList<RecoveryCopy> copies, std::function<bool(const Re
 
 QList<int> RecoveryDlg::SelectedRows() const {
     QList<int> rows;
-    for (QTreeWidgetItem* item : list_->selectedItems()) rows.append(list_->indexOfTopLevelItem(item));
+    for (QTreeWidgetItem* item : list_->selectedItems())
+        rows.append(list_->indexOfTopLevelItem(item));
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -90,7 +94,8 @@ void RecoveryDlg::DiscardSelected() {
     const QList<int> rows = SelectedRows();
     if (rows.isEmpty()) return;
     QMessageBox box(QMessageBox::Warning, AppTitle(),
-                    QStringLiteral("고른 복구본 %1개를 버리면 되살릴 수 없습니다. 버리시겠습니까?").arg(rows.size()),
+                    QStringLiteral("고른 복구본 %1개를 버리면 되살릴 수 없습니다. 버리시겠습니까?")
+                        .arg(rows.size()),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));

@@ -23,7 +23,8 @@ class RecoveryDlg : public QDialog {
 public:
     // `restore` opens a copy; false when it could not (the user was told)
     // and the copy stays in the list.
-    RecoveryDlg(QList<RecoveryCopy> copies, std::function<bool(const RecoveryCopy&)> restore, QWidget* parent);
+    RecoveryDlg(QList<RecoveryCopy> copies, std::function<bool(const RecoveryCopy&)> restore,
+                QWidget* parent);
 
     QTreeWidget* List() const { return list_; }
     QPushButton* RestoreButton() const { return restoreButton_; }

@@ -22,15 +22,20 @@ QString LockFileOf(const QString& folder, const QString& session) {
 }
 
 // Copies are named SESSION-KEY: the session is everything before the last '-'.
-QString SessionOf(const QString& baseName) { return baseName.left(baseName.lastIndexOf(QLatin1Char('-'))); }
+QString SessionOf(const QString& baseName) {
+    return baseName.left(baseName.lastIndexOf(QLatin1Char('-')));
+}
 
-std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+std::filesystem::path NativePath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
 
 }  // namespace
 
 QString RecoveryStore::DefaultFolder() {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty() || QDir::isRelativePath(state)) state = QDir::homePath() + QStringLiteral("/.local/state");
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
     return state + QStringLiteral("/stepwright/recovery");
 }
 
@@ -40,20 +45,25 @@ RecoveryStore::~RecoveryStore() = default;
 
 QString RecoveryStore::StartSession() {
     if (lock_) return {};
-    if (!QDir().mkpath(folder_)) return QStringLiteral("%1 폴더를 만들 수 없습니다.").arg(QDir::toNativeSeparators(folder_));
-    const QString session = QStringLiteral("%1x%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch(), 0, 36);
+    if (!QDir().mkpath(folder_))
+        return QStringLiteral("%1 폴더를 만들 수 없습니다.").arg(QDir::toNativeSeparators(folder_));
+    const QString session =
+        QStringLiteral("%1x%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch(), 0, 36);
     auto lock = std::make_unique<QLockFile>(LockFileOf(folder_, session));
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return QStringLiteral("%1 폴더에 쓸 수 없습니다.").arg(QDir::toNativeSeparators(folder_));
+    if (!lock->tryLock(0))
+        return QStringLiteral("%1 폴더에 쓸 수 없습니다.").arg(QDir::toNativeSeparators(folder_));
     session_ = session;
     lock_ = std::move(lock);
     return {};
 }
 
-QString RecoveryStore::CopyBase(int key) const { return folder_ + QLatin1Char('/') + session_ + QLatin1Char('-') + QString::number(key); }
+QString RecoveryStore::CopyBase(int key) const {
+    return folder_ + QLatin1Char('/') + session_ + QLatin1Char('-') + QString::number(key);
+}
 
-QString RecoveryStore::Write(int key, const ChartData& chart, const QString& originalPath, const QString& title,
-                             int undoIndex) {
+QString RecoveryStore::Write(int key, const ChartData& chart, const QString& originalPath,
+                             const QString& title, int undoIndex) {
     if (QString error = StartSession(); !error.isEmpty()) return error;
     const QString base = CopyBase(key);
     // What the copy is goes first: a copy found without it (the editor was
@@ -65,7 +75,8 @@ QString RecoveryStore::Write(int key, const ChartData& chart, const QString& ori
     info[QStringLiteral("saved")] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     info[QStringLiteral("undoIndex")] = undoIndex;
     QSaveFile file(base + kInfoSuffix);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(info).toJson()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(info).toJson()) < 0 ||
+        !file.commit())
         return file.errorString();
     const SaveResult saved = chart.SaveChart(NativePath(base + kChartSuffix));
     if (!saved.ok) return QString::fromStdString(saved.error);
@@ -79,14 +90,17 @@ void RecoveryStore::Remove(int key) {
     QFile::remove(base + kInfoSuffix);
 }
 
-bool RecoveryStore::Has(int key) const { return lock_ && QFile::exists(CopyBase(key) + kChartSuffix); }
+bool RecoveryStore::Has(int key) const {
+    return lock_ && QFile::exists(CopyBase(key) + kChartSuffix);
+}
 
 QList<RecoveryCopy> RecoveryStore::FindOrphans() const {
     QList<RecoveryCopy> copies;
     QSet<QString> live;
     QSet<QString> gone;
     const QDir folder(folder_);
-    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*") + kChartSuffix}, QDir::Files)) {
+    for (const QFileInfo& file :
+         folder.entryInfoList({QStringLiteral("*") + kChartSuffix}, QDir::Files)) {
         const QString session = SessionOf(file.completeBaseName());
         if (session.isEmpty() || session == session_ || live.contains(session)) continue;
         if (!gone.contains(session)) {
@@ -101,7 +115,8 @@ QList<RecoveryCopy> RecoveryStore::FindOrphans() const {
         }
         RecoveryCopy copy;
         copy.chartFile = file.absoluteFilePath();
-        copy.infoFile = file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + kInfoSuffix;
+        copy.infoFile =
+            file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + kInfoSuffix;
         copy.savedAt = file.lastModified();
         QFile infoFile(copy.infoFile);
         if (infoFile.open(QIODevice::ReadOnly)) {
@@ -110,11 +125,13 @@ QList<RecoveryCopy> RecoveryStore::FindOrphans() const {
             copy.title = info.value(QStringLiteral("title")).toString();
             copy.songTitle = info.value(QStringLiteral("songTitle")).toString();
             copy.undoIndex = info.value(QStringLiteral("undoIndex")).toInt();
-            const QDateTime saved = QDateTime::fromString(info.value(QStringLiteral("saved")).toString(), Qt::ISODateWithMs);
+            const QDateTime saved = QDateTime::fromString(
+                info.value(QStringLiteral("saved")).toString(), Qt::ISODateWithMs);
             if (saved.isValid()) copy.savedAt = saved;
         }
         if (copy.title.isEmpty())
-            copy.title = copy.originalPath.isEmpty() ? file.fileName() : QFileInfo(copy.originalPath).fileName();
+            copy.title = copy.originalPath.isEmpty() ? file.fileName()
+                                                     : QFileInfo(copy.originalPath).fileName();
         copies.append(copy);
     }
     std::sort(copies.begin(), copies.end(),

@@ -41,7 +41,8 @@ public:
 
     // Writes the chart as this session's copy number `key`, atomically, the
     // session started on first use. Empty on success, else the reason.
-    QString Write(int key, const ChartData& chart, const QString& originalPath, const QString& title, int undoIndex);
+    QString Write(int key, const ChartData& chart, const QString& originalPath,
+                  const QString& title, int undoIndex);
     void Remove(int key);
     bool Has(int key) const;
 

@@ -35,13 +35,15 @@ std::vector<std::string> UniqueNames(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         std::string candidate = name;
         // A numbered name may itself be taken by a chart named so on purpose.
-        for (int n = 2; !taken.insert(Lowered(candidate)).second; ++n) candidate = name + " (" + std::to_string(n) + ")";
+        for (int n = 2; !taken.insert(Lowered(candidate)).second; ++n)
+            candidate = name + " (" + std::to_string(n) + ")";
         unique.push_back(std::move(candidate));
     }
     return unique;
 }
 
-std::vector<std::string> ChartCaptions(std::string_view songTitle, const std::vector<ChartSummary>& charts) {
+std::vector<std::string> ChartCaptions(std::string_view songTitle,
+                                       const std::vector<ChartSummary>& charts) {
     std::map<std::string, int> uses;
     std::vector<std::string> plain;
     for (const ChartSummary& chart : charts) {
@@ -53,16 +55,19 @@ std::vector<std::string> ChartCaptions(std::string_view songTitle, const std::ve
     std::vector<std::string> captions;
     for (size_t i = 0; i < charts.size(); ++i) {
         std::string caption = plain[i];
-        if (uses[caption] > 1 && caption != charts[i].stepsType) caption = Joined({charts[i].stepsType, caption});
+        if (uses[caption] > 1 && caption != charts[i].stepsType)
+            caption = Joined({charts[i].stepsType, caption});
         captions.push_back(WithTitle(songTitle, caption));
     }
     return UniqueNames(captions);
 }
 
-std::vector<std::string> ChartFileStems(std::string_view songTitle, const std::vector<ChartSummary>& charts) {
+std::vector<std::string> ChartFileStems(std::string_view songTitle,
+                                        const std::vector<ChartSummary>& charts) {
     std::vector<std::string> stems;
     for (const ChartSummary& chart : charts)
-        stems.push_back(SafeFileStem(WithTitle(songTitle, Joined({chart.stepsType, chart.difficulty, chart.meter}))));
+        stems.push_back(SafeFileStem(
+            WithTitle(songTitle, Joined({chart.stepsType, chart.difficulty, chart.meter}))));
     return UniqueNames(stems);
 }
 
@@ -70,7 +75,8 @@ std::string SafeFileStem(std::string_view text, size_t maxBytes) {
     std::string out;
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool refused = byte < 0x20 || byte == 0x7f || std::string_view("/\\<>:\"|?*").find(c) != std::string_view::npos;
+        const bool refused = byte < 0x20 || byte == 0x7f ||
+                             std::string_view("/\\<>:\"|?*").find(c) != std::string_view::npos;
         out += refused ? '_' : c;
     }
     const size_t first = out.find_first_not_of(". ");

@@ -14,11 +14,13 @@ namespace stepwright::exchange {
 // One caption per chart, in order: the song's title, the difficulty and the
 // meter; charts that would share a caption are told apart by their steps
 // type, then by a number.
-std::vector<std::string> ChartCaptions(std::string_view songTitle, const std::vector<ChartSummary>& charts);
+std::vector<std::string> ChartCaptions(std::string_view songTitle,
+                                       const std::vector<ChartSummary>& charts);
 
 // One file name stem per chart, in order: title, steps type, difficulty and
 // meter, made safe (SafeFileStem) and unique regardless of letter case.
-std::vector<std::string> ChartFileStems(std::string_view songTitle, const std::vector<ChartSummary>& charts);
+std::vector<std::string> ChartFileStems(std::string_view songTitle,
+                                        const std::vector<ChartSummary>& charts);
 
 // UTF-8 text as a file name: no path separators, control characters or
 // characters other systems refuse (each becomes '_'), no leading dots or

@@ -41,7 +41,8 @@ ChartTimeline ReadTimeline(const ChartData& chart) {
 std::optional<Refusal> BeyondExchangeLimits(const ChartTimeline& timeline) {
     const auto ms = [](Int128 ns) { return DecimalText(ns, 1'000'000, 3); };
     if (static_cast<int64_t>(timeline.rows.size()) > kMaxRows)
-        return Refusal{RefusalCode::ChartTooLong, {std::to_string(timeline.rows.size()), std::to_string(kMaxRows)}};
+        return Refusal{RefusalCode::ChartTooLong,
+                       {std::to_string(timeline.rows.size()), std::to_string(kMaxRows)}};
     const Int128 dayNs = static_cast<Int128>(kMaxMilliseconds) * 1'000'000;
     const Int128 startNs = Int128{timeline.startMs} * 1'000'000;
     if (startNs > dayNs || startNs < -dayNs)
@@ -51,12 +52,12 @@ std::optional<Refusal> BeyondExchangeLimits(const ChartTimeline& timeline) {
         if (row.pauseNs > dayNs)
             return Refusal{RefusalCode::PauseTooLong, {std::to_string(r), ms(row.pauseNs)}};
         if (static_cast<long double>(row.product) > kMaxRowsPerMinute)
-            return Refusal{RefusalCode::RowTooFast, {std::to_string(r), std::to_string(row.product),
-                                                     std::to_string(static_cast<int64_t>(kMaxRowsPerMinute))}};
+            return Refusal{RefusalCode::RowTooFast,
+                           {std::to_string(r), std::to_string(row.product),
+                            std::to_string(static_cast<int64_t>(kMaxRowsPerMinute))}};
     }
     return std::nullopt;
 }
-
 
 ChartNotes ReadNotes(const ChartData& chart) {
     ChartNotes notes;
@@ -87,9 +88,11 @@ ChartNotes ReadNotes(const ChartData& chart) {
         }
     }
     if (chart.Song.PLAYER != L"SINGLE" && chart.Song.PLAYER != L"DOUBLE")
-        notes.warnings.push_back({NoticeCode::PlayerNeitherSingleNorDouble, {ToUtf8(chart.Song.PLAYER)}});
+        notes.warnings.push_back(
+            {NoticeCode::PlayerNeitherSingleNorDouble, {ToUtf8(chart.Song.PLAYER)}});
     if (hidden > 0)
-        notes.warnings.push_back({NoticeCode::CodesOutsidePanels, {std::to_string(hidden), std::to_string(notes.columns)}});
+        notes.warnings.push_back({NoticeCode::CodesOutsidePanels,
+                                  {std::to_string(hidden), std::to_string(notes.columns)}});
     if (oneRowHolds > 0)
         notes.warnings.push_back({NoticeCode::OneRowHoldsAsTaps, {std::to_string(oneRowHolds)}});
     return notes;
@@ -102,13 +105,15 @@ std::vector<Notice> DroppedFields(const ChartData& chart, const std::vector<std:
         bool listed = false;
         for (const std::string& tag : tags) listed = listed || tag == field.tag;
         if (!listed) continue;
-        const bool set = field.text ? !(chart.Song.*field.text).empty() : chart.Song.*field.number >= 0;
+        const bool set =
+            field.text ? !(chart.Song.*field.text).empty() : chart.Song.*field.number >= 0;
         if (set) named += (named.empty() ? "" : ", ") + std::string(field.tag);
     }
     if (!named.empty()) warnings.push_back({NoticeCode::FieldsWithoutPlace, {named}});
     const auto after = chart.RowCommands.find(chart.RowCount());
     if (after != chart.RowCommands.end() && !after->second.empty())
-        warnings.push_back({NoticeCode::CommandsAfterLastRow, {std::to_string(after->second.size())}});
+        warnings.push_back(
+            {NoticeCode::CommandsAfterLastRow, {std::to_string(after->second.size())}});
     return warnings;
 }
 

@@ -19,7 +19,7 @@ namespace stepwright::exchange {
 struct RowTiming {
     int64_t product = 1;  // one row lasts 60000 / product ms
     int32_t tick = 1;     // the tick count, at least 1
-    Int128 pauseNs = 0;  // the pause after the row, in nanoseconds (rounded)
+    Int128 pauseNs = 0;   // the pause after the row, in nanoseconds (rounded)
 };
 
 struct ChartTimeline {

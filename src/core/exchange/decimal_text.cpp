@@ -55,7 +55,8 @@ std::string ValueText(long double value) {
     if (std::fabs(value) < 1e15L) return DecimalText(static_cast<Int128>(value * 1000), 1000, 3);
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     const long double mantissa = value / std::pow(10.0L, exponent);
-    return DecimalText(static_cast<Int128>(std::round(mantissa * 1000)), 1000, 3) + "e" + std::to_string(exponent);
+    return DecimalText(static_cast<Int128>(std::round(mantissa * 1000)), 1000, 3) + "e" +
+           std::to_string(exponent);
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -82,7 +83,8 @@ std::optional<long double> ParseDecimal(std::string_view text) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
         const size_t start = i;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {}
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        }
         if (i == start) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;

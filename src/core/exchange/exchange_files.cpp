@@ -11,13 +11,15 @@ namespace stepwright::exchange {
 namespace {
 
 // The readers and writers know no file names; the refusal names the file here.
-Refusal About(const std::filesystem::path& path, Refusal refusal, HoldingStage stage = HoldingStage::None) {
+Refusal About(const std::filesystem::path& path, Refusal refusal,
+              HoldingStage stage = HoldingStage::None) {
     refusal.path = path.string();
     if (stage != HoldingStage::None) refusal.stage = stage;
     return refusal;
 }
 
-ExportFileResult Written(ExportFileResult result, const std::filesystem::path& path, std::string_view bytes) {
+ExportFileResult Written(ExportFileResult result, const std::filesystem::path& path,
+                         std::string_view bytes) {
     if (const std::optional<FileFailure> failure = WriteFileAtomicallyOrFail(path, bytes))
         Refuse(result, RefusalOf(*failure));
     else
@@ -88,7 +90,8 @@ ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::
         for (const char* tag : FieldsSavedOtherwise(chart.Song))
             result.warnings.push_back({NoticeCode::HeaderFieldWrittenOtherwise, {tag}});
         if (saved.replacedCharacters > 0)
-            result.warnings.push_back({NoticeCode::CharactersReplaced, {std::to_string(saved.replacedCharacters)}});
+            result.warnings.push_back(
+                {NoticeCode::CharactersReplaced, {std::to_string(saved.replacedCharacters)}});
         return result;
     }
     ExportResult text = *format == ChartFormat::Ssc ? WriteSsc(chart) : WriteUcs(chart);
@@ -100,7 +103,8 @@ ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::
     // The writer refuses what it knows the reader refuses; reading its output
     // back makes sure of it for anything else, so no file is written that our
     // own import would refuse.
-    const ImportResult back = *format == ChartFormat::Ssc ? ReadSsc(text.bytes) : ReadUcs(text.bytes);
+    const ImportResult back =
+        *format == ChartFormat::Ssc ? ReadSsc(text.bytes) : ReadUcs(text.bytes);
     if (!back.ok) {
         Refuse(result, About(path, *back.refusal, HoldingStage::ReadingBack));
         return result;
@@ -108,7 +112,8 @@ ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::
     return Written(std::move(result), path, text.bytes);
 }
 
-ExportFileResult ExportSongPackFile(const std::vector<const ChartData*>& charts, const std::filesystem::path& path) {
+ExportFileResult ExportSongPackFile(const std::vector<const ChartData*>& charts,
+                                    const std::filesystem::path& path) {
     ExportFileResult result;
     if (FormatOfPath(path) != ChartFormat::Ssc) {
         Refuse(result, About(path, {RefusalCode::PackNotSsc}));
@@ -122,7 +127,8 @@ ExportFileResult ExportSongPackFile(const std::vector<const ChartData*>& charts,
     }
     const Simfile back(text.bytes, SimfileKind::Ssc);
     if (back.PumpCharts().size() != charts.size()) {
-        Refuse(result, About(path, {RefusalCode::PackDoesNotReadBack, {std::to_string(charts.size())}}));
+        Refuse(result,
+               About(path, {RefusalCode::PackDoesNotReadBack, {std::to_string(charts.size())}}));
         return result;
     }
     for (const ChartSummary& chart : back.PumpCharts()) {

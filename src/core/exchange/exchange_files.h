@@ -24,7 +24,7 @@ ImportResult ImportChartFile(const std::filesystem::path& path, int chartNumber 
 
 struct ExportFileResult {
     bool ok = false;
-    std::string error;  // in English
+    std::string error;               // in English
     std::optional<Refusal> refusal;  // the same as a fact
     std::vector<Notice> warnings;
 };
@@ -32,6 +32,7 @@ struct ExportFileResult {
 ExportFileResult ExportChartFile(const ChartData& chart, const std::filesystem::path& path);
 // Writes the charts as one song pack (.ssc, see ssc_pack.h) atomically, after
 // making sure that every chart of it reads back.
-ExportFileResult ExportSongPackFile(const std::vector<const ChartData*>& charts, const std::filesystem::path& path);
+ExportFileResult ExportSongPackFile(const std::vector<const ChartData*>& charts,
+                                    const std::filesystem::path& path);
 
 }  // namespace stepwright::exchange

@@ -24,20 +24,20 @@ enum class NoticeCode {
     ScrollsLeftOut,
     TimeSignaturesLeftOut,
     CombosLeftOut,
-    RollsBecomeHolds,          // count
-    LiftsBecomeTaps,           // count
-    HeadsWithoutTail,          // count
-    TailsWithoutHead,          // count
-    NotesInWarps,              // count
-    NotesInFakes,              // count
-    SscTouchingHolds,          // count, rows
-    TagsLeftOut,               // tag names
-    UcsHeaderLeftOut,          // header key
-    UcsTouchingHolds,          // count
-    FirstRowTimeNotHundredths, // milliseconds
-    RowsTooFast,               // count, rows a minute
-    LateNotes,                 // count, milliseconds
-    MendedPauses,              // count, first row
+    RollsBecomeHolds,           // count
+    LiftsBecomeTaps,            // count
+    HeadsWithoutTail,           // count
+    TailsWithoutHead,           // count
+    NotesInWarps,               // count
+    NotesInFakes,               // count
+    SscTouchingHolds,           // count, rows
+    TagsLeftOut,                // tag names
+    UcsHeaderLeftOut,           // header key
+    UcsTouchingHolds,           // count
+    FirstRowTimeNotHundredths,  // milliseconds
+    RowsTooFast,                // count, rows a minute
+    LateNotes,                  // count, milliseconds
+    MendedPauses,               // count, first row
     // Writing
     PlayerNeitherSingleNorDouble,  // player
     CodesOutsidePanels,            // count, panels

@@ -13,56 +13,56 @@ namespace stepwright::exchange {
 
 enum class RefusalCode {
     // Files and formats
-    NotAChartFile,         // (the path is said in front)
+    NotAChartFile,  // (the path is said in front)
     NotASimfile,
     NotAnExportFormat,
     SmNotWritten,
     PackNotSsc,
-    NotAValidPtn,          // the chart reader's reason
-    CannotOpenFile,        // path, error number, the system's message
-    CannotReadFile,        // path, error number, the system's message
-    CannotSaveFile,        // path, error number, the system's message
-    FileTooLarge,          // path
-    FileTooLargeBytes,     // path, bytes
+    NotAValidPtn,       // the chart reader's reason
+    CannotOpenFile,     // path, error number, the system's message
+    CannotReadFile,     // path, error number, the system's message
+    CannotSaveFile,     // path, error number, the system's message
+    FileTooLarge,       // path
+    FileTooLargeBytes,  // path, bytes
     // Simfiles
     NoPumpChart,
-    NoSuchChart,           // pump charts in the file, the chart asked for
-    TooManyMeasures,       // measures
-    NarrowLine,            // measure, columns of the line, columns of the chart
-    EntryNotBeatValue,     // tag, entry
-    EntryNotBeatValues,    // tag, entry
-    EntryWithoutBeat,      // tag, entry
-    EntryOutsideChart,     // tag, entry
-    EntryValueNotNumber,   // tag, entry
-    NegativeLength,        // tag, beat
-    TempoNotAboveZero,     // tempo, beat
-    PauseOutOfRange,       // seconds, beat
-    TickCountOutOfRange,   // tick count
-    RowsNeededOverLimit,   // rows
+    NoSuchChart,          // pump charts in the file, the chart asked for
+    TooManyMeasures,      // measures
+    NarrowLine,           // measure, columns of the line, columns of the chart
+    EntryNotBeatValue,    // tag, entry
+    EntryNotBeatValues,   // tag, entry
+    EntryWithoutBeat,     // tag, entry
+    EntryOutsideChart,    // tag, entry
+    EntryValueNotNumber,  // tag, entry
+    NegativeLength,       // tag, beat
+    TempoNotAboveZero,    // tempo, beat
+    PauseOutOfRange,      // seconds, beat
+    TickCountOutOfRange,  // tick count
+    RowsNeededOverLimit,  // rows
     OffsetOutOfRange,
     // .ucs files
     UcsHeaderWithoutEquals,
-    UcsUnknownMode,        // mode
+    UcsUnknownMode,  // mode
     UcsBpmNotAboveZero,
     UcsDelayOutOfRange,
-    UcsSplitOutOfRange,    // largest split
+    UcsSplitOutOfRange,  // largest split
     UcsBeatOutOfRange,
     UcsRowsBeforeMode,
     UcsRowsBeforeTempo,
-    UcsRowWidth,           // characters of the row, columns of the mode
-    RowsOverLimit,         // rows
+    UcsRowWidth,    // characters of the row, columns of the mode
+    RowsOverLimit,  // rows
     UcsNegativeDelayInside,
-    UcsRowsTooFast,        // rows a minute
+    UcsRowsTooFast,  // rows a minute
     UcsRowsTooSlow,
-    UcsUnknownCharacter,   // character
+    UcsUnknownCharacter,  // character
     UcsNoMode,
     // Writing
-    ChartTooLong,          // rows of the chart, rows allowed
-    StartTooFar,           // milliseconds
-    PauseTooLong,          // row, milliseconds
-    RowTooFast,            // row, rows a minute, rows a minute allowed
+    ChartTooLong,  // rows of the chart, rows allowed
+    StartTooFar,   // milliseconds
+    PauseTooLong,  // row, milliseconds
+    RowTooFast,    // row, rows a minute, rows a minute allowed
     EmptyPack,
-    PackDoesNotReadBack,   // charts
+    PackDoesNotReadBack,  // charts
 };
 
 // An export refused because the format cannot hold the chart: by its writer,
@@ -71,7 +71,8 @@ enum class HoldingStage { None, Writing, ReadingBack };
 
 struct Refusal {
     Refusal() = default;
-    Refusal(RefusalCode why, std::vector<std::string> arguments = {}, std::optional<size_t> fileLine = {})
+    Refusal(RefusalCode why, std::vector<std::string> arguments = {},
+            std::optional<size_t> fileLine = {})
         : code(why), args(std::move(arguments)), line(fileLine) {}
 
     RefusalCode code = RefusalCode::NotAChartFile;
@@ -80,7 +81,7 @@ struct Refusal {
     std::optional<size_t> line;  // the file line it is about
     int chart = 0;               // in a song pack, the chart it is about (from 1); 0 for none
     HoldingStage stage = HoldingStage::None;
-    std::string path;            // the file it is about, said first; empty for none
+    std::string path;  // the file it is about, said first; empty for none
     bool operator==(const Refusal&) const = default;
 };
 

@@ -15,7 +15,7 @@ namespace stepwright::exchange {
 
 struct ImportResult {
     bool ok = false;
-    std::string error;  // why the input is refused, when not ok, in English
+    std::string error;               // why the input is refused, when not ok, in English
     std::optional<Refusal> refusal;  // the same as a fact
     ChartData chart;
     std::vector<Notice> warnings;

@@ -56,8 +56,10 @@ std::vector<MsdTag> ParseMsd(std::string_view text) {
         } else {
             field += c;
         }
-        if (c == '\n') lineStart = true;
-        else if (c != ' ' && c != '\t' && c != '\r') lineStart = false;
+        if (c == '\n')
+            lineStart = true;
+        else if (c != ' ' && c != '\t' && c != '\r')
+            lineStart = false;
     }
     if (inTag) finish();
     return tags;

@@ -31,7 +31,9 @@ int64_t CountNotes(std::string_view notes) {
     return count;
 }
 
-size_t LinesIn(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+size_t LinesIn(const std::string& text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ Simfile::Simfile(std::string_view bytes, SimfileKind kind) : kind_(kind) {
                 continue;
             }
             Chart chart;
-            const char* const fields[] = {"STEPSTYPE", "DESCRIPTION", "DIFFICULTY", "METER", "RADARVALUES"};
+            const char* const fields[] = {"STEPSTYPE", "DESCRIPTION", "DIFFICULTY", "METER",
+                                          "RADARVALUES"};
             size_t line = tag.line;
             for (size_t i = 0; i < std::size(fields) && i < tag.values.size(); ++i) {
                 chart.tags.Set(fields[i], tag.values[i], line);
@@ -100,7 +103,8 @@ ImportResult Simfile::Read(int number) const {
         return result;
     }
     if (number < 0 || static_cast<size_t>(number) > pump_.size()) {
-        Refuse(result, {RefusalCode::NoSuchChart, {std::to_string(pump_.size()), std::to_string(number)}});
+        Refuse(result,
+               {RefusalCode::NoSuchChart, {std::to_string(pump_.size()), std::to_string(number)}});
         return result;
     }
     const size_t chosen = number == 0 ? 0 : static_cast<size_t>(number - 1);
@@ -108,17 +112,23 @@ ImportResult Simfile::Read(int number) const {
     std::vector<Notice> notes;
     if (pump_.size() > 1 && number == 0) {
         const ChartSummary& summary = summaries_[chosen];
-        notes.push_back({NoticeCode::FirstOfSeveralChartsRead,
-                         {std::to_string(pump_.size()), summary.stepsType, summary.difficulty, summary.meter}});
+        notes.push_back(
+            {NoticeCode::FirstOfSeveralChartsRead,
+             {std::to_string(pump_.size()), summary.stepsType, summary.difficulty, summary.meter}});
     }
-    if (others_ > 0 && number == 0) notes.push_back({NoticeCode::OtherStepsTypesLeftOut, {std::to_string(others_)}});
+    if (others_ > 0 && number == 0)
+        notes.push_back({NoticeCode::OtherStepsTypesLeftOut, {std::to_string(others_)}});
     result = ReadSimfileChart(song_, pump_[chosen], kind_);
     if (result.ok) result.warnings.insert(result.warnings.begin(), notes.begin(), notes.end());
     return result;
 }
 
-ImportResult ReadSsc(std::string_view bytes, int chartNumber) { return Simfile(bytes, SimfileKind::Ssc).Read(chartNumber); }
+ImportResult ReadSsc(std::string_view bytes, int chartNumber) {
+    return Simfile(bytes, SimfileKind::Ssc).Read(chartNumber);
+}
 
-ImportResult ReadSm(std::string_view bytes, int chartNumber) { return Simfile(bytes, SimfileKind::Sm).Read(chartNumber); }
+ImportResult ReadSm(std::string_view bytes, int chartNumber) {
+    return Simfile(bytes, SimfileKind::Sm).Read(chartNumber);
+}
 
 }  // namespace stepwright::exchange

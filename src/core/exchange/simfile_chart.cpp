@@ -19,11 +19,13 @@
 namespace stepwright::exchange {
 namespace {
 
-const char* const kTimingTags[] = {"OFFSET", "BPMS",   "STOPS",  "DELAYS", "WARPS", "TIMESIGNATURES",
-                                   "TICKCOUNTS", "COMBOS", "SPEEDS", "SCROLLS", "FAKES", "LABELS", "FREEZES"};
+const char* const kTimingTags[] = {"OFFSET",         "BPMS",       "STOPS",  "DELAYS", "WARPS",
+                                   "TIMESIGNATURES", "TICKCOUNTS", "COMBOS", "SPEEDS", "SCROLLS",
+                                   "FAKES",          "LABELS",     "FREEZES"};
 
 bool IsTimingTag(const std::string& name) {
-    return std::any_of(std::begin(kTimingTags), std::end(kTimingTags), [&](const char* t) { return name == t; });
+    return std::any_of(std::begin(kTimingTags), std::end(kTimingTags),
+                       [&](const char* t) { return name == t; });
 }
 
 // A chart's timing tags replace the song's only when one of them holds an
@@ -43,12 +45,15 @@ struct Span {
 };
 
 std::vector<Span> MergedSpans(std::vector<Span> spans) {
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& a, const Span& b) { return a.from < b.from; });
     std::vector<Span> merged;
     for (const Span& span : spans) {
         if (span.to <= span.from) continue;
-        if (!merged.empty() && span.from <= merged.back().to) merged.back().to = std::max(merged.back().to, span.to);
-        else merged.push_back(span);
+        if (!merged.empty() && span.from <= merged.back().to)
+            merged.back().to = std::max(merged.back().to, span.to);
+        else
+            merged.push_back(span);
     }
     return merged;
 }
@@ -62,14 +67,16 @@ bool Inside(const std::vector<Span>& spans, int64_t position) {
 // The value of the last entry at or before a position (binary search: a
 // file may hold millions of entries).
 long double ValueAt(const std::vector<TimingEntry>& entries, int64_t position, long double before) {
-    const auto after = std::upper_bound(entries.begin(), entries.end(), position,
-                                        [](int64_t p, const TimingEntry& entry) { return p < entry.position; });
+    const auto after =
+        std::upper_bound(entries.begin(), entries.end(), position,
+                         [](int64_t p, const TimingEntry& entry) { return p < entry.position; });
     return after == entries.begin() ? before : std::prev(after)->values[0];
 }
 
 bool HasEntryAt(const std::vector<TimingEntry>& entries, int64_t position) {
-    const auto found = std::lower_bound(entries.begin(), entries.end(), position,
-                                        [](const TimingEntry& entry, int64_t p) { return entry.position < p; });
+    const auto found =
+        std::lower_bound(entries.begin(), entries.end(), position,
+                         [](const TimingEntry& entry, int64_t p) { return entry.position < p; });
     return found != entries.end() && found->position == position;
 }
 
@@ -105,7 +112,8 @@ bool LayRows(std::vector<int64_t> needed, const std::vector<int64_t>& changes, c
         const int64_t to = final ? last + 1 : changes[i + 1];
         const size_t first = next;
         int64_t step = 48;
-        while (next < needed.size() && needed[next] < to) step = std::gcd(step, needed[next++] - from);
+        while (next < needed.size() && needed[next] < to)
+            step = std::gcd(step, needed[next++] - from);
         if (!final) step = std::gcd(step, to - from);
         const auto tickCount = static_cast<int64_t>(ValueAt(timing.ticks, from, 4));
         if (tickCount >= 1 && 48 % tickCount == 0) step = std::gcd(step, 48 / tickCount);
@@ -114,7 +122,8 @@ bool LayRows(std::vector<int64_t> needed, const std::vector<int64_t>& changes, c
         const long double bpm = ValueAt(timing.bpms, from, timing.bpms.front().values[0]);
         const bool warp = Inside(timing.warps, from);
         if (!warp && bpm * tick <= kMaxRowsPerMinute) {
-            if (static_cast<int64_t>(timed.rows.size()) + (to - from + step - 1) / step > kMaxRows) return false;
+            if (static_cast<int64_t>(timed.rows.size()) + (to - from + step - 1) / step > kMaxRows)
+                return false;
             for (int64_t q = from; q < to; q += step) {
                 positions.push_back(q);
                 timed.rows.push_back({StepRow(), tick, bpm * tick, 0});
@@ -124,7 +133,8 @@ bool LayRows(std::vector<int64_t> needed, const std::vector<int64_t>& changes, c
         for (size_t k = first; k < next; ++k) {
             const int64_t gap = (k + 1 < next ? needed[k + 1] : to) - needed[k];
             positions.push_back(needed[k]);
-            timed.rows.push_back({StepRow(), tick, warp ? kInstant : bpm * 48 / static_cast<long double>(gap), 0});
+            timed.rows.push_back(
+                {StepRow(), tick, warp ? kInstant : bpm * 48 / static_cast<long double>(gap), 0});
         }
     }
     return static_cast<int64_t>(timed.rows.size()) <= kMaxRows;
@@ -148,11 +158,14 @@ private:
     bool Refuse(RefusalCode code, std::vector<std::string> args, size_t line) {
         return Refuse({code, std::move(args), line});
     }
-    void Warn(NoticeCode code, std::vector<std::string> args = {}) { result_.warnings.push_back({code, std::move(args)}); }
+    void Warn(NoticeCode code, std::vector<std::string> args = {}) {
+        result_.warnings.push_back({code, std::move(args)});
+    }
     void Warn(NoticeCode code, size_t count) { Warn(code, {std::to_string(count)}); }
     TagRef TagOf(const std::string& name) const;
     std::string Tag(const std::string& name) const { return TagOf(name).value; }
-    bool ReadList(const char* name, std::vector<TimingEntry>& entries, size_t* negativeBeats = nullptr);
+    bool ReadList(const char* name, std::vector<TimingEntry>& entries,
+                  size_t* negativeBeats = nullptr);
     bool ReadSpans(const char* name, std::vector<Span>& spans);
     bool ReadTiming(Timing& timing);
     bool Build(const std::vector<NoteEvent>& notes, int columns);
@@ -177,10 +190,12 @@ SscReader::TagRef SscReader::TagOf(const std::string& name) const {
     return name == "OFFSET" ? from(song_) : TagRef();
 }
 
-bool SscReader::ReadList(const char* name, std::vector<TimingEntry>& entries, size_t* negativeBeats) {
+bool SscReader::ReadList(const char* name, std::vector<TimingEntry>& entries,
+                         size_t* negativeBeats) {
     TagRef tag = TagOf(name);
     // Older .sm files call stops freezes.
-    if (kind_ == SimfileKind::Sm && std::string(name) == "STOPS" && Trimmed(tag.value).empty()) tag = TagOf("FREEZES");
+    if (kind_ == SimfileKind::Sm && std::string(name) == "STOPS" && Trimmed(tag.value).empty())
+        tag = TagOf("FREEZES");
     Refusal refusal;
     if (!ParseTimingList(name, tag.value, 1, kMaxPosition, entries, &refusal, negativeBeats)) {
         refusal.line = tag.line;
@@ -195,8 +210,11 @@ bool SscReader::ReadSpans(const char* name, std::vector<Span>& spans) {
     for (const TimingEntry& entry : entries) {
         const long double length = std::round(entry.values[0] * 48);
         if (length < 0)
-            return Refuse(RefusalCode::NegativeLength, {name, BeatText(entry.position)}, TagOf(name).line);
-        spans.push_back({entry.position, entry.position + static_cast<int64_t>(std::min<long double>(length, kMaxPosition))});
+            return Refuse(RefusalCode::NegativeLength, {name, BeatText(entry.position)},
+                          TagOf(name).line);
+        spans.push_back(
+            {entry.position,
+             entry.position + static_cast<int64_t>(std::min<long double>(length, kMaxPosition))});
     }
     spans = MergedSpans(std::move(spans));
     return true;
@@ -204,9 +222,10 @@ bool SscReader::ReadSpans(const char* name, std::vector<Span>& spans) {
 
 bool SscReader::ReadTiming(Timing& timing) {
     size_t negativeTicks = 0;
-    if (!ReadList("BPMS", timing.bpms) || !ReadList("STOPS", timing.stops) || !ReadList("DELAYS", timing.delays) ||
-        !ReadList("TICKCOUNTS", timing.ticks, &negativeTicks) || !ReadSpans("WARPS", timing.warps) ||
-        !ReadSpans("FAKES", timing.fakes))
+    if (!ReadList("BPMS", timing.bpms) || !ReadList("STOPS", timing.stops) ||
+        !ReadList("DELAYS", timing.delays) ||
+        !ReadList("TICKCOUNTS", timing.ticks, &negativeTicks) ||
+        !ReadSpans("WARPS", timing.warps) || !ReadSpans("FAKES", timing.fakes))
         return false;
     if (negativeTicks) Warn(NoticeCode::NegativeTicksLeftOut, negativeTicks);
     if (timing.bpms.empty()) {
@@ -215,16 +234,19 @@ bool SscReader::ReadTiming(Timing& timing) {
     }
     for (const TimingEntry& bpm : timing.bpms)
         if (!(bpm.values[0] > 0))
-            return Refuse(RefusalCode::TempoNotAboveZero, {ValueText(bpm.values[0]), BeatText(bpm.position)},
-                          TagOf("BPMS").line);
+            return Refuse(RefusalCode::TempoNotAboveZero,
+                          {ValueText(bpm.values[0]), BeatText(bpm.position)}, TagOf("BPMS").line);
     for (const char* name : {"STOPS", "DELAYS"})
         for (const TimingEntry& pause : std::string(name) == "STOPS" ? timing.stops : timing.delays)
             if (pause.values[0] < 0 || pause.values[0] * 1000 > kMaxMilliseconds)
-                return Refuse(RefusalCode::PauseOutOfRange, {ValueText(pause.values[0]), BeatText(pause.position)},
+                return Refuse(RefusalCode::PauseOutOfRange,
+                              {ValueText(pause.values[0]), BeatText(pause.position)},
                               TagOf(name).line);
     for (const TimingEntry& tick : timing.ticks)
-        if (tick.values[0] < 0 || tick.values[0] > 48 || tick.values[0] != static_cast<int64_t>(tick.values[0]))
-            return Refuse(RefusalCode::TickCountOutOfRange, {ValueText(tick.values[0])}, TagOf("TICKCOUNTS").line);
+        if (tick.values[0] < 0 || tick.values[0] > 48 ||
+            tick.values[0] != static_cast<int64_t>(tick.values[0]))
+            return Refuse(RefusalCode::TickCountOutOfRange, {ValueText(tick.values[0])},
+                          TagOf("TICKCOUNTS").line);
 
     struct Dropped {
         const char* tag;
@@ -239,7 +261,8 @@ bool SscReader::ReadTiming(Timing& timing) {
     };
     for (const Dropped& list : droppedLists) {
         std::vector<TimingEntry> entries;
-        const bool parsed = ParseTimingList(list.tag, Tag(list.tag), 1, kMaxPosition, entries, nullptr);
+        const bool parsed =
+            ParseTimingList(list.tag, Tag(list.tag), 1, kMaxPosition, entries, nullptr);
         if (!parsed || !OnlyDefaults(entries, list.defaults)) Warn(list.what);
     }
     return true;
@@ -248,15 +271,16 @@ bool SscReader::ReadTiming(Timing& timing) {
 bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     Timing timing;
     if (!ReadTiming(timing)) return false;
-    const std::vector<TimingEntry>&bpms = timing.bpms, &stops = timing.stops, &delays = timing.delays,
-                                  &ticks = timing.ticks;
+    const std::vector<TimingEntry>&bpms = timing.bpms, &stops = timing.stops,
+          &delays = timing.delays, &ticks = timing.ticks;
     const std::vector<Span>&warps = timing.warps, &fakes = timing.fakes;
 
     // The game skips notes inside a warp (unless a pause stands on their row)
     // and does not judge those inside a fake segment.
     size_t warped = 0, faked = 0;
     const auto played = [&](int64_t position) {
-        if (Inside(warps, position) && !HasEntryAt(stops, position) && !HasEntryAt(delays, position)) {
+        if (Inside(warps, position) && !HasEntryAt(stops, position) &&
+            !HasEntryAt(delays, position)) {
             ++warped;
             return false;
         }
@@ -273,12 +297,16 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     std::vector<int64_t> open(static_cast<size_t>(columns), -1);
     size_t rolls = 0, lifts = 0, headless = 0, tailless = 0;
     std::vector<NoteEvent> sorted = notes;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const NoteEvent& a, const NoteEvent& b) { return a.position < b.position; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const NoteEvent& a, const NoteEvent& b) {
+        return a.position < b.position;
+    });
     for (const NoteEvent& note : sorted) {
         int64_t& head = open[static_cast<size_t>(note.column)];
         if (note.code == '3') {
-            if (head < 0) ++headless;
-            else if (played(head)) holds.push_back({head, note.position, note.column});
+            if (head < 0)
+                ++headless;
+            else if (played(head))
+                holds.push_back({head, note.position, note.column});
             head = -1;
             continue;
         }
@@ -317,17 +345,20 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     if (!LayRows(needed, changes, timing, timed, positions))
         return Refuse({RefusalCode::RowsNeededOverLimit, {std::to_string(kMaxRows)}});
     const auto rowOf = [&](int64_t position) {
-        return static_cast<size_t>(std::lower_bound(positions.begin(), positions.end(), position) - positions.begin());
+        return static_cast<size_t>(std::lower_bound(positions.begin(), positions.end(), position) -
+                                   positions.begin());
     };
     // A hold that starts on the row after another of its panel ends would
     // join it: an empty row between them keeps them two long notes.
     std::vector<Hold> byPanel = holds;
-    std::sort(byPanel.begin(), byPanel.end(),
-              [](const Hold& a, const Hold& b) { return a.column != b.column ? a.column < b.column : a.from < b.from; });
+    std::sort(byPanel.begin(), byPanel.end(), [](const Hold& a, const Hold& b) {
+        return a.column != b.column ? a.column < b.column : a.from < b.from;
+    });
     std::vector<int64_t> between;
     for (size_t i = 1; i < byPanel.size(); ++i) {
         const Hold &before = byPanel[i - 1], &after = byPanel[i];
-        if (after.column == before.column && after.from - before.to >= 2 && rowOf(after.from) == rowOf(before.to) + 1)
+        if (after.column == before.column && after.from - before.to >= 2 &&
+            rowOf(after.from) == rowOf(before.to) + 1)
             between.push_back(before.to + (after.from - before.to) / 2);
     }
     if (!between.empty()) {
@@ -335,7 +366,8 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
         if (!LayRows(needed, changes, timing, timed, positions))
             return Refuse({RefusalCode::RowsNeededOverLimit, {std::to_string(kMaxRows)}});
     }
-    for (const NoteEvent& tap : taps) timed.rows[rowOf(tap.position)].notes[static_cast<size_t>(tap.column)] = L'1';
+    for (const NoteEvent& tap : taps)
+        timed.rows[rowOf(tap.position)].notes[static_cast<size_t>(tap.column)] = L'1';
     std::vector<size_t> touching;
     for (const Hold& hold : holds) {
         const size_t first = rowOf(hold.from), column = static_cast<size_t>(hold.column);
@@ -344,8 +376,10 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     }
     if (!touching.empty()) {
         std::string rows;
-        for (size_t k = 0; k < touching.size() && k < 10; ++k) rows += (k ? ", " : "") + std::to_string(touching[k]);
-        Warn(NoticeCode::SscTouchingHolds, {std::to_string(touching.size()), rows + (touching.size() > 10 ? ", ..." : "")});
+        for (size_t k = 0; k < touching.size() && k < 10; ++k)
+            rows += (k ? ", " : "") + std::to_string(touching[k]);
+        Warn(NoticeCode::SscTouchingHolds,
+             {std::to_string(touching.size()), rows + (touching.size() > 10 ? ", ..." : "")});
     }
 
     const TagRef offsetTag = TagOf("OFFSET");
@@ -353,18 +387,22 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     if (!offset || std::fabs(*offset * 1000) > kMaxMilliseconds)
         return Refuse(RefusalCode::OffsetOutOfRange, {}, offsetTag.line);
     timed.startMs = -*offset * 1000;
-    for (const TimingEntry& stop : stops) timed.rows[rowOf(stop.position)].pauseMs += stop.values[0] * 1000;
+    for (const TimingEntry& stop : stops)
+        timed.rows[rowOf(stop.position)].pauseMs += stop.values[0] * 1000;
     for (const TimingEntry& delay : delays) {
         const size_t row = rowOf(delay.position);
-        if (row == 0) timed.startMs += delay.values[0] * 1000;
-        else timed.rows[row - 1].pauseMs += delay.values[0] * 1000;
+        if (row == 0)
+            timed.startMs += delay.values[0] * 1000;
+        else
+            timed.rows[row - 1].pauseMs += delay.values[0] * 1000;
     }
 
     SongInfo song;
     song.PLAYER = columns == 10 ? L"DOUBLE" : L"SINGLE";
     if (const std::string title = Tag("TITLE"); !title.empty()) song.TITLE = FromUtf8(title);
     song.SONGFILE = FromUtf8(Tag("MUSIC"));
-    if (const auto meter = ParseWhole(Tag("METER"), 0, INT32_MAX)) song.DIFFICULTY = static_cast<int32_t>(*meter);
+    if (const auto meter = ParseWhole(Tag("METER"), 0, INT32_MAX))
+        song.DIFFICULTY = static_cast<int32_t>(*meter);
     result_.chart = BuildTimedChart(timed, song, result_.warnings);
     return true;
 }
@@ -385,10 +423,12 @@ ImportResult SscReader::Read() {
     std::string left;
     // What names the chart (its window is titled after it) is not counted
     // as left out: a chart of ours has no place for it by design.
-    const std::set<std::string> carried = {"DIFFICULTY", "DESCRIPTION", "CHARTNAME", "CHARTSTYLE", "CREDIT","VERSION", "TITLE", "MUSIC", "OFFSET", "BPMS", "STOPS", "DELAYS",
-                                           "TICKCOUNTS", "LABELS", "WARPS", "FAKES", "SPEEDS", "SCROLLS",
-                                           "TIMESIGNATURES", "COMBOS", "NOTEDATA", "STEPSTYPE", "METER", "NOTES",
-                                           "RADARVALUES", "FREEZES"};
+    const std::set<std::string> carried = {
+        "DIFFICULTY",     "DESCRIPTION", "CHARTNAME", "CHARTSTYLE", "CREDIT", "VERSION",
+        "TITLE",          "MUSIC",       "OFFSET",    "BPMS",       "STOPS",  "DELAYS",
+        "TICKCOUNTS",     "LABELS",      "WARPS",     "FAKES",      "SPEEDS", "SCROLLS",
+        "TIMESIGNATURES", "COMBOS",      "NOTEDATA",  "STEPSTYPE",  "METER",  "NOTES",
+        "RADARVALUES",    "FREEZES"};
     std::set<std::string> names;
     for (const Simfile::Tags* source : {&song_, &chart_.tags})
         for (const auto& [name, value] : source->values)
@@ -401,7 +441,8 @@ ImportResult SscReader::Read() {
 
 }  // namespace
 
-ImportResult ReadSimfileChart(const Simfile::Tags& song, const Simfile::Chart& chart, SimfileKind kind) {
+ImportResult ReadSimfileChart(const Simfile::Tags& song, const Simfile::Chart& chart,
+                              SimfileKind kind) {
     return SscReader(song, chart, kind).Read();
 }
 

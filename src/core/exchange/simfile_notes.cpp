@@ -58,15 +58,19 @@ SimfileNotes ReadSimfileNotes(std::string_view text, int columns, size_t firstLi
         const std::string_view piece = Trimmed(text.substr(0, end));
         if (!piece.empty()) measures.back().push_back({piece, fileLine});
         if (end == std::string_view::npos) break;
-        if (text[end] == '\n') ++fileLine;
-        else measures.emplace_back();
+        if (text[end] == '\n')
+            ++fileLine;
+        else
+            measures.emplace_back();
         text = text.substr(end + 1);
         if (static_cast<int64_t>(measures.size()) > kMaxMeasures) {
-            out.refusal = Refusal(RefusalCode::TooManyMeasures, {std::to_string(kMaxMeasures)}, fileLine);
+            out.refusal =
+                Refusal(RefusalCode::TooManyMeasures, {std::to_string(kMaxMeasures)}, fileLine);
             return out;
         }
     }
-    if (measures.size() > 1 && measures.back().empty()) measures.pop_back();  // nothing after the last comma
+    if (measures.size() > 1 && measures.back().empty())
+        measures.pop_back();  // nothing after the last comma
 
     std::map<char, size_t> dropped;
     size_t bracketed = 0;
@@ -78,14 +82,17 @@ SimfileNotes ReadSimfileNotes(std::string_view text, int columns, size_t firstLi
             const Cells cells = CellsOf(lines[l].text);
             if (static_cast<int>(cells.codes.size()) < columns) {
                 out.refusal = Refusal(RefusalCode::NarrowLine,
-                                      {std::to_string(m + 1), std::to_string(cells.codes.size()), std::to_string(columns)},
+                                      {std::to_string(m + 1), std::to_string(cells.codes.size()),
+                                       std::to_string(columns)},
                                       lines[l].fileLine);
                 return out;
             }
-            if (static_cast<int>(cells.codes.size()) > columns && firstWide == 0) firstWide = lines[l].fileLine;
+            if (static_cast<int>(cells.codes.size()) > columns && firstWide == 0)
+                firstWide = lines[l].fileLine;
             bracketed += cells.bracketed;
             // Line l of N lies at beat 4 (m + l / N), on StepMania's 48ths.
-            const int64_t position = static_cast<int64_t>(m) * 192 + (2 * 192 * static_cast<int64_t>(l) + n) / (2 * n);
+            const int64_t position =
+                static_cast<int64_t>(m) * 192 + (2 * 192 * static_cast<int64_t>(l) + n) / (2 * n);
             for (int c = 0; c < columns; ++c) {
                 const char code = cells.codes[static_cast<size_t>(c)];
                 if (code == '0') continue;
@@ -97,11 +104,11 @@ SimfileNotes ReadSimfileNotes(std::string_view text, int columns, size_t firstLi
         }
     }
     if (firstWide)
-        out.warnings.push_back({NoticeCode::WideLines, {std::to_string(columns), std::to_string(firstWide)}});
+        out.warnings.push_back(
+            {NoticeCode::WideLines, {std::to_string(columns), std::to_string(firstWide)}});
     if (bracketed)
         out.warnings.push_back({NoticeCode::BracketedNotes, {std::to_string(bracketed)}});
-    for (const auto& [code, count] : dropped)
-        out.warnings.push_back(LeftOut(code, count));
+    for (const auto& [code, count] : dropped) out.warnings.push_back(LeftOut(code, count));
     return out;
 }
 

@@ -17,19 +17,20 @@ struct SscChartText {
     // Why the chart cannot be written so that it reads back; nothing else is set then.
     std::optional<Refusal> refusal;
     std::vector<Notice> warnings;
-    std::wstring title;     // as the song tags hold it
+    std::wstring title;  // as the song tags hold it
     std::wstring songFile;
     std::string songTags;    // #TITLE and #MUSIC
     std::string timingTags;  // #OFFSET to #TIMESIGNATURES, a line each
     bool doubles = false;
-    int32_t meter = -1;      // none below 0
-    std::string notes;       // the value of #NOTES, measures apart by commas
+    int32_t meter = -1;  // none below 0
+    std::string notes;   // the value of #NOTES, measures apart by commas
 };
 
 SscChartText SscTextOf(const ChartData& chart);
 
 // The chart's #NOTEDATA section up to its #NOTES; ownTiming is put before the
 // notes (timing tags of the chart's own, or nothing for the song's).
-std::string SscNoteData(const SscChartText& text, std::string_view description, std::string_view ownTiming);
+std::string SscNoteData(const SscChartText& text, std::string_view description,
+                        std::string_view ownTiming);
 
 }  // namespace stepwright::exchange

@@ -13,7 +13,8 @@ std::vector<std::string> Descriptions(const std::vector<SscChartText>& texts) {
     std::vector<std::string> names;
     std::map<std::string, int> seen;
     for (const SscChartText& text : texts) {
-        std::string name = std::string(text.doubles ? "D" : "S") + (text.meter >= 0 ? std::to_string(text.meter) : "");
+        std::string name = std::string(text.doubles ? "D" : "S") +
+                           (text.meter >= 0 ? std::to_string(text.meter) : "");
         const int count = ++seen[name];
         if (count > 1) name += " (" + std::to_string(count) + ")";
         names.push_back(std::move(name));
@@ -55,7 +56,8 @@ ExportResult WriteSscPack(const std::vector<const ChartData*>& charts) {
         // A chart's own timing tags replace the song's as a whole, so a chart
         // that differs in any of them carries all of them.
         const bool ownTiming = texts[i].timingTags != first.timingTags;
-        out += "\n" + SscNoteData(texts[i], descriptions[i], ownTiming ? texts[i].timingTags : std::string());
+        out += "\n" + SscNoteData(texts[i], descriptions[i],
+                                  ownTiming ? texts[i].timingTags : std::string());
     }
     result.bytes = std::move(out);
     return result;

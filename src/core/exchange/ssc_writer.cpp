@@ -28,7 +28,8 @@ int32_t GridTick(int32_t tick) {
 // product / grid (BeyondExchangeLimits keeps the product within reach).
 int32_t GridForTempo(int32_t grid, int64_t product) {
     for (int32_t finer : {1, 2, 3, 4, 6, 8, 12, 16, 24, 48})
-        if (finer >= grid && static_cast<long double>(product) * 48 <= kMaxRowsPerMinute * finer) return finer;
+        if (finer >= grid && static_cast<long double>(product) * 48 <= kMaxRowsPerMinute * finer)
+            return finer;
     return 48;
 }
 
@@ -58,7 +59,9 @@ char NoteCode(Note note) {
 // The fewest lines a measure needs for the rows with notes in it.
 int64_t MeasureLines(const std::vector<int64_t>& offsets) {
     for (int64_t lines : {4, 8, 12, 16, 24, 32, 48, 64, 192})
-        if (std::all_of(offsets.begin(), offsets.end(), [&](int64_t q) { return q * lines % 192 == 0; })) return lines;
+        if (std::all_of(offsets.begin(), offsets.end(),
+                        [&](int64_t q) { return q * lines % 192 == 0; }))
+            return lines;
     return 192;
 }
 
@@ -74,8 +77,8 @@ SscChartText SscTextOf(const ChartData& chart) {
     ChartNotes notes = ReadNotes(chart);
     result.warnings = notes.warnings;
     for (const Notice& warning :
-         DroppedFields(chart, {"INTROFILE", "TITLEFILE", "DISCFILE", "BPM2", "BPM3", "BUNKI", "BUNKI2", "STARTTIME2",
-                               "STARTTIME3"}))
+         DroppedFields(chart, {"INTROFILE", "TITLEFILE", "DISCFILE", "BPM2", "BPM3", "BUNKI",
+                               "BUNKI2", "STARTTIME2", "STARTTIME3"}))
         result.warnings.push_back(warning);
 
     std::string bpms, ticks, stops;
@@ -109,8 +112,9 @@ SscChartText SscTextOf(const ChartData& chart) {
     if (timeline.rows.empty()) {
         // A chart without rows still needs a tempo to be a chart there.
         // It times nothing, so a tempo beyond what readers take is capped.
-        const int64_t product = std::min(TempoProduct(chart.Song.TICKCOUNT, LeadingDouble(chart.Song.BPM)),
-                                         static_cast<int64_t>(kMaxRowsPerMinute));
+        const int64_t product =
+            std::min(TempoProduct(chart.Song.TICKCOUNT, LeadingDouble(chart.Song.BPM)),
+                     static_cast<int64_t>(kMaxRowsPerMinute));
         const int32_t grid = GridForTempo(GridTick(std::max(chart.Song.TICKCOUNT, 1)), product);
         entry(bpms, 0, DecimalText(product, grid, 9));
         entry(ticks, 0, std::to_string(grid));
@@ -152,14 +156,16 @@ SscChartText SscTextOf(const ChartData& chart) {
         std::vector<std::string> text(static_cast<size_t>(lines), empty);
         for (const auto& [offset, row] : inMeasure)
             for (int c = 0; c < notes.columns; ++c)
-                text[static_cast<size_t>(offset * lines / 192)][static_cast<size_t>(c)] = NoteCode(notes.rows[row][static_cast<size_t>(c)]);
+                text[static_cast<size_t>(offset * lines / 192)][static_cast<size_t>(c)] =
+                    NoteCode(notes.rows[row][static_cast<size_t>(c)]);
         if (measure > 0) out += ",\n";
         for (const std::string& line : text) out += line + "\n";
     }
     return result;
 }
 
-std::string SscNoteData(const SscChartText& text, std::string_view description, std::string_view ownTiming) {
+std::string SscNoteData(const SscChartText& text, std::string_view description,
+                        std::string_view ownTiming) {
     std::string out = "#NOTEDATA:;\n";
     out += std::string("#STEPSTYPE:") + (text.doubles ? "pump-double" : "pump-single") + ";\n";
     out += "#DESCRIPTION:" + std::string(description) + ";\n#DIFFICULTY:Edit;\n";
@@ -177,7 +183,8 @@ ExportResult WriteSsc(const ChartData& chart) {
         Refuse(result, std::move(*text.refusal));
         return result;
     }
-    result.bytes = "#VERSION:0.83;\n" + text.songTags + text.timingTags + "\n" + SscNoteData(text, "Stepwright", "");
+    result.bytes = "#VERSION:0.83;\n" + text.songTags + text.timingTags + "\n" +
+                   SscNoteData(text, "Stepwright", "");
     return result;
 }
 

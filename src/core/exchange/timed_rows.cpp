@@ -54,13 +54,15 @@ public:
         long double paused = 0;
         if (exactPause > 0) {
             const auto ms = NearWhole(exactPause, 1e-4L);
-            const auto beats = NearWhole(exactPause * static_cast<long double>(product) / kMinute, 1e-6L);
+            const auto beats =
+                NearWhole(exactPause * static_cast<long double>(product) / kMinute, 1e-6L);
             if (ms && *ms > 0 && *ms <= INT32_MAX) {
                 pause.push_back(Command(L'D', std::to_string(*ms)));
                 paused = static_cast<long double>(*ms);
             } else if (beats && *beats > 0 && *beats <= INT32_MAX) {
                 pause.push_back(Command(L'E', std::to_string(*beats)));
-                paused = static_cast<long double>(*beats) * kMinute / static_cast<long double>(product);
+                paused =
+                    static_cast<long double>(*beats) * kMinute / static_cast<long double>(product);
             } else if (!next) {
                 Delay(pause, std::round(exactPause));
             }
@@ -73,7 +75,8 @@ public:
             pause.clear();
             paused = 0;
             if (kMinute / static_cast<long double>(product) > target) {
-                const long double wanted = target > 0 ? std::ceil(kMinute / target) : kMaxRowsPerMinute;
+                const long double wanted =
+                    target > 0 ? std::ceil(kMinute / target) : kMaxRowsPerMinute;
                 product = static_cast<int64_t>(std::min(wanted, kMaxRowsPerMinute));
             }
         }
@@ -84,7 +87,8 @@ public:
             chart_.Song.BPM.assign(tempo.begin(), tempo.end());
         } else {
             if (tick != tick_) lines.push_back(Command(L'T', std::to_string(tick)));
-            if (tick != tick_ || product != product_) lines.push_back(Command(L'B', TempoText(product, tick)));
+            if (tick != tick_ || product != product_)
+                lines.push_back(Command(L'B', TempoText(product, tick)));
         }
         tick_ = tick;
         product_ = product;
@@ -110,7 +114,9 @@ public:
 
 private:
     static void Delay(std::vector<std::wstring>& lines, long double ms) {
-        if (ms >= 1) lines.push_back(Command(L'D', std::to_string(static_cast<int64_t>(std::min(ms, 2e9L)))));
+        if (ms >= 1)
+            lines.push_back(
+                Command(L'D', std::to_string(static_cast<int64_t>(std::min(ms, 2e9L)))));
     }
 
     ChartData& chart_;
@@ -148,19 +154,22 @@ ChartData BuildTimedChart(const TimedChart& timed, SongInfo song, std::vector<No
         hundredths = *whole;
     } else if (!timed.rows.empty() && HasNotes(timed.rows[0].notes)) {
         emptyRowFirst = true;
-        const long double first = kMinute / static_cast<long double>(ProductFor(timed.rows[0].rowsPerMinute));
+        const long double first =
+            kMinute / static_cast<long double>(ProductFor(timed.rows[0].rowsPerMinute));
         hundredths = static_cast<int64_t>(std::floor((start - first) / 10));
     } else {
         hundredths = static_cast<int64_t>(std::floor(start / 10));
     }
-    chart.Song.STARTTIME = static_cast<int32_t>(std::clamp<int64_t>(hundredths, INT32_MIN, INT32_MAX));
+    chart.Song.STARTTIME =
+        static_cast<int32_t>(std::clamp<int64_t>(hundredths, INT32_MIN, INT32_MAX));
 
     Builder builder(chart, static_cast<long double>(chart.Song.STARTTIME) * 10);
     if (emptyRowFirst) {
         const TimedRow& first = timed.rows[0];
         builder.Add(StepRow(), first.tick, ProductFor(first.rowsPerMinute), 0, times[0]);
-        warnings.push_back({NoticeCode::FirstRowTimeNotHundredths,
-                            {DecimalText(static_cast<Int128>(std::llround(start * 1000)), 1000, 3)}});
+        warnings.push_back(
+            {NoticeCode::FirstRowTimeNotHundredths,
+             {DecimalText(static_cast<Int128>(std::llround(start * 1000)), 1000, 3)}});
     }
     size_t tooFast = 0, lateNotes = 0;
     long double latest = 0;
@@ -176,14 +185,18 @@ ChartData BuildTimedChart(const TimedChart& timed, SongInfo song, std::vector<No
         builder.Add(row.notes, row.tick, ProductFor(row.rowsPerMinute), row.pauseMs, next);
     }
     if (tooFast > 0)
-        warnings.push_back({NoticeCode::RowsTooFast,
-                            {std::to_string(tooFast), std::to_string(static_cast<int64_t>(kMaxRowsPerMinute))}});
+        warnings.push_back(
+            {NoticeCode::RowsTooFast,
+             {std::to_string(tooFast), std::to_string(static_cast<int64_t>(kMaxRowsPerMinute))}});
     if (lateNotes > 0)
-        warnings.push_back({NoticeCode::LateNotes,
-                            {std::to_string(lateNotes), DecimalText(static_cast<Int128>(std::llround(latest * 1000)), 1000, 3)}});
+        warnings.push_back(
+            {NoticeCode::LateNotes,
+             {std::to_string(lateNotes),
+              DecimalText(static_cast<Int128>(std::llround(latest * 1000)), 1000, 3)}});
     if (builder.Mended() > 0)
-        warnings.push_back({NoticeCode::MendedPauses,
-                            {std::to_string(builder.Mended()), std::to_string(builder.FirstMended())}});
+        warnings.push_back(
+            {NoticeCode::MendedPauses,
+             {std::to_string(builder.Mended()), std::to_string(builder.FirstMended())}});
     return chart;
 }
 

@@ -12,9 +12,9 @@ namespace stepwright::exchange {
 
 struct TimedRow {
     StepRow notes;
-    int32_t tick = 4;                // rows a beat here, for drawing
-    long double rowsPerMinute = 0;   // the other side's tempo x rows a beat after this row
-    long double pauseMs = 0;         // the other side's pause between this row and the next
+    int32_t tick = 4;               // rows a beat here, for drawing
+    long double rowsPerMinute = 0;  // the other side's tempo x rows a beat after this row
+    long double pauseMs = 0;        // the other side's pause between this row and the next
 };
 
 struct TimedChart {

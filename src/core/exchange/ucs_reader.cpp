@@ -48,55 +48,72 @@ ImportResult ReadUcs(std::string_view bytes) {
         if (line.empty()) continue;
         if (line[0] == ':') {
             const size_t equals = line.find('=');
-            if (equals == std::string_view::npos) return refuseLine(RefusalCode::UcsHeaderWithoutEquals);
-            const std::string_view key = Trimmed(line.substr(1, equals - 1)), value = Trimmed(line.substr(equals + 1));
+            if (equals == std::string_view::npos)
+                return refuseLine(RefusalCode::UcsHeaderWithoutEquals);
+            const std::string_view key = Trimmed(line.substr(1, equals - 1)),
+                                   value = Trimmed(line.substr(equals + 1));
             // A block header after rows starts the next block, which keeps
             // the tempo and Split of the one before unless it sets its own.
             if (key == "BPM" || key == "Delay" || key == "Beat" || key == "Split") inRows = false;
             if (key == "Format") continue;
             if (key == "Mode") {
-                if (value == "Single") columns = 5;
-                else if (value == "Double") columns = 10;
-                else return refuseLine(RefusalCode::UcsUnknownMode, {std::string(value.substr(0, 20))});
+                if (value == "Single")
+                    columns = 5;
+                else if (value == "Double")
+                    columns = 10;
+                else
+                    return refuseLine(RefusalCode::UcsUnknownMode,
+                                      {std::string(value.substr(0, 20))});
             } else if (key == "BPM") {
                 const auto bpm = ParseDecimal(value);
-                if (!bpm || !(*bpm > 0) || *bpm > kMaxRowsPerMinute) return refuseLine(RefusalCode::UcsBpmNotAboveZero);
+                if (!bpm || !(*bpm > 0) || *bpm > kMaxRowsPerMinute)
+                    return refuseLine(RefusalCode::UcsBpmNotAboveZero);
                 block.bpm = *bpm;
                 block.hasBpm = true;
             } else if (key == "Delay") {
                 const auto delay = ParseDecimal(value);
-                if (!delay || std::fabs(*delay) > kMaxMilliseconds) return refuseLine(RefusalCode::UcsDelayOutOfRange);
+                if (!delay || std::fabs(*delay) > kMaxMilliseconds)
+                    return refuseLine(RefusalCode::UcsDelayOutOfRange);
                 pendingDelay += *delay;
             } else if (key == "Split") {
                 const auto split = ParseWhole(value, 1, kMaxSplit);
-                if (!split) return refuseLine(RefusalCode::UcsSplitOutOfRange, {std::to_string(kMaxSplit)});
+                if (!split)
+                    return refuseLine(RefusalCode::UcsSplitOutOfRange, {std::to_string(kMaxSplit)});
                 block.split = *split;
                 block.hasSplit = true;
             } else if (key == "Beat") {
                 if (!ParseWhole(value, 1, 1000)) return refuseLine(RefusalCode::UcsBeatOutOfRange);
             } else {
-                result.warnings.push_back({NoticeCode::UcsHeaderLeftOut, {std::string(key.substr(0, 30))}, static_cast<int>(lineNumber)});
+                result.warnings.push_back({NoticeCode::UcsHeaderLeftOut,
+                                           {std::string(key.substr(0, 30))},
+                                           static_cast<int>(lineNumber)});
             }
             continue;
         }
         if (columns == 0) return refuseLine(RefusalCode::UcsRowsBeforeMode);
         if (!block.hasBpm || !block.hasSplit) return refuseLine(RefusalCode::UcsRowsBeforeTempo);
         if (static_cast<int>(line.size()) != columns)
-            return refuseLine(RefusalCode::UcsRowWidth, {std::to_string(line.size()), std::to_string(columns)});
-        if (timed.rows.size() >= static_cast<size_t>(kMaxRows)) return refuse({RefusalCode::RowsOverLimit, {std::to_string(kMaxRows)}});
+            return refuseLine(RefusalCode::UcsRowWidth,
+                              {std::to_string(line.size()), std::to_string(columns)});
+        if (timed.rows.size() >= static_cast<size_t>(kMaxRows))
+            return refuse({RefusalCode::RowsOverLimit, {std::to_string(kMaxRows)}});
         if (!inRows) {
             // The pause before the block's first row: the lead-in for the
             // first block, a pause after the row before for later ones.
-            if (timed.rows.empty()) timed.startMs += pendingDelay;
-            else if (pendingDelay < 0) return refuseLine(RefusalCode::UcsNegativeDelayInside);
-            else timed.rows.back().pauseMs += pendingDelay;
+            if (timed.rows.empty())
+                timed.startMs += pendingDelay;
+            else if (pendingDelay < 0)
+                return refuseLine(RefusalCode::UcsNegativeDelayInside);
+            else
+                timed.rows.back().pauseMs += pendingDelay;
             pendingDelay = 0;
             inRows = true;
         }
         // Our writer rounds BPM to nine decimals: allow for that at the limit.
         const long double rowsPerMinute = block.bpm * static_cast<long double>(block.split);
         if (rowsPerMinute > kMaxRowsPerMinute + 1e-3L)
-            return refuseLine(RefusalCode::UcsRowsTooFast, {std::to_string(static_cast<int64_t>(kMaxRowsPerMinute))});
+            return refuseLine(RefusalCode::UcsRowsTooFast,
+                              {std::to_string(static_cast<int64_t>(kMaxRowsPerMinute))});
         // Like a pause, a row may last a day at most.
         if (rowsPerMinute * kMaxMilliseconds < 60000)
             return refuseLine(RefusalCode::UcsRowsTooSlow);

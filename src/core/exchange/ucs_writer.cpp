@@ -33,15 +33,16 @@ ExportResult WriteUcs(const ChartData& chart) {
     }
     ChartNotes notes = ReadNotes(chart);
     result.warnings = notes.warnings;
-    for (const Notice& warning :
-         DroppedFields(chart, {"TITLE", "SONGFILE", "INTROFILE", "TITLEFILE", "DISCFILE", "DIFFICULTY", "BPM2", "BPM3",
-                               "BUNKI", "BUNKI2", "STARTTIME2", "STARTTIME3"}))
+    for (const Notice& warning : DroppedFields(
+             chart, {"TITLE", "SONGFILE", "INTROFILE", "TITLEFILE", "DISCFILE", "DIFFICULTY",
+                     "BPM2", "BPM3", "BUNKI", "BUNKI2", "STARTTIME2", "STARTTIME3"}))
         result.warnings.push_back(warning);
 
     std::string out = ":Format=1\r\n";
     out += notes.columns == 10 ? ":Mode=Double\r\n" : ":Mode=Single\r\n";
     int64_t cappedRows = 0;
-    Int128 pauseNs = Int128{timeline.startMs} * 1'000'000;  // the first block's Delay is the lead-in
+    Int128 pauseNs =
+        Int128{timeline.startMs} * 1'000'000;  // the first block's Delay is the lead-in
     int32_t split = 0;
     int64_t product = 0;
     for (size_t r = 0; r < timeline.rows.size(); ++r) {
@@ -60,7 +61,8 @@ ExportResult WriteUcs(const ChartData& chart) {
         pauseNs = row.pauseNs;
     }
     if (cappedRows > 0)
-        result.warnings.push_back({NoticeCode::UcsSplitCapped, {std::to_string(cappedRows), std::to_string(kMaxSplit)}});
+        result.warnings.push_back(
+            {NoticeCode::UcsSplitCapped, {std::to_string(cappedRows), std::to_string(kMaxSplit)}});
     if (pauseNs != 0) result.warnings.push_back({NoticeCode::UcsPauseAfterLastRow, {}});
     result.bytes = std::move(out);
     return result;

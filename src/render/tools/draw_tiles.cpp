@@ -44,9 +44,7 @@ bool UpLeftArrow(int x, int y) {
     return head || shaft;
 }
 
-bool CentreSquare(int x, int y) {
-    return x >= 2 && x <= 13 && y >= 2 && y <= 13;
-}
+bool CentreSquare(int x, int y) { return x >= 2 && x <= 13 && y >= 2 && y <= 13; }
 
 Shape Mirrored(bool flipX, bool flipY) {
     return [=](int x, int y) { return UpLeftArrow(flipX ? 15 - x : x, flipY ? 15 - y : y); };
@@ -76,8 +74,9 @@ void PaintShape(QImage& image, QPoint origin, const Shape& shape, const Palette&
 // lastRow that joins the tiles of consecutive rows.
 void PaintStripes(QImage& image, QPoint origin, int firstRow, int lastRow, const Palette& colours) {
     // Columns 4..11: outline, fill, light, fill, fill, light, fill, outline.
-    const std::array<const QColor*, 8> band{&colours.outline, &colours.fill, &colours.light, &colours.fill,
-                                            &colours.fill,    &colours.light, &colours.fill, &colours.outline};
+    const std::array<const QColor*, 8> band{&colours.outline, &colours.fill,   &colours.light,
+                                            &colours.fill,    &colours.fill,   &colours.light,
+                                            &colours.fill,    &colours.outline};
     for (int y = firstRow; y <= lastRow; ++y)
         for (int i = 0; i < 8; ++i) image.setPixelColor(origin + QPoint(4 + i, y), *band[i]);
 }
@@ -108,15 +107,9 @@ QImage ArrowSheet() {
 
 // Check mark in the top nine rows: 'o' outline, 'x' fill.
 constexpr std::array<const char*, 9> kCheckMark{
-    "...........ooo..",
-    "..........oxxo..",
-    ".........oxxo...",
-    ".ooo....oxxo....",
-    ".oxxo..oxxo.....",
-    "..oxxooxxo......",
-    "...oxxxxo.......",
-    "....oxxo........",
-    ".....oo.........",
+    "...........ooo..", "..........oxxo..", ".........oxxo...",
+    ".ooo....oxxo....", ".oxxo..oxxo.....", "..oxxooxxo......",
+    "...oxxxxo.......", "....oxxo........", ".....oo.........",
 };
 
 QImage CheckMark(const Palette& colours) {
@@ -146,7 +139,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const bool ok = Save(ArrowSheet(), folder, "arrows.png") && Save(CheckMark(kRed), folder, "mark.png") &&
+    const bool ok = Save(ArrowSheet(), folder, "arrows.png") &&
+                    Save(CheckMark(kRed), folder, "mark.png") &&
                     Save(CheckMark(kBlue), folder, "mark_cursor.png");
     return ok ? 0 : 1;
 }
