@@ -10,12 +10,12 @@
 #include <QUndoStack>
 #include <filesystem>
 
-#include "app/child_frame.h"
-#include "app/command_ids.h"
-#include "app/document_template.h"
-#include "app/main_frame.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/shell/child_frame.h"
+#include "app/commands/command_ids.h"
+#include "app/shell/document_template.h"
+#include "app/shell/main_frame.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
 #include "core/assist_ticks.h"
 #include "core/exchange/exchange_files.h"
 #include "core/row_positions.h"

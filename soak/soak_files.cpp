@@ -4,7 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/song_info_controls.h"
+#include "app/songbar/song_info_controls.h"
 #include "app_test_support.h"
 #include "core/chart_data.h"
 #include "core/exchange/exchange_files.h"

@@ -15,12 +15,12 @@
 #include <memory>
 #include <string>
 
-#include "app/document_template.h"
-#include "app/child_frame.h"
-#include "app/editor_main.h"
-#include "app/main_frame.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_app.h"
+#include "app/shell/document_template.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/editor_main.h"
+#include "app/shell/main_frame.h"
+#include "app/document/stepwright_doc.h"
+#include "app/shell/stepwright_app.h"
 #include "app_test_support.h"
 #include "modal_answerer.h"
 #include "soak_checks.h"

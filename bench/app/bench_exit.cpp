@@ -20,11 +20,11 @@
 
 #include <cstdio>
 
-#include "app/child_frame.h"
-#include "app/document_template.h"
-#include "app/main_frame.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_view.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/document_template.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/stepwright_app.h"
+#include "app/view/stepwright_view.h"
 #include "bench_chart.h"
 
 using namespace stepwright;

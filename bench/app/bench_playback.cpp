@@ -28,9 +28,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/command_ids.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/commands/command_ids.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
 #include "bench_chart.h"
 #include "sound/sound_system.h"
 

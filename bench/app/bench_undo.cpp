@@ -19,8 +19,8 @@
 #include <random>
 #include <vector>
 
-#include "app/commands/row_edit_commands.h"
-#include "app/stepwright_doc.h"
+#include "app/edits/row_edit_commands.h"
+#include "app/document/stepwright_doc.h"
 #include "bench_chart.h"
 #include "core/edit_splices.h"
 

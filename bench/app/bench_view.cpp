@@ -34,10 +34,10 @@
 #include <memory>
 #include <string>
 
-#include "app/command_ids.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
-#include "app/waveform_setting.h"
+#include "app/commands/command_ids.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
+#include "app/settings/waveform_setting.h"
 #include "app_test_support.h"
 #include "bench_chart.h"
 

@@ -40,7 +40,7 @@ struct FilePiece {
 };
 
 // Reads a file through one small reused buffer, a piece of whole lines at a
-// time, so a long file never sits in memory whole. sizeHint learns the
+// time, so a long file never sits in memory whole. onSize learns the
 // file's size before the first piece. onPiece returns false to stop (then the
 // result is false and error untouched). Files larger than maxBytes are
 // refused.

@@ -121,6 +121,24 @@ int64_t RowPositionTable::SoundTimeOf(const ChartData& chart, int32_t row) {
     return At(chart, row + 1).wideMs;
 }
 
+int32_t RowPositionTable::RowAt(const ChartData& chart, int64_t ms) {
+    const size_t end = static_cast<size_t>(chart.RowCount());
+    if (end == 0) return 0;
+    At(chart, static_cast<int32_t>(end - 1));
+    const auto timeOf = [this](size_t entry) { return places_[entry].timeMs; };
+    // Entries 0 and 1 come before a negative start time takes effect; from
+    // entry 2 on the times never decrease, so a binary search finds the row.
+    for (size_t i = 1; i < std::min<size_t>(end, 3); ++i)
+        if (timeOf(i - 1) <= ms && ms < timeOf(i)) return static_cast<int32_t>(i - 1);
+    if (end <= 3) return 0;
+    const auto above = std::upper_bound(
+        places_.begin() + 2, places_.begin() + static_cast<std::ptrdiff_t>(end), ms,
+        [](int64_t time, const RowPlace& place) { return time < place.timeMs; });
+    const auto i = static_cast<size_t>(above - places_.begin());
+    if (i >= 3 && i < end && timeOf(i - 1) <= ms) return static_cast<int32_t>(i - 1);
+    return 0;
+}
+
 std::wstring BeatText(const BeatCount& beat) {
     wchar_t text[96];
     if (!beat.exact) {

@@ -50,6 +50,9 @@ public:
     // gives it from a table BuildRowTimes makes now: row 0 at the start
     // time, row k >= 1 at entry k + 1.
     int64_t SoundTimeOf(const ChartData& chart, int32_t row);
+    // The row playing at `ms` of the song, as RowAtTime finds it in a table
+    // BuildRowTimes makes now: row 0 before the first row's time.
+    int32_t RowAt(const ChartData& chart, int64_t ms);
     // How many rows the table holds now.
     size_t KnownRows() const { return places_.size(); }
 

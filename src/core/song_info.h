@@ -61,6 +61,10 @@ enum class HeaderLine : uint8_t {
     WhenSet,  // a text that is not empty, a number that is not negative
 };
 
+// Which exchange formats have a place for a field (a bit set); an export
+// warns of a field that is set but has none.
+enum ExchangePlace : uint8_t { kNoExchangePlace = 0, kInSsc = 1, kInUcs = 2 };
+
 // One header field: exactly one of text and number is set.
 struct SongInfoField {
     SongField field;
@@ -69,7 +73,8 @@ struct SongInfoField {
     std::wstring SongInfo::*text;
     int32_t SongInfo::*number;
     HeaderLine line;
-    uint8_t writePosition;  // the line's place among the header lines of a save
+    uint8_t writePosition;   // the line's place among the header lines of a save
+    uint8_t exchangePlaces;  // ExchangePlace bits
 };
 
 // All sixteen fields in declaration order. The first ten are the tags a

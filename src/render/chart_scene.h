@@ -1,7 +1,8 @@
 #pragma once
 // A chart laid out for one speed, mode and height: the row positions, the
 // column ends, the width of the whole drawing and its beat lines. Building it
-// walks every row once; painting from it then touches only the rows and lines
+// takes a few passes over the rows (the width, the positions, the beat lines,
+// the tile sizes), each linear; painting from it then touches only the rows and lines
 // of the columns being painted. The view keeps one and builds it again
 // whenever the chart's rows or row commands, the speed, the mode or the
 // height change (a note edit alone needs no new scene).

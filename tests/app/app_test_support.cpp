@@ -18,10 +18,10 @@
 #include <QtEndian>
 #include <algorithm>
 
-#include "app/app_settings.h"
-#include "app/document_template.h"
-#include "app/main_frame.h"
-#include "app/stepwright_app.h"
+#include "app/settings/app_settings.h"
+#include "app/shell/document_template.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/stepwright_app.h"
 #include "core/codepage.h"
 
 namespace stepwright {

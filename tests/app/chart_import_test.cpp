@@ -12,12 +12,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/chart_chooser_dlg.h"
-#include "app/child_frame.h"
-#include "app/main_frame.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/dialogs/chart_chooser_dlg.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
 #include "app_test_support.h"
 #include "core/exchange/simfile.h"
 

@@ -15,10 +15,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "app/cos_dlg.h"
-#include "app/rotation_dlg.h"
-#include "app/space_setting_dlg.h"
-#include "app/user_prompts.h"
+#include "app/dialogs/cos_dlg.h"
+#include "app/dialogs/rotation_dlg.h"
+#include "app/dialogs/space_setting_dlg.h"
+#include "app/dialogs/user_prompts.h"
 
 #include "app_test_support.h"
 

@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/child_frame.h"
-#include "app/document_template.h"
-#include "app/main_frame.h"
-#include "app/recent_file_list.h"
-#include "app/song_info_bar.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/document_template.h"
+#include "app/shell/main_frame.h"
+#include "app/settings/recent_file_list.h"
+#include "app/songbar/song_info_bar.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
 #include "app_test_support.h"
 
 using namespace stepwright;

@@ -15,13 +15,13 @@
 #include <random>
 
 #include "../sound/drum_pattern.h"
-#include "app/child_frame.h"
-#include "app/command_ids.h"
-#include "app/find_tempo_dlg.h"
-#include "app/main_frame.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/shell/child_frame.h"
+#include "app/commands/command_ids.h"
+#include "app/dialogs/find_tempo_dlg.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
 #include "app_test_support.h"
 
 using namespace stepwright;

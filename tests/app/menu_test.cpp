@@ -17,14 +17,15 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/chart_printing.h"
-#include "app/child_frame.h"
-#include "app/command_ids.h"
-#include "app/document_template.h"
-#include "app/main_frame.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/view/chart_printing.h"
+#include "app/shell/child_frame.h"
+#include "app/commands/command_ids.h"
+#include "app/shell/document_template.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
+#include "app/edits/document_edits.h"
 #include "app_test_support.h"
 #include "render/chart_pieces.h"
 #include "render/chart_scene.h"
@@ -199,7 +200,7 @@ private slots:
         QCOMPARE(idle->text(), QStringLiteral("준비"));
         FindMenuItem(app, QStringLiteral("더블"))->trigger();
         QCOMPARE(idle->text(), QStringLiteral("더블로 보는 중: 이 차트의 플레이어는 SINGLE입니다"));
-        frame->GetDocument()->OnPlayerEntrySelected(QStringLiteral("DOUBLE"));
+        EditSongField(*frame->GetDocument(), SongField::PLAYER, QStringLiteral("DOUBLE"));
         QCOMPARE(idle->text(), QStringLiteral("준비"));
         FindMenuItem(app, QStringLiteral("싱글"))->trigger();
         QCOMPARE(idle->text(), QStringLiteral("싱글로 보는 중: 이 차트의 플레이어는 DOUBLE입니다"));

@@ -11,13 +11,13 @@
 #include <QTest>
 
 #include "../core/chart_pattern.h"
-#include "app/child_frame.h"
-#include "app/command_ids.h"
-#include "app/main_frame.h"
-#include "app/ptn_to_pic_dlg.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/shell/child_frame.h"
+#include "app/commands/command_ids.h"
+#include "app/shell/main_frame.h"
+#include "app/dialogs/ptn_to_pic_dlg.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
 #include "app_test_support.h"
 #include "render/picture_export.h"
 

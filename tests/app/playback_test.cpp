@@ -20,16 +20,16 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/child_frame.h"
-#include "app/command_ids.h"
-#include "app/document_template.h"
-#include "app/main_frame.h"
-#include "app/playback_aids.h"
-#include "app/playback_follow.h"
-#include "app/song_info_controls.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/shell/child_frame.h"
+#include "app/commands/command_ids.h"
+#include "app/shell/document_template.h"
+#include "app/shell/main_frame.h"
+#include "app/settings/playback_aids.h"
+#include "app/settings/playback_follow.h"
+#include "app/songbar/song_info_controls.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
 #include "app_test_support.h"
 #include "sound/sound_stream.h"
 

@@ -7,12 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/child_frame.h"
-#include "app/command_ids.h"
-#include "app/main_frame.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/shell/child_frame.h"
+#include "app/commands/command_ids.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
+#include "app/edits/document_edits.h"
 #include "app_test_support.h"
 #include "core/assist_ticks.h"
 #include "core/row_positions.h"
@@ -94,7 +95,7 @@ private slots:
         QTest::keyClick(frame->GetView(), Qt::Key_Down);
         QCOMPARE(pane->text(), QStringLiteral("행 2  박 1/2  0:00.750"));
         // Tempo 240 halves the intervals: 500 + 2 x 62.5 ms.
-        frame->GetDocument()->OnSongInfoEdited(1003, QStringLiteral("240"));
+        EditSongField(*frame->GetDocument(), SongField::BPM, QStringLiteral("240"));
         QCOMPARE(pane->text(), QStringLiteral("행 2  박 1/2  0:00.625"));
 
         // A new chart shows its own cursor row; closing it shows the first again.

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/qt_translations.h"
+#include "app/shell/qt_translations.h"
 
 using namespace stepwright;
 

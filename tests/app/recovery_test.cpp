@@ -16,16 +16,16 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/child_frame.h"
-#include "app/command_ids.h"
-#include "app/document_template.h"
-#include "app/main_frame.h"
+#include "app/shell/child_frame.h"
+#include "app/commands/command_ids.h"
+#include "app/shell/document_template.h"
+#include "app/shell/main_frame.h"
 #include "app/recovery/autosaver.h"
 #include "app/recovery/recovery_dlg.h"
 #include "app/recovery/recovery_store.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
 #include "app_test_support.h"
 
 using namespace stepwright;

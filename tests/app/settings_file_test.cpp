@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/app_settings.h"
+#include "app/settings/app_settings.h"
 #include "app/recovery/autosaver.h"
-#include "app/stepwright_app.h"
+#include "app/shell/stepwright_app.h"
 #include "app_test_support.h"
 
 using namespace stepwright;

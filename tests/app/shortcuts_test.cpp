@@ -16,19 +16,19 @@
 #include <QTreeWidget>
 #include <QWindow>
 
-#include "app/child_frame.h"
-#include "app/keyboard_shortcuts.h"
-#include "app/keyboard_shortcuts_dlg.h"
-#include "app/main_frame.h"
-#include "app/playback_aids.h"
-#include "app/playback_follow.h"
-#include "app/waveform_setting.h"
-#include "app/song_info_bar.h"
-#include "app/song_info_controls.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
-#include "app/user_prompts.h"
+#include "app/shell/child_frame.h"
+#include "app/commands/keyboard_shortcuts.h"
+#include "app/dialogs/keyboard_shortcuts_dlg.h"
+#include "app/shell/main_frame.h"
+#include "app/settings/playback_aids.h"
+#include "app/settings/playback_follow.h"
+#include "app/settings/waveform_setting.h"
+#include "app/songbar/song_info_bar.h"
+#include "app/songbar/song_info_controls.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
+#include "app/dialogs/user_prompts.h"
 #include "app_test_support.h"
 
 using namespace stepwright;

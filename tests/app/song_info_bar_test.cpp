@@ -12,13 +12,13 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include "app/child_frame.h"
-#include "app/document_template.h"
-#include "app/main_frame.h"
-#include "app/song_info_bar.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/document_template.h"
+#include "app/shell/main_frame.h"
+#include "app/songbar/song_info_bar.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
 #include <QWheelEvent>
 
 #include "app_test_support.h"

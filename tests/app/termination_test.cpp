@@ -19,13 +19,13 @@
 #include <thread>
 #include <unistd.h>
 
-#include "app/child_frame.h"
-#include "app/editor_main.h"
-#include "app/main_frame.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/editor_main.h"
+#include "app/shell/main_frame.h"
 #include "app/recovery/recovery_dlg.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
 #include "app_test_support.h"
 
 namespace fs = std::filesystem;

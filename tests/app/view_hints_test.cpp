@@ -12,13 +12,13 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "app/child_frame.h"
-#include "app/command_actions.h"
-#include "app/command_ids.h"
-#include "app/main_frame.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/shell/child_frame.h"
+#include "app/commands/command_actions.h"
+#include "app/commands/command_ids.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
 #include "app_test_support.h"
 #include "view_test_support.h"
 

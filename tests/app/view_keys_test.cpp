@@ -6,9 +6,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/command_ids.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/commands/command_ids.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
 #include "app_test_support.h"
 #include "view_test_support.h"
 

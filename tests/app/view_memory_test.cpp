@@ -9,14 +9,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/app_settings.h"
-#include "app/child_frame.h"
-#include "app/document_template.h"
-#include "app/main_frame.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
-#include "app/view_memory.h"
+#include "app/settings/app_settings.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/document_template.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
+#include "app/shell/view_memory.h"
 #include "app_test_support.h"
 
 using namespace stepwright;

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/command_ids.h"
-#include "app/command_table.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/commands/command_ids.h"
+#include "app/commands/command_table.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
 #include "view_test_support.h"
 
 using namespace stepwright;

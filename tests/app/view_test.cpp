@@ -10,16 +10,17 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "app/child_frame.h"
-#include "app/command_ids.h"
-#include "app/commands/row_edit_commands.h"
-#include "app/document_template.h"
-#include "app/main_frame.h"
-#include "app/song_info_bar.h"
-#include "app/song_info_controls.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/shell/child_frame.h"
+#include "app/commands/command_ids.h"
+#include "app/edits/row_edit_commands.h"
+#include "app/shell/document_template.h"
+#include "app/shell/main_frame.h"
+#include "app/songbar/song_info_bar.h"
+#include "app/songbar/song_info_controls.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
+#include "app/edits/document_edits.h"
 #include "app_test_support.h"
 #include "core/edit_splices.h"
 #include "core/row_layout.h"
@@ -182,8 +183,8 @@ private slots:
                 doc.PushEdit(new RowSpliceCommand(
                     doc, {}, RowCommandsSplice(doc.Chart(), 40, L"|T8|"), {}, {}));
                 break;
-            case 2: doc.OnSongInfoEdited(songbar::TickCount, QStringLiteral("2")); break;
-            case 3: doc.OnPlayerEntrySelected(QStringLiteral("SINGLE")); break;
+            case 2: EditSongField(doc, SongField::TICKCOUNT, QStringLiteral("2")); break;
+            case 3: EditSongField(doc, SongField::PLAYER, QStringLiteral("SINGLE")); break;
         }
         CompareWithWholeDrawing(harness, true);
         QVERIFY(harness.View().ContentWidth() != widthBefore);

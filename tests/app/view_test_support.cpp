@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
 #include "render/render_chart.h"
 
 namespace stepwright {

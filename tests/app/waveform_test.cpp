@@ -10,12 +10,13 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/command_ids.h"
-#include "app/song_info_controls.h"
-#include "app/stepwright_app.h"
-#include "app/stepwright_doc.h"
-#include "app/stepwright_view.h"
-#include "app/waveform_setting.h"
+#include "app/commands/command_ids.h"
+#include "app/songbar/song_info_controls.h"
+#include "app/shell/stepwright_app.h"
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
+#include "app/settings/waveform_setting.h"
+#include "app/edits/document_edits.h"
 #include "app_test_support.h"
 #include "render/chart_pieces.h"
 #include "view_test_support.h"
@@ -93,12 +94,12 @@ private slots:
         QVERIFY2(shownAt120 > 0, qPrintable(QString::number(shownAt120)));
 
         // Half the tempo: a pixel row is 62.5 ms, the burst at rows 16 to 23.
-        view.Doc().OnSongInfoEdited(songbar::Bpm, QStringLiteral("60"));
+        EditSongField(view.Doc(), SongField::BPM, QStringLiteral("60"));
         QVERIFY(BandPixels(view, 16, 23) > 0);
         // A pause of half a second after row 2: rows 2 and 3 (y 8 and 12) at
         // 250 and 875 ms, 31.25 ms a pixel row again from there, so the burst
         // lies at rows 16 to 31 (row 2's command band covers rows 8 to 23).
-        view.Doc().OnSongInfoEdited(songbar::Bpm, QStringLiteral("120"));
+        EditSongField(view.Doc(), SongField::BPM, QStringLiteral("120"));
         ChartData paused = view.Chart();
         paused.RowCommands[2] = {L"|D500|"};
         view.Doc().ResetChart(paused);
@@ -123,7 +124,7 @@ private slots:
         QTRY_VERIFY(BandPixels(view, 32, 47) > 0);
 
         // Another file named in the field: nothing until it exists.
-        view.Doc().OnSongInfoEdited(songbar::SongFile, QStringLiteral("other.wav"));
+        EditSongField(view.Doc(), SongField::SONGFILE, QStringLiteral("other.wav"));
         QTRY_VERIFY(!view.View().Waveform().HasSong());
         QCOMPARE(view.Shown(), view.Expected());
         QVERIFY(WriteBurst(dir.filePath("other.wav"), 3000, 3500, 5));

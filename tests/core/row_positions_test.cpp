@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -146,6 +148,16 @@ TEST(RowPositions, EditDeepInsideLongChartMatchesFreshTable) {
         ASSERT_EQ(table.At(chart, row), fresh.At(chart, row)) << "row " << row;
         ASSERT_EQ(table.At(chart, row).timeMs, chart.TimeOfRow(row)) << "row " << row;
     }
+    // The playing row from the table is the one playback's own table finds,
+    // also on the edges of each row's time and before a negative start.
+    for (int32_t row = 0; row < 5000; row += 7) {
+        for (int64_t ms : {int64_t{chart.TimeOfRow(row)} - 1, int64_t{chart.TimeOfRow(row)},
+                           int64_t{chart.TimeOfRow(row)} + 1})
+            ASSERT_EQ(table.RowAt(chart, ms), chart.RowAtTime(static_cast<int>(ms)))
+                << "row " << row << " at " << ms;
+    }
+    EXPECT_EQ(table.RowAt(chart, -100000), chart.RowAtTime(-100000));
+    EXPECT_EQ(table.RowAt(chart, 1LL << 40), chart.RowAtTime(std::numeric_limits<int>::max()));
 }
 
 }  // namespace

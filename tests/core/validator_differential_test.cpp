@@ -53,10 +53,15 @@ public:
         return row;
     }
     std::wstring HeaderLine() {
-        static const wchar_t* tags[] = {L"TITLE",     L"PLAYER",     L"BPM",       L"STARTTIME",
-                                        L"TICKCOUNT", L"INTROFILE",  L"TITLEFILE", L"SONGFILE",
-                                        L"DISCFILE",  L"DIFFICULTY", L"BPM2",      L"title",
-                                        L"STEP"};
+        // The readable tags, then a field refused when read and two tags that are none.
+        static const std::vector<std::wstring> tags = [] {
+            std::vector<std::wstring> all;
+            for (size_t i = 0; i < kReadableFieldCount; ++i)
+                all.emplace_back(kSongInfoFields[i].tag,
+                                 kSongInfoFields[i].tag + strlen(kSongInfoFields[i].tag));
+            all.insert(all.end(), {L"BPM2", L"title", L"STEP"});
+            return all;
+        }();
         static const std::wstring valueChars = L"ab1 ;:#|-\r\f가";
         std::wstring value;
         for (int i = Pick(5); i > 0; --i)

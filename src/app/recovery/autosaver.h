@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/app_settings.h"
+#include "app/settings/app_settings.h"
 
 namespace stepwright {
 
@@ -29,12 +29,12 @@ public:
     // From now on the chart is copied while it is modified.
     void Track(CStepwrightDoc* doc);
     void SetInterval(int seconds);
-    int Interval() const { return seconds_; }
+    int Interval() const { return m_seconds; }
     // Brings every copy up to date now; false when one could not be written.
     bool WriteAll();
     // The program ends without closing its charts: their copies stay for
     // the next start.
-    void KeepCopies() { keepCopies_ = true; }
+    void KeepCopies() { m_keepCopies = true; }
 
 signals:
     // The first failure after a success (or ever); the reason in words.
@@ -48,13 +48,13 @@ private:
     bool Update(CStepwrightDoc* doc, Entry& entry);
     void Forget(CStepwrightDoc* doc);
 
-    RecoveryStore& store_;
-    QTimer timer_;
-    QHash<CStepwrightDoc*, Entry> entries_;
-    int nextKey_ = 1;
-    int seconds_ = 0;
-    bool keepCopies_ = false;
-    bool failing_ = false;
+    RecoveryStore& m_store;
+    QTimer m_timer;
+    QHash<CStepwrightDoc*, Entry> m_entries;
+    int m_nextKey = 1;
+    int m_seconds = 0;
+    bool m_keepCopies = false;
+    bool m_failing = false;
 };
 
 }  // namespace stepwright

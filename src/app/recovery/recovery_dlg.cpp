@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/user_prompts.h"
+#include "app/dialogs/user_prompts.h"
 
 namespace stepwright {
 
@@ -26,67 +26,67 @@ QString ListedName(const RecoveryCopy& copy) {
 
 RecoveryDlg::RecoveryDlg(QList<RecoveryCopy> copies,
                          std::function<bool(const RecoveryCopy&)> restore, QWidget* parent)
-    : QDialog(parent), copies_(std::move(copies)), restore_(std::move(restore)) {
+    : QDialog(parent), m_copies(std::move(copies)), m_restore(std::move(restore)) {
     setWindowTitle(QStringLiteral("복구"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("저장하지 않은 채 끝난 채보의 복구본이 있습니다.\n"
                                                 "복구할 채보를 고르십시오."),
                                  this));
-    list_ = new QTreeWidget(this);
-    list_->setHeaderLabels({QStringLiteral("채보"), QStringLiteral("복사한 시각")});
-    list_->setRootIsDecorated(false);
-    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    for (const RecoveryCopy& copy : copies_) {
+    m_list = new QTreeWidget(this);
+    m_list->setHeaderLabels({QStringLiteral("채보"), QStringLiteral("복사한 시각")});
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (const RecoveryCopy& copy : m_copies) {
         const QString name = ListedName(copy);
         auto* item = new QTreeWidgetItem(
             {name, copy.savedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
         item->setToolTip(0, name);
-        list_->addTopLevelItem(item);
+        m_list->addTopLevelItem(item);
     }
-    list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    list_->header()->setStretchLastSection(false);
-    list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    list_->setCurrentItem(list_->topLevelItem(0));
-    for (int row = 0; row < list_->topLevelItemCount(); ++row)
-        list_->topLevelItem(row)->setSelected(true);
-    layout->addWidget(list_);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_list->setCurrentItem(m_list->topLevelItem(0));
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
+        m_list->topLevelItem(row)->setSelected(true);
+    layout->addWidget(m_list);
 
     auto* buttons = new QDialogButtonBox(this);
-    restoreButton_ = buttons->addButton(QStringLiteral("복구(&R)"), QDialogButtonBox::AcceptRole);
-    discardButton_ =
+    m_restoreButton = buttons->addButton(QStringLiteral("복구(&R)"), QDialogButtonBox::AcceptRole);
+    m_discardButton =
         buttons->addButton(QStringLiteral("버리기(&D)"), QDialogButtonBox::DestructiveRole);
     QPushButton* close = buttons->addButton(QStringLiteral("닫기"), QDialogButtonBox::RejectRole);
-    restoreButton_->setDefault(true);
+    m_restoreButton->setDefault(true);
     // The buttons act on the list; only 닫기 (or Esc) closes it early.
     disconnect(buttons, nullptr, this, nullptr);
-    connect(restoreButton_, &QPushButton::clicked, this, &RecoveryDlg::RestoreSelected);
-    connect(discardButton_, &QPushButton::clicked, this, &RecoveryDlg::DiscardSelected);
+    connect(m_restoreButton, &QPushButton::clicked, this, &RecoveryDlg::RestoreSelected);
+    connect(m_discardButton, &QPushButton::clicked, this, &RecoveryDlg::DiscardSelected);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(list_, &QTreeWidget::itemDoubleClicked, this, &RecoveryDlg::RestoreSelected);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &RecoveryDlg::RestoreSelected);
     layout->addWidget(buttons);
     resize(560, 300);
 }
 
 QList<int> RecoveryDlg::SelectedRows() const {
     QList<int> rows;
-    for (QTreeWidgetItem* item : list_->selectedItems())
-        rows.append(list_->indexOfTopLevelItem(item));
+    for (QTreeWidgetItem* item : m_list->selectedItems())
+        rows.append(m_list->indexOfTopLevelItem(item));
     std::sort(rows.begin(), rows.end());
     return rows;
 }
 
 void RecoveryDlg::RemoveRows(const QList<int>& rows) {
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        delete list_->takeTopLevelItem(*row);
-        copies_.removeAt(*row);
+        delete m_list->takeTopLevelItem(*row);
+        m_copies.removeAt(*row);
     }
-    if (copies_.isEmpty()) accept();
+    if (m_copies.isEmpty()) accept();
 }
 
 void RecoveryDlg::RestoreSelected() {
     QList<int> restored;
     for (int row : SelectedRows())
-        if (restore_(copies_[row])) restored.append(row);
+        if (m_restore(m_copies[row])) restored.append(row);
     RemoveRows(restored);
 }
 
@@ -101,7 +101,7 @@ void RecoveryDlg::DiscardSelected() {
     box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) return;
-    for (int row : rows) RecoveryStore::Discard(copies_[row]);
+    for (int row : rows) RecoveryStore::Discard(m_copies[row]);
     RemoveRows(rows);
 }
 

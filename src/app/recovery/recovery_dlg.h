@@ -26,9 +26,9 @@ public:
     RecoveryDlg(QList<RecoveryCopy> copies, std::function<bool(const RecoveryCopy&)> restore,
                 QWidget* parent);
 
-    QTreeWidget* List() const { return list_; }
-    QPushButton* RestoreButton() const { return restoreButton_; }
-    QPushButton* DiscardButton() const { return discardButton_; }
+    QTreeWidget* List() const { return m_list; }
+    QPushButton* RestoreButton() const { return m_restoreButton; }
+    QPushButton* DiscardButton() const { return m_discardButton; }
 
 private:
     void RestoreSelected();
@@ -36,11 +36,11 @@ private:
     QList<int> SelectedRows() const;
     void RemoveRows(const QList<int>& rows);
 
-    QList<RecoveryCopy> copies_;
-    std::function<bool(const RecoveryCopy&)> restore_;
-    QTreeWidget* list_;
-    QPushButton* restoreButton_;
-    QPushButton* discardButton_;
+    QList<RecoveryCopy> m_copies;
+    std::function<bool(const RecoveryCopy&)> m_restore;
+    QTreeWidget* m_list;
+    QPushButton* m_restoreButton;
+    QPushButton* m_discardButton;
 };
 
 }  // namespace stepwright

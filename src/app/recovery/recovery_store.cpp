@@ -1,4 +1,5 @@
 #include "app/recovery/recovery_store.h"
+#include "app/document/native_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +27,6 @@ QString SessionOf(const QString& baseName) {
     return baseName.left(baseName.lastIndexOf(QLatin1Char('-')));
 }
 
-std::filesystem::path NativePath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
 }  // namespace
 
 QString RecoveryStore::DefaultFolder() {
@@ -39,27 +36,28 @@ QString RecoveryStore::DefaultFolder() {
     return state + QStringLiteral("/stepwright/recovery");
 }
 
-RecoveryStore::RecoveryStore(QString folder) : folder_(std::move(folder)) {}
+RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}
 
 RecoveryStore::~RecoveryStore() = default;
 
 QString RecoveryStore::StartSession() {
-    if (lock_) return {};
-    if (!QDir().mkpath(folder_))
-        return QStringLiteral("%1 폴더를 만들 수 없습니다.").arg(QDir::toNativeSeparators(folder_));
+    if (m_lock) return {};
+    if (!QDir().mkpath(m_folder))
+        return QStringLiteral("%1 폴더를 만들 수 없습니다.")
+            .arg(QDir::toNativeSeparators(m_folder));
     const QString session =
         QStringLiteral("%1x%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch(), 0, 36);
-    auto lock = std::make_unique<QLockFile>(LockFileOf(folder_, session));
+    auto lock = std::make_unique<QLockFile>(LockFileOf(m_folder, session));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
-        return QStringLiteral("%1 폴더에 쓸 수 없습니다.").arg(QDir::toNativeSeparators(folder_));
-    session_ = session;
-    lock_ = std::move(lock);
+        return QStringLiteral("%1 폴더에 쓸 수 없습니다.").arg(QDir::toNativeSeparators(m_folder));
+    m_session = session;
+    m_lock = std::move(lock);
     return {};
 }
 
 QString RecoveryStore::CopyBase(int key) const {
-    return folder_ + QLatin1Char('/') + session_ + QLatin1Char('-') + QString::number(key);
+    return m_folder + QLatin1Char('/') + m_session + QLatin1Char('-') + QString::number(key);
 }
 
 QString RecoveryStore::Write(int key, const ChartData& chart, const QString& originalPath,
@@ -84,28 +82,28 @@ QString RecoveryStore::Write(int key, const ChartData& chart, const QString& ori
 }
 
 void RecoveryStore::Remove(int key) {
-    if (!lock_) return;
+    if (!m_lock) return;
     const QString base = CopyBase(key);
     QFile::remove(base + kChartSuffix);
     QFile::remove(base + kInfoSuffix);
 }
 
 bool RecoveryStore::Has(int key) const {
-    return lock_ && QFile::exists(CopyBase(key) + kChartSuffix);
+    return m_lock && QFile::exists(CopyBase(key) + kChartSuffix);
 }
 
 QList<RecoveryCopy> RecoveryStore::FindOrphans() const {
     QList<RecoveryCopy> copies;
     QSet<QString> live;
     QSet<QString> gone;
-    const QDir folder(folder_);
+    const QDir folder(m_folder);
     for (const QFileInfo& file :
          folder.entryInfoList({QStringLiteral("*") + kChartSuffix}, QDir::Files)) {
         const QString session = SessionOf(file.completeBaseName());
-        if (session.isEmpty() || session == session_ || live.contains(session)) continue;
+        if (session.isEmpty() || session == m_session || live.contains(session)) continue;
         if (!gone.contains(session)) {
             // A lock whose process is gone is stale: taking it proves that.
-            QLockFile lock(LockFileOf(folder_, session));
+            QLockFile lock(LockFileOf(m_folder, session));
             lock.setStaleLockTime(0);
             if (!lock.tryLock(0)) {
                 live.insert(session);

@@ -37,7 +37,7 @@ public:
     RecoveryStore(const RecoveryStore&) = delete;
     RecoveryStore& operator=(const RecoveryStore&) = delete;
 
-    QString Folder() const { return folder_; }
+    QString Folder() const { return m_folder; }
 
     // Writes the chart as this session's copy number `key`, atomically, the
     // session started on first use. Empty on success, else the reason.
@@ -58,9 +58,9 @@ private:
     QString StartSession();
     QString CopyBase(int key) const;
 
-    QString folder_;
-    QString session_;
-    std::unique_ptr<QLockFile> lock_;
+    QString m_folder;
+    QString m_session;
+    std::unique_ptr<QLockFile> m_lock;
 };
 
 }  // namespace stepwright

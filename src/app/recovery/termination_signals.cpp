@@ -33,8 +33,8 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     if (g_sockets[0] >= 0) return;  // one per process
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_sockets) != 0)
         return;
-    notifier_ = new QSocketNotifier(g_sockets[1], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::Read);
+    m_notifier = new QSocketNotifier(g_sockets[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::Read);
     g_received = 0;
     struct sigaction action {};
     action.sa_handler = OnSignal;
@@ -44,9 +44,9 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
 }
 
 TerminationSignals::~TerminationSignals() {
-    if (!notifier_) return;
+    if (!m_notifier) return;
     for (int number : kSignals) std::signal(number, SIG_DFL);
-    delete notifier_;
+    delete m_notifier;
     ::close(g_sockets[0]);
     ::close(g_sockets[1]);
     g_sockets[0] = g_sockets[1] = -1;

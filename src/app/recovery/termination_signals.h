@@ -18,7 +18,7 @@ public:
 
     // False when the handlers could not be installed (the program then ends
     // on these signals as any program does).
-    bool Installed() const { return notifier_ != nullptr; }
+    bool Installed() const { return m_notifier != nullptr; }
 
 signals:
     void received(int signalNumber);
@@ -26,7 +26,7 @@ signals:
 private:
     void Read();
 
-    QSocketNotifier* notifier_ = nullptr;
+    QSocketNotifier* m_notifier = nullptr;
 };
 
 }  // namespace stepwright

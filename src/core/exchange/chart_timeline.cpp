@@ -98,13 +98,11 @@ ChartNotes ReadNotes(const ChartData& chart) {
     return notes;
 }
 
-std::vector<Notice> DroppedFields(const ChartData& chart, const std::vector<std::string>& tags) {
+std::vector<Notice> DroppedFields(const ChartData& chart, ExchangePlace place) {
     std::vector<Notice> warnings;
     std::string named;
     for (const SongInfoField& field : kSongInfoFields) {
-        bool listed = false;
-        for (const std::string& tag : tags) listed = listed || tag == field.tag;
-        if (!listed) continue;
+        if (field.exchangePlaces & place) continue;
         const bool set =
             field.text ? !(chart.Song.*field.text).empty() : chart.Song.*field.number >= 0;
         if (set) named += (named.empty() ? "" : ", ") + std::string(field.tag);

@@ -46,8 +46,8 @@ struct ChartNotes {
 
 ChartNotes ReadNotes(const ChartData& chart);
 
-// Warnings for the header fields set in the chart that the format leaves out
-// (given by their tags) and for commands after the last row.
-std::vector<Notice> DroppedFields(const ChartData& chart, const std::vector<std::string>& tags);
+// Warnings for the header fields set in the chart that have no place in the
+// format (`place`, one ExchangePlace bit) and for commands after the last row.
+std::vector<Notice> DroppedFields(const ChartData& chart, ExchangePlace place);
 
 }  // namespace stepwright::exchange

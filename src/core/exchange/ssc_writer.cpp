@@ -76,10 +76,7 @@ SscChartText SscTextOf(const ChartData& chart) {
     }
     ChartNotes notes = ReadNotes(chart);
     result.warnings = notes.warnings;
-    for (const Notice& warning :
-         DroppedFields(chart, {"INTROFILE", "TITLEFILE", "DISCFILE", "BPM2", "BPM3", "BUNKI",
-                               "BUNKI2", "STARTTIME2", "STARTTIME3"}))
-        result.warnings.push_back(warning);
+    for (const Notice& warning : DroppedFields(chart, kInSsc)) result.warnings.push_back(warning);
 
     std::string bpms, ticks, stops;
     const auto entry = [](std::string& list, int64_t position, const std::string& value) {

@@ -33,10 +33,7 @@ ExportResult WriteUcs(const ChartData& chart) {
     }
     ChartNotes notes = ReadNotes(chart);
     result.warnings = notes.warnings;
-    for (const Notice& warning : DroppedFields(
-             chart, {"TITLE", "SONGFILE", "INTROFILE", "TITLEFILE", "DISCFILE", "DIFFICULTY",
-                     "BPM2", "BPM3", "BUNKI", "BUNKI2", "STARTTIME2", "STARTTIME3"}))
-        result.warnings.push_back(warning);
+    for (const Notice& warning : DroppedFields(chart, kInUcs)) result.warnings.push_back(warning);
 
     std::string out = ":Format=1\r\n";
     out += notes.columns == 10 ? ":Mode=Double\r\n" : ":Mode=Single\r\n";

@@ -1,0 +1,246 @@
+#include "app/commands/command_table.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <QKeySequence>
+
+#include "app/commands/command_ids.h"
+
+namespace stepwright {
+
+namespace {
+
+enum RadioGroup { kModeGroup = 1, kSpeedGroup, kStrengthGroup, kRateGroup };
+
+CommandInfo Toggle(CommandInfo info) {
+    info.check = CommandInfo::Check::Toggle;
+    return info;
+}
+
+CommandInfo Radio(int group, CommandInfo info) {
+    info.check = CommandInfo::Check::Radio;
+    info.radioGroup = group;
+    return info;
+}
+
+const std::array kCommands = {
+    CommandInfo{cmd::FileNew, "새로 만들기(&N)", "새 문서를 만듭니다.\n새로 만들기",
+                Qt::CTRL | Qt::Key_N, KeyScope::Window},
+    CommandInfo{cmd::FileOpen, "열기(&O)...", "기존 문서를 엽니다.\n열기", Qt::CTRL | Qt::Key_O,
+                KeyScope::Window},
+    CommandInfo{cmd::FileClose, "닫기(&C)", "활성 문서를 닫습니다.\n닫기"},
+    CommandInfo{cmd::FileSave, "저장(&S)", "활성 문서를 저장합니다.\n저장", Qt::CTRL | Qt::Key_S,
+                KeyScope::Window},
+    CommandInfo{cmd::FileSaveAs, "다른 이름으로 저장(&A)...",
+                "활성 문서를 새 이름으로 저장합니다.\n다른 이름으로 저장"},
+    CommandInfo{cmd::FileImport, "가져오기...",
+                "StepMania(.ssc, .sm) 또는 UCS(.ucs) 파일의 차트를 새 문서로 엽니다.\n가져오기"},
+    CommandInfo{cmd::FileExport, "내보내기...",
+                "활성 문서를 StepMania(.ssc) 또는 UCS(.ucs) 파일로 내보냅니다.\n내보내기"},
+    CommandInfo{cmd::FilePrintSetup, "인쇄 설정(&R)...",
+                "프린터 및 인쇄 옵션을 변경합니다.\n인쇄 설정"},
+    CommandInfo{cmd::FilePrint, "인쇄(&P)...", "활성 문서를 인쇄합니다.\n인쇄",
+                Qt::CTRL | Qt::Key_P, KeyScope::Window},
+    CommandInfo{cmd::FilePrintPreview, "인쇄 미리 보기(&V)",
+                "전체 페이지를 표시합니다.\n인쇄 미리 보기"},
+    CommandInfo{cmd::FileMruFirst, "최근에 사용한 파일", "현재 문서를 엽니다."},
+    CommandInfo{cmd::FileMruFirst + 1, "", "현재 문서를 엽니다."},
+    CommandInfo{cmd::FileMruFirst + 2, "", "현재 문서를 엽니다."},
+    CommandInfo{cmd::FileMruFirst + 3, "", "현재 문서를 엽니다."},
+    CommandInfo{cmd::AppExit, "끝내기(&X)",
+                "문서를 저장할지를 묻고 응용 프로그램을 끝냅니다.\n끝내기", Qt::CTRL | Qt::Key_Q,
+                KeyScope::Window},
+    CommandInfo{cmd::InsertRows, "현재위치에 빈스텝추가", nullptr, QKeyCombination(Qt::Key_Insert),
+                KeyScope::View},
+    CommandInfo{cmd::AppendRows, "끝에 빈스텝추가", nullptr, Qt::CTRL | Qt::Key_Insert,
+                KeyScope::View},
+    CommandInfo{cmd::InsertManyRows, "행 여러 개 삽입...", nullptr},
+    CommandInfo{cmd::DeleteRows, "현재 스텝 삭제", nullptr, QKeyCombination(Qt::Key_Delete),
+                KeyScope::View, true},
+    CommandInfo{cmd::RotateSteps, "스텝회전", nullptr, Qt::CTRL | Qt::Key_T, KeyScope::View},
+    CommandInfo{cmd::IntervalSetting, "간격설정", nullptr, Qt::CTRL | Qt::Key_I, KeyScope::View},
+    CommandInfo{cmd::TempoEditor, "변속넣기", nullptr, QKeyCombination(Qt::Key_Space),
+                KeyScope::View, true},
+    CommandInfo{cmd::EditCut, "잘라내기(&T)", "선택 영역을 잘라내어 클립보드에 넣습니다.\n잘라내기",
+                Qt::CTRL | Qt::Key_X, KeyScope::View},
+    CommandInfo{cmd::EditCopy, "복사(&C)", "선택 영역을 복사하여 클립보드에 넣습니다.\n복사",
+                Qt::CTRL | Qt::Key_C, KeyScope::View},
+    CommandInfo{cmd::EditPaste, "붙여넣기(&P)", "클립보드 내용을 삽입합니다.\n붙여넣기",
+                Qt::CTRL | Qt::Key_V, KeyScope::View},
+    CommandInfo{cmd::EditUndo, "실행 취소(&U)", "마지막 작업 실행을 취소합니다.\n실행 취소",
+                Qt::CTRL | Qt::Key_Z, KeyScope::Window},
+    CommandInfo{cmd::EditRedo, "다시 실행(&R)",
+                "이전에 실행 취소된 작업을 다시 실행합니다.\n다시 실행", Qt::CTRL | Qt::Key_Y,
+                KeyScope::Window},
+    Toggle(CommandInfo{cmd::ViewToolbar, "도구 모음(&T)",
+                       "도구 모음을 표시하거나 숨깁니다.\n도구 모음 설정/해제"}),
+    Toggle(CommandInfo{cmd::ViewStatusBar, "상태 표시줄(&S)",
+                       "상태 표시줄을 표시하거나 숨깁니다.\n상태 표시줄 설정/해제"}),
+    Radio(kModeGroup, CommandInfo{cmd::ViewSingle, "싱글", nullptr}),
+    Radio(kModeGroup, CommandInfo{cmd::ViewDouble, "더블", nullptr}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed1, "1배속", nullptr, Qt::CTRL | Qt::Key_1,
+                                   KeyScope::View, false, KeyPad::Main}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed2, "2배속", nullptr, Qt::CTRL | Qt::Key_2,
+                                   KeyScope::View, false, KeyPad::Main}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed3, "3배속", nullptr, Qt::CTRL | Qt::Key_3,
+                                   KeyScope::View, false, KeyPad::Main}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed4, "4배속", nullptr, Qt::CTRL | Qt::Key_4,
+                                   KeyScope::View, false, KeyPad::Main}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed5, "5배속", nullptr, Qt::CTRL | Qt::Key_5,
+                                   KeyScope::View, false, KeyPad::Main}),
+    // Ctrl+6 gives eight times: the menu has no sixth speed.
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed8, "8배속", nullptr, Qt::CTRL | Qt::Key_6,
+                                   KeyScope::View, false, KeyPad::Main}),
+    Toggle(CommandInfo{cmd::ShowWaveform, "파형 보기", nullptr, Qt::CTRL | Qt::SHIFT | Qt::Key_W,
+                       KeyScope::Window}),
+    Radio(kStrengthGroup, CommandInfo{cmd::WaveformStrengthFirst, "약하게", nullptr}),
+    Radio(kStrengthGroup, CommandInfo{cmd::WaveformStrengthFirst + 1, "보통", nullptr}),
+    Radio(kStrengthGroup, CommandInfo{cmd::WaveformStrengthFirst + 2, "강하게", nullptr}),
+    CommandInfo{cmd::PlayFromCursor, "현재위치에서 재생", nullptr, QKeyCombination(Qt::Key_F4),
+                KeyScope::View, true},
+    CommandInfo{cmd::Play, "재생", nullptr, QKeyCombination(Qt::Key_F5), KeyScope::View, true},
+    CommandInfo{cmd::Stop, "중지", nullptr, QKeyCombination(Qt::Key_Escape), KeyScope::View, true},
+    CommandInfo{cmd::ExportPicture, "PTN TO PIC", nullptr},
+    Toggle(CommandInfo{cmd::FollowPlayingRow, "재생 위치 따라가기", nullptr, Qt::CTRL | Qt::Key_L,
+                       KeyScope::Window}),
+    Toggle(CommandInfo{cmd::AssistTick, "어시스트 틱", nullptr, Qt::CTRL | Qt::Key_K,
+                       KeyScope::Window}),
+    CommandInfo{cmd::FindTempo, "BPM 찾기...", nullptr},
+    Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst, "100%", nullptr, Qt::ALT | Qt::Key_1,
+                                  KeyScope::Window}),
+    Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst + 1, "90%", nullptr, Qt::ALT | Qt::Key_2,
+                                  KeyScope::Window}),
+    Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst + 2, "75%", nullptr, Qt::ALT | Qt::Key_3,
+                                  KeyScope::Window}),
+    Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst + 3, "60%", nullptr, Qt::ALT | Qt::Key_4,
+                                  KeyScope::Window}),
+    Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst + 4, "50%", nullptr, Qt::ALT | Qt::Key_5,
+                                  KeyScope::Window}),
+    CommandInfo{cmd::WindowCascade, "계단식 배열(&C)",
+                "창이 겹치도록 계단식으로 정렬합니다.\n계단식 창 배열"},
+    CommandInfo{cmd::WindowTile, "바둑판식 배열(&T)",
+                "창이 겹치지 않도록 바둑판식으로 정렬합니다.\n바둑판식 창 배열"},
+    CommandInfo{cmd::NextPane, "", nullptr, QKeyCombination(Qt::Key_F6), KeyScope::Window},
+    CommandInfo{cmd::PrevPane, "", nullptr, Qt::SHIFT | Qt::Key_F6, KeyScope::Window},
+    CommandInfo{cmd::AppAbout, "Stepwright 정보(&A)...",
+                "프로그램 정보, 버전 번호, 저작권을 표시합니다.\n정보"},
+    CommandInfo{cmd::HelpKeyboardShortcuts, "키보드 단축키",
+                "노트를 놓는 키와 모든 단축키를 보여 줍니다.\n키보드 단축키"},
+};
+
+QString PromptPart(int id, int part) {
+    const CommandInfo* info = FindCommand(id);
+    if (!info || !info->prompt) return {};
+    return QString::fromUtf8(info->prompt).section(QLatin1Char('\n'), part, part);
+}
+
+}  // namespace
+
+const CommandInfo* FindCommand(int id) {
+    auto it = std::find_if(kCommands.begin(), kCommands.end(),
+                           [id](const CommandInfo& info) { return info.id == id; });
+    return it == kCommands.end() ? nullptr : &*it;
+}
+
+std::vector<int> AllCommandIds() {
+    std::vector<int> ids;
+    for (const CommandInfo& info : kCommands) ids.push_back(info.id);
+    return ids;
+}
+
+QString MenuKeyLabel(QKeyCombination key) {
+    QString label;
+    const Qt::KeyboardModifiers modifiers = key.keyboardModifiers();
+    if (modifiers & Qt::ControlModifier) label += QStringLiteral("Ctrl+");
+    if (modifiers & Qt::ShiftModifier) label += QStringLiteral("Shift+");
+    if (modifiers & Qt::AltModifier) label += QStringLiteral("Alt+");
+    // The menus' own spellings of these keys.
+    switch (key.key()) {
+        case Qt::Key_Escape: return label + QStringLiteral("ESC");
+        case Qt::Key_Insert: return label + QStringLiteral("Insert");
+        case Qt::Key_Delete: return label + QStringLiteral("Delete");
+        default: return label + QKeySequence(key.key()).toString(QKeySequence::PortableText);
+    }
+}
+
+QString CommandText(int id) {
+    const CommandInfo* info = FindCommand(id);
+    if (!info) return {};
+    QString text = QString::fromUtf8(info->text);
+    if (info->scope != KeyScope::None && !text.isEmpty())
+        text += QLatin1Char('\t') + MenuKeyLabel(info->key);
+    return text;
+}
+
+QString CommandPrompt(int id) { return PromptPart(id, 0); }
+QString CommandToolTip(int id) { return PromptPart(id, 1); }
+
+const std::vector<Accelerator>& Accelerators() {
+    static const std::vector<Accelerator> table = [] {
+        std::vector<Accelerator> accelerators;
+        for (const CommandInfo& info : kCommands)
+            if (info.scope == KeyScope::Window) accelerators.push_back({info.id, info.key});
+        return accelerators;
+    }();
+    return table;
+}
+
+const std::vector<PopupLayout>& MainMenuLayout() {
+    static const std::vector<PopupLayout> layout = {
+        {"파일(&F)",
+         {cmd::FileNew, cmd::FileOpen, cmd::FileImport, kSeparator, cmd::FilePrintSetup, kSeparator,
+          cmd::FileMruFirst, kSeparator, cmd::FileClose, cmd::AppExit}},
+        {"보기(&V)", {cmd::ViewToolbar, cmd::ViewStatusBar}},
+        {"도움말(&H)", {cmd::HelpKeyboardShortcuts, cmd::AppAbout}},
+    };
+    return layout;
+}
+
+const std::vector<PopupLayout>& DocumentMenuLayout() {
+    static const std::vector<PopupLayout> layout = {
+        {"파일(&F)",
+         {cmd::FileNew, cmd::FileOpen, cmd::FileClose, cmd::FileSave, cmd::FileSaveAs,
+          cmd::FileImport, cmd::FileExport, cmd::FilePrint, cmd::FilePrintPreview,
+          cmd::FilePrintSetup, cmd::FileMruFirst, cmd::AppExit}},
+        {"편집(&E)",
+         {cmd::EditUndo, cmd::EditRedo, kSeparator, cmd::InsertRows, cmd::AppendRows,
+          cmd::InsertManyRows, cmd::DeleteRows, cmd::RotateSteps, cmd::IntervalSetting,
+          cmd::TempoEditor, kSeparator, kSeparator, kSeparator, cmd::EditCut, cmd::EditCopy,
+          cmd::EditPaste}},
+        {"보기(&V)",
+         {cmd::ViewToolbar, cmd::ViewStatusBar, cmd::ViewSingle, cmd::ViewDouble, cmd::Speed1,
+          cmd::Speed2, cmd::Speed3, cmd::Speed4, cmd::Speed5, cmd::Speed8, kSeparator,
+          cmd::ShowWaveform, Submenu(0)},
+         {{"파형 세기",
+           {cmd::WaveformStrengthFirst, cmd::WaveformStrengthFirst + 1,
+            cmd::WaveformStrengthFirst + 2}}}},
+        {"도구(&T)",
+         {cmd::PlayFromCursor, cmd::Play, cmd::Stop, cmd::ExportPicture, cmd::FindTempo, kSeparator,
+          cmd::FollowPlayingRow, cmd::AssistTick, Submenu(0)},
+         {{"재생 속도",
+           {cmd::PlaybackRateFirst, cmd::PlaybackRateFirst + 1, cmd::PlaybackRateFirst + 2,
+            cmd::PlaybackRateFirst + 3, cmd::PlaybackRateFirst + 4}}}},
+        {"창(&W)", {cmd::WindowCascade, cmd::WindowTile}},
+        {"도움말(&H)", {cmd::HelpKeyboardShortcuts, cmd::AppAbout}},
+    };
+    return layout;
+}
+
+const PopupLayout* FindPopup(const std::vector<PopupLayout>& menuBar, const char* title) {
+    for (const PopupLayout& popup : menuBar)
+        if (std::string_view(popup.title) == title) return &popup;
+    return nullptr;
+}
+
+const PopupLayout& EditPopupLayout() { return *FindPopup(DocumentMenuLayout(), "편집(&E)"); }
+
+const std::vector<int>& ToolbarLayout() {
+    static const std::vector<int> layout = {
+        cmd::FileNew,  cmd::FileOpen,  cmd::FileSave, kSeparator,     cmd::EditCut,
+        cmd::EditCopy, cmd::EditPaste, kSeparator,    cmd::FilePrint, cmd::AppAbout};
+    return layout;
+}
+
+}  // namespace stepwright

@@ -1,0 +1,93 @@
+#include "app/commands/view_key_table.h"
+
+#include <Qt>
+#include <iterator>
+#include <vector>
+
+#include "app/commands/command_table.h"
+
+namespace stepwright {
+namespace {
+
+using Action = ViewKeyAction;
+
+// The bindings of the commands whose keys the chart view reads.
+std::vector<ViewKeyBinding> CommandBindings() {
+    std::vector<ViewKeyBinding> bindings;
+    for (const int id : AllCommandIds()) {
+        const CommandInfo& info = *FindCommand(id);
+        if (info.scope != KeyScope::View) continue;
+        const CtrlKey ctrl = info.key.keyboardModifiers().testFlag(Qt::ControlModifier)
+                                 ? CtrlKey::Down
+                             : info.ctrlMayBeHeld ? CtrlKey::Either
+                                                  : CtrlKey::Up;
+        bindings.push_back({info.key.key(), info.pad, ctrl, ViewKeyAction::Command, info.id});
+    }
+    return bindings;
+}
+
+// The keypad's arrows and Home/End/Page keys (Num Lock off) count as the
+// main ones. Notes never take Ctrl: Ctrl with a letter belongs to the
+// window's shortcuts (Ctrl+Q quits, Ctrl+S saves), and a slipped Ctrl must
+// not edit the chart behind the user's back. Shift does not matter to a note,
+// so that a selection made with Shift held gets its long note at once. The
+// command keys the view reads come from the command table.
+constexpr ViewKeyBinding kOwnBindings[] = {
+    {Qt::Key_PageUp, KeyPad::Either, CtrlKey::Either, Action::PreviousColumn, 0},
+    {Qt::Key_Left, KeyPad::Either, CtrlKey::Either, Action::PreviousColumn, 0},
+    {Qt::Key_PageDown, KeyPad::Either, CtrlKey::Either, Action::NextColumn, 0},
+    {Qt::Key_Right, KeyPad::Either, CtrlKey::Either, Action::NextColumn, 0},
+    {Qt::Key_Home, KeyPad::Either, CtrlKey::Either, Action::FirstRow, 0},
+    {Qt::Key_End, KeyPad::Either, CtrlKey::Either, Action::LastRow, 0},
+    {Qt::Key_Up, KeyPad::Either, CtrlKey::Either, Action::RowUp, 0},
+    {Qt::Key_Down, KeyPad::Either, CtrlKey::Either, Action::RowDown, 0},
+    {Qt::Key_Z, KeyPad::Either, CtrlKey::Up, Action::Note, 0},
+    {Qt::Key_Q, KeyPad::Either, CtrlKey::Up, Action::Note, 1},
+    {Qt::Key_S, KeyPad::Either, CtrlKey::Up, Action::Note, 2},
+    {Qt::Key_E, KeyPad::Either, CtrlKey::Up, Action::Note, 3},
+    {Qt::Key_C, KeyPad::Either, CtrlKey::Up, Action::Note, 4},
+    {Qt::Key_1, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 0},
+    {Qt::Key_7, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 1},
+    {Qt::Key_5, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 2},
+    {Qt::Key_9, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 3},
+    {Qt::Key_3, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 4},
+};
+
+}  // namespace
+
+std::span<const ViewKeyBinding> ViewKeyBindings() {
+    static const std::vector<ViewKeyBinding> bindings = [] {
+        std::vector<ViewKeyBinding> all = CommandBindings();
+        all.insert(all.end(), std::begin(kOwnBindings), std::end(kOwnBindings));
+        return all;
+    }();
+    return bindings;
+}
+
+const ViewKeyBinding* FindViewKeyBinding(int key, bool keypad, bool ctrl) {
+    for (const ViewKeyBinding& binding : ViewKeyBindings()) {
+        if (binding.key != key) continue;
+        if ((binding.pad == KeyPad::Keypad && !keypad) || (binding.pad == KeyPad::Main && keypad))
+            continue;
+        if ((binding.ctrl == CtrlKey::Down && !ctrl) || (binding.ctrl == CtrlKey::Up && ctrl))
+            continue;
+        return &binding;
+    }
+    return nullptr;
+}
+
+bool IsMovement(ViewKeyAction action) {
+    switch (action) {
+        case Action::PreviousColumn:
+        case Action::NextColumn:
+        case Action::FirstRow:
+        case Action::LastRow:
+        case Action::RowUp:
+        case Action::RowDown: return true;
+        default: return false;
+    }
+}
+
+bool IsNote(ViewKeyAction action) { return action == Action::Note || action == Action::KeypadNote; }
+
+}  // namespace stepwright

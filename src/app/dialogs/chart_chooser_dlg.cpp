@@ -1,0 +1,77 @@
+#include "app/dialogs/chart_chooser_dlg.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace stepwright {
+
+ChartChooserDlg::ChartChooserDlg(const QString& fileName,
+                                 const std::vector<exchange::ChartSummary>& charts, QWidget* parent)
+    : QDialog(parent),
+      m_list(new QTreeWidget(this)),
+      m_ok(new QPushButton(QStringLiteral("확인"), this)) {
+    setWindowTitle(QStringLiteral("가져올 차트 선택"));
+    auto* prompt = new QLabel(
+        QStringLiteral(
+            "%1 파일에 차트가 %2개 있습니다.\n가져올 차트를 고르십시오. 고른 차트마다 창이 열립니다.")
+            .arg(fileName)
+            .arg(charts.size()),
+        this);
+
+    m_list->setObjectName(QStringLiteral("chartList"));
+    m_list->setRootIsDecorated(false);
+    m_list->setAllColumnsShowFocus(true);
+    // A click toggles a line, without Ctrl: picking several is the point.
+    m_list->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_list->setHeaderLabels({QStringLiteral("스텝 종류"), QStringLiteral("난이도"),
+                             QStringLiteral("레벨"), QStringLiteral("설명"),
+                             QStringLiteral("노트 수")});
+    for (const exchange::ChartSummary& chart : charts) {
+        auto* line = new QTreeWidgetItem(
+            m_list,
+            {QString::fromStdString(chart.stepsType), QString::fromStdString(chart.difficulty),
+             QString::fromStdString(chart.meter),
+             QString::fromStdString(chart.description).simplified(), QString::number(chart.notes)});
+        line->setData(0, Qt::UserRole, chart.number);
+        line->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        line->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (m_list->topLevelItemCount() > 0) {
+        m_list->setCurrentItem(m_list->topLevelItem(0));
+        m_list->topLevelItem(0)->setSelected(true);
+    }
+    for (int column = 0; column < m_list->columnCount(); ++column)
+        m_list->resizeColumnToContents(column);
+    m_list->setMinimumWidth(m_list->header()->length() + 8 * fontMetrics().averageCharWidth());
+
+    auto* cancel = new QPushButton(QStringLiteral("취소"), this);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this,
+            [this] { m_ok->setEnabled(!m_list->selectedItems().isEmpty()); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(prompt);
+    column->addWidget(m_list, 1);
+    column->addLayout(buttons);
+}
+
+std::vector<int> ChartChooserDlg::PickedCharts() const {
+    std::vector<int> picked;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* line = m_list->topLevelItem(i);
+        if (line->isSelected()) picked.push_back(line->data(0, Qt::UserRole).toInt());
+    }
+    return picked;
+}
+
+}  // namespace stepwright

@@ -1,0 +1,48 @@
+#include "app/dialogs/space_setting_dlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/dialogs/field_numbers.h"
+#include "app/dialogs/user_prompts.h"
+
+namespace stepwright {
+
+SpaceSetting::SpaceSetting(std::function<bool(uint32_t interval)> apply, QWidget* parent)
+    : QDialog(parent),
+      m_apply(std::move(apply)),
+      m_field(new QLineEdit(this)),
+      m_ok(new QPushButton(this)) {
+    setWindowTitle(QStringLiteral("간격 설정"));
+
+    auto* label = new QLabel(QStringLiteral("간격설정(1이상)"), this);
+    m_field->setObjectName(QStringLiteral("control%1").arg(IntervalField));
+    m_field->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
+    m_ok->setText(QStringLiteral("OK"));
+    m_ok->setObjectName(QStringLiteral("control1"));
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &SpaceSetting::OnOK);
+
+    auto* row = new QHBoxLayout(this);
+    row->addWidget(label);
+    row->addWidget(m_field);
+    row->addWidget(m_ok);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(m_field, m_ok);
+    m_field->setFocus();
+}
+
+uint32_t SpaceSetting::ReadUnsigned(const QString& text) { return ReadUnsignedField(text); }
+
+void SpaceSetting::OnOK() {
+    m_interval = ReadUnsigned(m_field->text());
+    if (!m_apply || m_apply(m_interval)) {
+        accept();
+        return;
+    }
+    ShowMessage(this, QStringLiteral("입력값이 올바르지 않습니다."));
+}
+
+}  // namespace stepwright

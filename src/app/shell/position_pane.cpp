@@ -1,0 +1,44 @@
+#include "app/shell/position_pane.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/document/stepwright_doc.h"
+#include "app/view/stepwright_view.h"
+#include "core/row_positions.h"
+
+namespace stepwright {
+
+PositionPane::PositionPane(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("positionPane"));
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setContentsMargins(4, 0, 4, 0);
+    // Room for a long chart's figures, so the pane does not jump as they grow.
+    setMinimumWidth(fontMetrics().horizontalAdvance(
+        QStringLiteral("행 000000  박 00000 00/00  000:00.000  선택 000000행")));
+}
+
+void PositionPane::Follow(CStepwrightView* view) {
+    if (view == m_view) return;
+    disconnect(m_connection);
+    m_view = view;
+    if (view)
+        m_connection =
+            connect(view, &CStepwrightView::positionChanged, this, &PositionPane::Refresh);
+    Refresh();
+}
+
+void PositionPane::Refresh() {
+    CStepwrightDoc* doc = m_view ? m_view->GetDocument() : nullptr;
+    if (!doc || doc->Chart().RowCount() == 0) {
+        clear();
+        return;
+    }
+    const auto row =
+        static_cast<int32_t>(m_view->Selection().ClampedTo(doc->Chart().RowCount()).cursor);
+    const int64_t selected = std::llabs(int64_t{row} - m_view->AnchorRow()) + 1;
+    setText(QString::fromStdWString(
+        PositionText(row, doc->PlaceOfRow(row).beat, doc->SoundTimeOfRow(row), selected)));
+}
+
+}  // namespace stepwright

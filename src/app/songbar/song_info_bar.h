@@ -1,0 +1,64 @@
+#pragma once
+// The song information bar above the chart view: edit controls for the header
+// fields, the player combo box and four browse buttons. It keeps no state of
+// its own; it reports what the user does and the document reads the controls.
+
+#include <QWidget>
+#include <map>
+
+#include "core/song_info.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QHBoxLayout;
+
+namespace stepwright {
+
+class SongInfoBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit SongInfoBar(QWidget* parent = nullptr);
+
+    // The text of an edit control or of the combo box's edit field.
+    QString ControlText(int control) const;
+    // Replaces a control's text as the program, not as a user edit: no
+    // notification follows.
+    void SetControlText(int control, const QString& text);
+
+    // The field's controls show its value in `song`, the one being typed
+    // into excepted.
+    void ShowField(SongField field, const SongInfo& song);
+    void ShowSongInfo(const SongInfo& song);
+
+    QLineEdit* Edit(int control) const;
+    QComboBox* PlayerBox() const { return m_player; }
+    QPushButton* BrowseButton(int button) const;
+    // A red frame with `reason` as the tooltip; an empty reason clears both.
+    void MarkFault(int control, const QString& reason);
+
+signals:
+    // The user changed the text of an edit control, or of the combo box (1022).
+    void controlEdited(int control);
+    // The user picked an entry of the combo box's list.
+    void playerEntrySelected(const QString& entry);
+    void browseClicked(int button);
+
+private:
+    QLineEdit* AddEdit(QHBoxLayout* row, const QString& label, int control, int widthUnits,
+                       bool shown);
+    void AddPlayerBox(QHBoxLayout* row, const QString& label, int widthUnits);
+    void AddBrowseButton(QHBoxLayout* row, int button);
+    void ReportEdit(int control);
+    int DialogUnits(int units) const;
+    void SetTabOrder();
+    static void ShowWholeTextInToolTip(QLineEdit* edit);
+
+    std::map<int, QLineEdit*> m_edits;
+    std::map<int, QPushButton*> m_buttons;
+    QComboBox* m_player = nullptr;
+    // The control whose edit is being reported, 0 when none.
+    int m_editing = 0;
+};
+
+}  // namespace stepwright
