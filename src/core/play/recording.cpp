@@ -1,0 +1,64 @@
+#include "core/play/recording.h"
+
+#include <algorithm>
+
+namespace stepwright {
+
+Recording::Recording(const PlayTimeline& timeline, RecordGrid grid, double latencyMs)
+    : grid_(timeline, grid), latencyMs_(latencyMs) {}
+
+void Recording::Press(int lane, double songMs) {
+    if (lane < 0 || lane >= kDoubleLanes) return;
+    std::optional<int32_t>& pressed = pressedAt_[static_cast<size_t>(lane)];
+    // A key's repeats are not presses.
+    if (pressed) return;
+    pressed = grid_.NearestRow(songMs - latencyMs_);
+}
+
+void Recording::Release(int lane, double songMs) {
+    if (lane < 0 || lane >= kDoubleLanes) return;
+    std::optional<int32_t>& pressed = pressedAt_[static_cast<size_t>(lane)];
+    if (!pressed) return;
+    const int32_t first = *pressed;
+    pressed.reset();
+    // Let go after the chart's end: held to its last grid row.
+    const int32_t released = grid_.NearestRow(songMs - latencyMs_).value_or(grid_.Rows().back());
+    notes_.push_back({lane, first, std::max(first, released)});
+}
+
+void Recording::Finish(double songMs) {
+    for (int lane = 0; lane < kDoubleLanes; ++lane) Release(lane, songMs);
+}
+
+std::optional<RowPatch> RecordedNotesPatch(const ChartData& chart,
+                                           const std::vector<RecordedNote>& notes) {
+    const int32_t rowCount = chart.RowCount();
+    std::vector<RecordedNote> taps;
+    std::vector<RecordedNote> longNotes;
+    int32_t first = rowCount;
+    int32_t last = -1;
+    for (const RecordedNote& note : notes) {
+        if (note.lane < 0 || note.lane >= kDoubleLanes || note.firstRow < 0 ||
+            note.lastRow >= rowCount || note.lastRow < note.firstRow)
+            continue;
+        (note.lastRow == note.firstRow ? taps : longNotes).push_back(note);
+        first = std::min(first, note.firstRow);
+        last = std::max(last, note.lastRow);
+    }
+    if (last < first) return std::nullopt;
+
+    RowPatch patch{first, {chart.StepRows.begin() + first, chart.StepRows.begin() + last + 1}};
+    auto code = [&](int32_t row, int lane) {
+        return patch.rows[static_cast<size_t>(row - first)][static_cast<size_t>(lane)];
+    };
+    // Taps first, so that a long note over the same row of its lane wins.
+    for (const RecordedNote& tap : taps)
+        if (code(tap.firstRow, tap.lane) == L'0') code(tap.firstRow, tap.lane) = L'1';
+    for (const RecordedNote& note : longNotes)
+        for (int32_t row = note.firstRow; row <= note.lastRow; ++row) code(row, note.lane) = L'4';
+    if (std::equal(patch.rows.begin(), patch.rows.end(), chart.StepRows.begin() + first))
+        return std::nullopt;
+    return patch;
+}
+
+}  // namespace stepwright

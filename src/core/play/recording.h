@@ -1,0 +1,58 @@
+#pragma once
+// Recording notes from the keyboard while the song plays: each press lands
+// on the grid row nearest to when it was made (less the input latency), a
+// key held from one grid row to a later one makes a long note, and the
+// whole run becomes one row patch, one undo step.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/chart_data.h"
+#include "core/play/play_notes.h"
+#include "core/play/record_grid.h"
+#include "core/row_splice.h"
+
+namespace stepwright {
+
+struct RecordedNote {
+    int lane = 0;
+    int32_t firstRow = 0;
+    int32_t lastRow = 0;  // after firstRow for a long note
+
+    bool operator==(const RecordedNote&) const = default;
+};
+
+class Recording {
+public:
+    // `latencyMs`: how long after the sound a key event's time lies.
+    Recording(const PlayTimeline& timeline, RecordGrid grid, double latencyMs);
+
+    // Times are song times of the key events; a press outside the chart
+    // records nothing.
+    void Press(int lane, double songMs);
+    void Release(int lane, double songMs);
+    // Lets go of the keys still down when the run ends at `songMs`.
+    void Finish(double songMs);
+
+    // In the order the keys were let go.
+    const std::vector<RecordedNote>& Notes() const { return notes_; }
+
+private:
+    RecordGridRows grid_;
+    double latencyMs_;
+    std::array<std::optional<int32_t>, kDoubleLanes> pressedAt_;
+    std::vector<RecordedNote> notes_;
+};
+
+// The recorded notes written into the chart's rows, as one patch over the
+// rows they touch: a tap puts a note on an empty panel (a long note already
+// there stays whole), a long note puts long-note pieces on every row it
+// spans. A long note recorded right against another one in its lane joins
+// it, as the chart cannot hold two touching long notes apart. Nothing when
+// no row changes.
+std::optional<RowPatch> RecordedNotesPatch(const ChartData& chart,
+                                           const std::vector<RecordedNote>& notes);
+
+}  // namespace stepwright
