@@ -98,6 +98,10 @@ TEST(Recording, AKeyHeldPastAGridRowMakesALongNote) {
         {RecordGrid::EverySecondRow, 240, 300, {1, 2, 2}},
         {RecordGrid::EverySecondRow, 240, 400, {1, 2, 4}},
         {RecordGrid::EveryRow, 240, 9999, {1, 2, 15}},  // let go after the chart
+        // A tap let go just past the middle to the next row stays a tap;
+        // held for half the way or more it reaches that row.
+        {RecordGrid::EveryRow, 260, 320, {1, 2, 2}},
+        {RecordGrid::EveryRow, 255, 320, {1, 2, 3}},
     };
     for (const Case& c : cases) {
         Recording recording(timeline, c.grid, 0);

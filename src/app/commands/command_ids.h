@@ -65,6 +65,10 @@ inline constexpr int AssistTick = 32851;
 inline constexpr int PlaybackRateFirst = 32852;  // 100%, 90%, 75%, 60%, 50%: 32852 to 32856
 inline constexpr int PlaybackRateCount = 5;
 inline constexpr int FindTempo = 32857;
+inline constexpr int TestPlay = 32880;            // test play from the chart's start
+inline constexpr int TestPlayFromCursor = 32881;  // test play from the cursor row
+inline constexpr int Record = 32882;              // notes recorded from the keyboard
+inline constexpr int RecordSettings = 32883;
 
 // Window and help
 inline constexpr int WindowCascade = 57650;

@@ -16,6 +16,10 @@ std::vector<std::pair<QString, QVariant>> Defaults() {
         {QLatin1String(kPlaybackRatePercent), kPlaybackRatePercentDefault},
         {QLatin1String(kDefaultSpeed), kDefaultSpeedDefault},
         {QLatin1String(kChartViewsKept), kChartViewsKeptDefault},
+        {QLatin1String(kTestPlaySpeed), kTestPlaySpeedDefault},
+        {QLatin1String(kTestPlayAutoplay), kTestPlayAutoplayDefault},
+        {QLatin1String(kRecordLatencyMs), kRecordLatencyMsDefault},
+        {QLatin1String(kRecordGrid), kRecordGridDefault},
         {QLatin1String(kLastOpenFolder), QString()},
     };
 }

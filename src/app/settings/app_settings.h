@@ -35,6 +35,17 @@ inline constexpr unsigned kDefaultSpeedDefault = 1;
 inline constexpr const char* kChartViewsKept = "Settings/ChartViewsKept";
 inline constexpr int kChartViewsKeptDefault = 100;
 inline constexpr const char* kChartViewsGroup = "Chart Views";
+// Test play's scroll speed, 1 to 8, and whether the notes play themselves.
+inline constexpr const char* kTestPlaySpeed = "TestPlay/Speed";
+inline constexpr int kTestPlaySpeedDefault = 2;
+inline constexpr const char* kTestPlayAutoplay = "TestPlay/Autoplay";
+inline constexpr bool kTestPlayAutoplayDefault = false;
+// Recording: how long after the sound the keyboard's presses arrive, and the
+// rows a press may land on (0 every row, 1 every second row, 2 every beat).
+inline constexpr const char* kRecordLatencyMs = "Record/InputLatencyMs";
+inline constexpr int kRecordLatencyMsDefault = 0;
+inline constexpr const char* kRecordGrid = "Record/Grid";
+inline constexpr int kRecordGridDefault = 0;
 // Empty: the open dialog starts where Qt puts it.
 inline constexpr const char* kLastOpenFolder = "Settings/LastOpenFolder";
 

@@ -17,6 +17,7 @@
 #include "app/view/stepwright_view.h"
 #include "app/commands/window_shortcuts.h"
 #include "app/edits/document_edits.h"
+#include "app/testplay/test_play_commands.h"
 
 namespace stepwright {
 
@@ -35,6 +36,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* mess
     column->setSpacing(0);
     m_songInfoBar = new SongInfoBar;
     m_pView = new CStepwrightView(m_document.get(), content);
+    RegisterTestPlayCommands(*m_pView);
     // A frame narrower than the bar cuts the bar off at the right instead of
     // squeezing its controls; focus moving into the hidden part scrolls it.
     auto* barHost = new QScrollArea(content);

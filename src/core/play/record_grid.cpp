@@ -59,4 +59,10 @@ std::optional<int32_t> RecordGridRows::NearestRow(double songMs) const {
     return rows_[static_cast<size_t>((earlier ? firstBelow : above) - times_.begin())];
 }
 
+std::optional<double> RecordGridRows::TimeOf(int32_t row) const {
+    const auto found = std::lower_bound(rows_.begin(), rows_.end(), row);
+    if (found == rows_.end() || *found != row) return std::nullopt;
+    return times_[static_cast<size_t>(found - rows_.begin())];
+}
+
 }  // namespace stepwright

@@ -29,6 +29,8 @@ public:
     std::optional<int32_t> NearestRow(double songMs) const;
 
     const std::vector<int32_t>& Rows() const { return rows_; }
+    // The song time of a grid row; nothing for a row not on the grid.
+    std::optional<double> TimeOf(int32_t row) const;
 
 private:
     std::vector<int32_t> rows_;

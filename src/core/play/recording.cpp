@@ -9,21 +9,31 @@ Recording::Recording(const PlayTimeline& timeline, RecordGrid grid, double laten
 
 void Recording::Press(int lane, double songMs) {
     if (lane < 0 || lane >= kDoubleLanes) return;
-    std::optional<int32_t>& pressed = pressedAt_[static_cast<size_t>(lane)];
+    std::optional<HeldKey>& pressed = pressedAt_[static_cast<size_t>(lane)];
     // A key's repeats are not presses.
     if (pressed) return;
-    pressed = grid_.NearestRow(songMs - latencyMs_);
+    const double at = songMs - latencyMs_;
+    if (const std::optional<int32_t> row = grid_.NearestRow(at)) pressed = HeldKey{*row, at};
 }
 
 void Recording::Release(int lane, double songMs) {
     if (lane < 0 || lane >= kDoubleLanes) return;
-    std::optional<int32_t>& pressed = pressedAt_[static_cast<size_t>(lane)];
+    std::optional<HeldKey>& pressed = pressedAt_[static_cast<size_t>(lane)];
     if (!pressed) return;
-    const int32_t first = *pressed;
+    const HeldKey press = *pressed;
     pressed.reset();
+    const double at = songMs - latencyMs_;
     // Let go after the chart's end: held to its last grid row.
-    const int32_t released = grid_.NearestRow(songMs - latencyMs_).value_or(grid_.Rows().back());
-    notes_.push_back({lane, first, std::max(first, released)});
+    int32_t released = grid_.NearestRow(at).value_or(grid_.Rows().back());
+    // A tap is held a little too: letting go just past the middle to the
+    // next grid row is no long note. Held for at least half the way from
+    // its row to the row it ends on, it is one.
+    if (released > press.row) {
+        const double span =
+            grid_.TimeOf(released).value_or(at) - grid_.TimeOf(press.row).value_or(press.songMs);
+        if (at - press.songMs < span / 2) released = press.row;
+    }
+    notes_.push_back({lane, press.row, std::max(press.row, released)});
 }
 
 void Recording::Finish(double songMs) {

@@ -42,7 +42,11 @@ public:
 private:
     RecordGridRows grid_;
     double latencyMs_;
-    std::array<std::optional<int32_t>, kDoubleLanes> pressedAt_;
+    struct HeldKey {
+        int32_t row = 0;
+        double songMs = 0;
+    };
+    std::array<std::optional<HeldKey>, kDoubleLanes> pressedAt_;
     std::vector<RecordedNote> notes_;
 };
 

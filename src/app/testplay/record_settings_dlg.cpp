@@ -1,0 +1,55 @@
+#include "app/testplay/record_settings_dlg.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "app/testplay/test_play_settings.h"
+
+namespace stepwright {
+
+RecordSettingsDlg::RecordSettingsDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("녹음 설정"));
+    auto* column = new QVBoxLayout(this);
+    m_grid = new QButtonGroup(this);
+    const std::pair<RecordGrid, QString> choices[] = {
+        {RecordGrid::EveryRow, QStringLiteral("모든 행에")},
+        {RecordGrid::EverySecondRow, QStringLiteral("두 행마다")},
+        {RecordGrid::EveryBeat, QStringLiteral("박자마다")},
+    };
+    auto* gridColumn = new QVBoxLayout;
+    for (const auto& [grid, text] : choices) {
+        auto* button = new QRadioButton(text);
+        m_grid->addButton(button, static_cast<int>(grid));
+        gridColumn->addWidget(button);
+    }
+    if (QAbstractButton* chosen =
+            m_grid->button(static_cast<int>(test_play_settings::RecordGridChoice())))
+        chosen->setChecked(true);
+    m_latency = new QSpinBox;
+    m_latency->setRange(0, 500);
+    m_latency->setSuffix(QStringLiteral(" ms"));
+    m_latency->setValue(test_play_settings::RecordLatencyMs());
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("노트를 놓을 곳:"), gridColumn);
+    form->addRow(QStringLiteral("입력 지연:"), m_latency);
+    column->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("확인"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("취소"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    column->addWidget(buttons);
+}
+
+void RecordSettingsDlg::accept() {
+    test_play_settings::SetRecordGridChoice(static_cast<RecordGrid>(m_grid->checkedId()));
+    test_play_settings::SetRecordLatencyMs(m_latency->value());
+    QDialog::accept();
+}
+
+}  // namespace stepwright

@@ -1,0 +1,125 @@
+#include "app/testplay/test_play_summary_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/document/stepwright_doc.h"
+#include "app/edits/document_edits.h"
+#include "core/play/start_time_correction.h"
+
+namespace stepwright {
+namespace {
+
+constexpr double kBinWidthMs = 10;
+constexpr double kReachMs = 170;
+
+// Bars of the hit offsets, early on the left, late on the right, the middle
+// line at 0 ms.
+class OffsetHistogramView : public QWidget {
+public:
+    explicit OffsetHistogramView(OffsetHistogram histogram) : m_histogram(std::move(histogram)) {
+        setMinimumSize(360, 120);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().base());
+        const int bins = static_cast<int>(m_histogram.counts.size());
+        if (bins == 0) return;
+        const int tallest =
+            std::max(1, *std::max_element(m_histogram.counts.begin(), m_histogram.counts.end()));
+        const int labelHeight = fontMetrics().height();
+        const int plotHeight = height() - labelHeight - 4;
+        const double barWidth = static_cast<double>(width()) / bins;
+        for (int bin = 0; bin < bins; ++bin) {
+            const int count = m_histogram.counts[static_cast<size_t>(bin)];
+            const int barHeight = count * plotHeight / tallest;
+            const QRectF bar(bin * barWidth + 1, plotHeight - barHeight, barWidth - 2, barHeight);
+            painter.fillRect(
+                bar, bin == m_histogram.BinsPerSide() ? QColor(40, 150, 60) : QColor(70, 110, 200));
+        }
+        painter.setPen(palette().text().color());
+        const int middle = static_cast<int>((m_histogram.BinsPerSide() + 0.5) * barWidth);
+        painter.drawLine(middle, 0, middle, plotHeight);
+        const QString reach = QString::number(m_histogram.BinsPerSide() * m_histogram.binWidthMs);
+        painter.drawText(QRect(0, plotHeight + 2, width(), labelHeight), Qt::AlignLeft,
+                         QStringLiteral("-%1 ms 빠름").arg(reach));
+        painter.drawText(QRect(0, plotHeight + 2, width(), labelHeight), Qt::AlignHCenter,
+                         QStringLiteral("0"));
+        painter.drawText(QRect(0, plotHeight + 2, width(), labelHeight), Qt::AlignRight,
+                         QStringLiteral("+%1 ms 늦음").arg(reach));
+    }
+
+private:
+    OffsetHistogram m_histogram;
+};
+
+}  // namespace
+
+TestPlaySummaryDlg::TestPlaySummaryDlg(const JudgementSession& session, CStepwrightDoc& document,
+                                       QWidget* parent)
+    : QDialog(parent), m_document(document), m_stats(ComputeOffsetStats(session.Offsets())) {
+    setWindowTitle(QStringLiteral("테스트 플레이 결과"));
+    auto* column = new QVBoxLayout(this);
+
+    auto* counts = new QGridLayout;
+    const Judgement order[] = {Judgement::Perfect, Judgement::Great, Judgement::Good,
+                               Judgement::Bad, Judgement::Miss};
+    int line = 0;
+    for (const Judgement judgement : order) {
+        const std::string_view name = JudgementName(judgement);
+        counts->addWidget(
+            new QLabel(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))), line,
+            0);
+        auto* number = new QLabel(QString::number(session.Count(judgement)));
+        number->setAlignment(Qt::AlignRight);
+        counts->addWidget(number, line++, 1);
+    }
+    counts->addWidget(new QLabel(QStringLiteral("최대 콤보")), line, 0);
+    auto* combo = new QLabel(QString::number(session.MaxCombo()));
+    combo->setAlignment(Qt::AlignRight);
+    counts->addWidget(combo, line, 1);
+    column->addLayout(counts);
+
+    const QString offsets = m_stats.count == 0
+                                ? QStringLiteral("맞힌 노트가 없어 타이밍을 잴 수 없습니다.")
+                                : QStringLiteral("%1, 편차 %2 ms (%3개)")
+                                      .arg(QString::fromStdWString(MeanOffsetText(m_stats.meanMs)))
+                                      .arg(m_stats.deviationMs, 0, 'f', 1)
+                                      .arg(m_stats.count);
+    auto* offsetLine = new QLabel(offsets);
+    offsetLine->setObjectName(QStringLiteral("offsets"));
+    column->addWidget(offsetLine);
+    column->addWidget(
+        new OffsetHistogramView(MakeOffsetHistogram(session.Offsets(), kBinWidthMs, kReachMs)));
+
+    const int32_t startTime = document.Chart().Song.STARTTIME;
+    const StartTimeCorrection correction = CorrectedStartTime(startTime, m_stats.meanMs);
+    m_moveStart = new QPushButton(
+        QStringLiteral("STARTTIME %1 → %2").arg(startTime).arg(correction.startTime));
+    m_moveStart->setToolTip(
+        QStringLiteral("노트를 평균만큼 옮겨 곡에 맞춥니다. 되돌리기로 되돌릴 수 있습니다."));
+    m_moveStart->setEnabled(m_stats.count > 0 && correction.startTime != startTime);
+    connect(m_moveStart, &QPushButton::clicked, this, &TestPlaySummaryDlg::MoveStartTime);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("닫기"));
+    buttons->addButton(m_moveStart, QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    column->addWidget(buttons);
+}
+
+void TestPlaySummaryDlg::MoveStartTime() {
+    const StartTimeCorrection correction =
+        CorrectedStartTime(m_document.Chart().Song.STARTTIME, m_stats.meanMs);
+    EditSongField(m_document, SongField::STARTTIME, QString::number(correction.startTime));
+    // Once is what the mean asks for.
+    m_moveStart->setEnabled(false);
+}
+
+}  // namespace stepwright
