@@ -53,6 +53,7 @@ const MenuText kDocumentMenu = {
       "파형 보기\tCtrl+Shift+W", "파형 세기"}},
     {"도구(&T)",
      {"현재위치에서 재생\tF4", "재생\tF5", "중지\tESC", "PTN TO PIC", "BPM 찾기...", "-",
+      "테스트 플레이\tF8", "현재위치에서 테스트 플레이\tShift+F8", "녹음\tF7", "녹음 설정...", "-",
       "재생 위치 따라가기\tCtrl+L", "어시스트 틱\tCtrl+K", "재생 속도"}},
     {"창(&W)", {"계단식 배열(&C)", "바둑판식 배열(&T)"}},
     {"도움말(&H)", {"키보드 단축키", "Stepwright 정보(&A)..."}},
@@ -151,9 +152,10 @@ private slots:
             for (const QKeySequence& key : action->shortcuts()) keys << key.toString();
         keys.removeDuplicates();
         keys.sort();
-        QStringList expected{"Ctrl+N", "Ctrl+O", "Ctrl+S",   "Ctrl+P", "Ctrl+Q", "Ctrl+Z",
-                             "Ctrl+Y", "F6",     "Shift+F6", "Ctrl+L", "Ctrl+K", "Ctrl+Shift+W",
-                             "Alt+1",  "Alt+2",  "Alt+3",    "Alt+4",  "Alt+5"};
+        QStringList expected{"Ctrl+N", "Ctrl+O",       "Ctrl+S", "Ctrl+P",   "Ctrl+Q",
+                             "Ctrl+Z", "Ctrl+Y",       "F6",     "Shift+F6", "Ctrl+L",
+                             "Ctrl+K", "Ctrl+Shift+W", "Alt+1",  "Alt+2",    "Alt+3",
+                             "Alt+4",  "Alt+5",        "F7",     "F8",       "Shift+F8"};
         expected.sort();
         QCOMPARE(keys, expected);
     }

@@ -170,6 +170,25 @@ private slots:
         QVERIFY2(view->CursorRow() >= 26, qPrintable(QString::number(view->CursorRow())));
     }
 
+    // Shift+F8 plays from the cursor row: the notes before it are not played.
+    void fromTheCursorRowEarlierNotesAreLeftOut() {
+        const QString chart = WritePlayChart(
+            dir_.path(), 24, {{4, "1000000000"}, {8, "0100000000"}, {12, "0010000000"}});
+        test_play_settings::SetAutoplay(true);
+        CStepwrightApp app;
+        QVERIFY(Start(app, {chart}));
+        CStepwrightView* view = ViewOf(app);
+        view->SetCursorRow(8);
+        ModalAnswers answers;
+        SeenRun seen;
+        answers.Expect(ReadSummary(seen));
+        QTest::keyClick(view, Qt::Key_F8, Qt::ShiftModifier);
+        QVERIFY(TestPlayOf(view));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.Answered(), 1, kWaitLimitMs);
+        QCOMPARE(seen.counts[size_t(Judgement::Perfect)], 2);
+        QCOMPARE(seen.events.front().lane, 1);
+    }
+
     void keyPressesAreJudgedByTheirTimestamps() {
         const QString chart = WritePlayChart(
             dir_.path(), 32,

@@ -108,15 +108,16 @@ const std::array kCommands = {
     Toggle(CommandInfo{cmd::AssistTick, "어시스트 틱", nullptr, Qt::CTRL | Qt::Key_K,
                        KeyScope::Window}),
     CommandInfo{cmd::FindTempo, "BPM 찾기...", nullptr},
-    // F6 and Shift+F6 belong to the window's pane keys, so test play takes F8.
+    // F6 and Shift+F6 belong to the window's pane keys, so test play takes
+    // F8. Window shortcuts, because the view reads keys without Shift.
     CommandInfo{cmd::TestPlay, "테스트 플레이", "차트를 처음부터 게임 화면으로 플레이합니다.",
-                QKeyCombination(Qt::Key_F8), KeyScope::View},
+                QKeyCombination(Qt::Key_F8), KeyScope::Window},
     CommandInfo{cmd::TestPlayFromCursor, "현재위치에서 테스트 플레이",
                 "차트를 커서 행부터 게임 화면으로 플레이합니다.", Qt::SHIFT | Qt::Key_F8,
-                KeyScope::View},
+                KeyScope::Window},
     CommandInfo{cmd::Record, "녹음",
                 "커서 행부터 곡을 재생하며 누른 노트 키를 노트로 놓습니다. Esc로 끝냅니다.",
-                QKeyCombination(Qt::Key_F7), KeyScope::View},
+                QKeyCombination(Qt::Key_F7), KeyScope::Window},
     CommandInfo{cmd::RecordSettings, "녹음 설정...", "녹음 격자와 입력 지연을 정합니다."},
     Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst, "100%", nullptr, Qt::ALT | Qt::Key_1,
                                   KeyScope::Window}),

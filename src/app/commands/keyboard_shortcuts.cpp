@@ -143,7 +143,10 @@ CommandGroup GroupOf(int id) {
         case cmd::Play:
         case cmd::Stop:
         case cmd::FollowPlayingRow:
-        case cmd::AssistTick: return CommandGroup::Playback;
+        case cmd::AssistTick:
+        case cmd::TestPlay:
+        case cmd::TestPlayFromCursor:
+        case cmd::Record: return CommandGroup::Playback;
         case cmd::ShowWaveform: return CommandGroup::View;
         case cmd::FileNew:
         case cmd::FileOpen:

@@ -111,11 +111,15 @@ bool RecordSession::eventFilter(QObject* watched, QEvent* event) {
             if (lane >= 0 && !key->isAutoRepeat()) m_recording->Release(lane, SongTimeOf(*key));
             return true;
         }
+        case QEvent::ShortcutOverride:
+            // Taken as a key press, so that no window shortcut (undo, save)
+            // runs while recording.
+            event->accept();
+            return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
-        case QEvent::ContextMenu:
-        case QEvent::ShortcutOverride: return true;
+        case QEvent::ContextMenu: return true;
         default: return QObject::eventFilter(watched, event);
     }
 }
