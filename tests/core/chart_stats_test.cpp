@@ -80,6 +80,19 @@ TEST(ChartStats, PeakIsTheDensestMeasureAndHistogramSpansTheArrows) {
     EXPECT_EQ(stats.minBpm, stats.maxBpm);
 }
 
+TEST(ChartStats, HistogramOfAnAbsurdTempoStopsAtItsLastBand) {
+    // 16 arrows in a measure of a few milliseconds: thousands per second.
+    std::vector<std::wstring> rows;
+    AddRows(rows, 16, 0);
+    AddRows(rows, 16, 1);
+    const ChartStats stats =
+        ComputeChartStats(StatsChart(rows, {{16, {L"|B1|"}}}, L"100000"), false);
+    ASSERT_EQ(stats.histogram.size(), kMaxDensityBands);
+    EXPECT_EQ(stats.histogram.back().measures, 1);
+    EXPECT_EQ(stats.histogram.front().measures, 1);  // the measure at 1 BPM
+    EXPECT_NE(ChartStatsText(stats).find(L"  58+ NPS: 1마디\n"), std::wstring::npos);
+}
+
 TEST(ChartStats, TempoOnRowZeroReplacesTheHeader) {
     std::vector<std::wstring> rows;
     AddRows(rows, 8, 0);

@@ -54,14 +54,14 @@ void ReadDensity(const DensityProfile& profile, int32_t firstArrowRow, int32_t l
         if (bins[bin].arrowsPerSecond > stats.peak.arrowsPerSecond)
             stats.peak = {bins[bin].firstRow, bins[bin].lastRow, bins[bin].startMs, bins[bin].endMs,
                           bins[bin].arrowsPerSecond};
-    const auto bands =
-        static_cast<size_t>(std::floor(stats.peak.arrowsPerSecond / kDensityBandWidth)) + 1;
+    const size_t bands = std::min(
+        static_cast<size_t>(std::floor(stats.peak.arrowsPerSecond / kDensityBandWidth)) + 1,
+        kMaxDensityBands);
     for (size_t band = 0; band < bands; ++band)
         stats.histogram.push_back({static_cast<double>(band) * kDensityBandWidth, 0});
     for (size_t bin = first; bin <= last; ++bin) {
-        const auto band =
-            static_cast<size_t>(std::floor(bins[bin].arrowsPerSecond / kDensityBandWidth));
-        ++stats.histogram[std::min(band, bands - 1)].measures;
+        const double band = std::floor(bins[bin].arrowsPerSecond / kDensityBandWidth);
+        ++stats.histogram[std::min(static_cast<size_t>(std::min(band, 1e9)), bands - 1)].measures;
     }
 }
 

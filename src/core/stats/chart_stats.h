@@ -6,6 +6,7 @@
 // on which at least one arrow starts; it is a single tap, a jump (two arrows)
 // or a triple or more (three and up).
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct DensityBand {
     bool operator==(const DensityBand&) const = default;
 };
 inline constexpr double kDensityBandWidth = 2.0;
+// The last band also holds every measure above it.
+inline constexpr size_t kMaxDensityBands = 30;
 
 struct ChartStats {
     int panelCount = 5;

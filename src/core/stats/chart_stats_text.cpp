@@ -70,10 +70,12 @@ std::wstring ChartStatsText(const ChartStats& stats) {
                           TimeText(stats.peak.startMs) + L")");
     line(L"스트림", StreamText(stats));
     text += L"밀도 분포:\n";
-    for (const DensityBand& band : stats.histogram)
-        text += L"  " + DecimalText(band.fromNps) + L"-" +
-                DecimalText(band.fromNps + kDensityBandWidth) + L" NPS: " + Count(band.measures) +
-                L"마디\n";
+    for (const DensityBand& band : stats.histogram) {
+        const double to = band.fromNps + kDensityBandWidth;
+        const bool open = &band == &stats.histogram.back() && stats.peak.arrowsPerSecond >= to;
+        text += L"  " + DecimalText(band.fromNps) + (open ? L"+" : L"-" + DecimalText(to)) +
+                L" NPS: " + Count(band.measures) + L"마디\n";
+    }
     return text;
 }
 
