@@ -4,6 +4,7 @@
 #include <cmath>
 
 namespace stepwright {
+
 StripScale::StripScale(int64_t startMs, int64_t endMs, int width)
     : startMs_(startMs),
       spanMs_(std::max<int64_t>(endMs - startMs, 1)),
@@ -14,13 +15,14 @@ double StripScale::XOfTime(int64_t ms) const {
 }
 
 int StripScale::PixelOfTime(int64_t ms) const {
-    // Exact: pixel x holds ms when x * span <= (ms - start) * width < (x + 1) * span.
+    // In whole numbers: x * span <= (ms - start) * width < (x + 1) * span.
     const int64_t offset = std::clamp<int64_t>(ms - startMs_, 0, spanMs_);
     const int64_t pixel = offset * width_ / spanMs_;
     return static_cast<int>(std::clamp<int64_t>(pixel, 0, width_ - 1));
 }
 
 int64_t StripScale::TimeAtX(double x) const {
+    x = std::clamp(x, 0.0, static_cast<double>(width_));
     return startMs_ + static_cast<int64_t>(std::floor(x * static_cast<double>(spanMs_) / width_));
 }
 

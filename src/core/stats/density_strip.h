@@ -19,7 +19,7 @@ public:
     double XOfTime(int64_t ms) const;
     // The pixel holding a time, kept inside the strip.
     int PixelOfTime(int64_t ms) const;
-    // The time at fractional x.
+    // The time at fractional x, kept inside the span.
     int64_t TimeAtX(double x) const;
 
 private:
