@@ -22,6 +22,8 @@ int Respace(const Options& options);
 int Convert(const Options& options);
 // The pump charts of an .ssc, .sm or .ucs file (charts_command.cpp).
 int Charts(const Options& options);
+// The chart information's figures (stats_command.cpp).
+int Stats(const Options& options);
 // These run in a program of its own (stepwright-cli-export), so that the
 // other commands start without loading Qt.
 int Export(const Options& options);

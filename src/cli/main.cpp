@@ -27,6 +27,9 @@ const char* const kUsage =
     "  layout FILE --height H [--speed S] [--single|--double]\n"
     "                            print the drawing width and the x y position of every row\n"
     "  resave FILE OUT           read a chart and write it again\n"
+    "  stats FILE [--json] [--single|--double]\n"
+    "                            print the chart's figures: arrows, jumps, long notes, length,\n"
+    "                            tempo range, notes per second and stream breakdown\n"
     "  rotate FILE OUT --player 1P|2P|DOUBLE --kind K [--rows FIRST:LAST]\n"
     "                            mirror or turn steps; K: 0 left-right mirror, 1 top-bottom mirror,\n"
     "                            2 quarter turn anticlockwise, 3 clockwise, 4 half turn\n"
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
         {"respace", {{"--interval", "--rows"}, {"--single", "--double"}, Respace}},
         {"convert", {{"--chart"}, {"--all"}, Convert}},
         {"charts", {{}, {"--json"}, Charts}},
+        {"stats", {{}, {"--json", "--single", "--double"}, Stats}},
     };
     std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help") {

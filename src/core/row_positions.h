@@ -44,7 +44,8 @@ public:
     // tempo, tick count or start time changed.
     void InvalidateFrom(int32_t row);
     // The place of a row of the chart (0 <= row < RowCount()), or with
-    // row = RowCount() the place just after the last row.
+    // row = RowCount() the place just after the last row; row = RowCount() + 1
+    // is one row interval further, where a row after the last would be heard.
     RowPlace At(const ChartData& chart, int32_t row);
     // When playback reaches a row (0 <= row < RowCount()), as RowSoundTime
     // gives it from a table BuildRowTimes makes now: row 0 at the start

@@ -217,6 +217,45 @@ expect "charts --json of a .ucs file" 0 '{"title": "blocks", "charts": [{"number
 expect "charts of a .ptn file" 2 "" -- "$cli" charts "$six"
 expect "charts of a missing file" 1 "" -- "$cli" charts "$work/missing.ssc"
 
+# The chart information of the worked example: rows heard at 1000, 1100, 1200,
+# 1800 (a delay), 2100 (a delay beat) and 2200 ms; one measure to 2300 ms.
+expect "stats of the worked example" 0 "행: 6
+화살표: 7
+스텝: 6 (단타 5, 점프 1, 트리플 이상 0)
+롱노트: 0 (0박, 0:00.000)
+패널별: 2 1 1 1 2
+길이: 0:02.200 (마지막 노트), 0:02.200 (마지막 행)
+BPM: 150
+평균 NPS: 5.83
+최고 NPS: 5.38 (행 0-5, 0:01.000)
+스트림: 없음
+밀도 분포:
+  0-2 NPS: 0마디
+  2-4 NPS: 0마디
+  4-6 NPS: 1마디" -- "$cli" stats "$six"
+expect "stats --json" 0 '{"panels": 5, "rows": 6, "arrows": 7, "stepRows": 6, "singleTaps": 5, "jumps": 1, "triplesOrMore": 0,
+"arrowsPerPanel": [2, 1, 1, 1, 2],
+"longNotes": 0, "longNoteBeats": 0, "longNoteMs": 0, "padCrossings": 0,
+"firstArrowMs": 1000, "lastArrowMs": 2200, "lastNoteMs": 2200, "lastRowMs": 2200,
+"minBpm": 150, "maxBpm": 150, "averageNps": 5.83,
+"peak": {"nps": 5.38, "firstRow": 0, "lastRow": 5, "startMs": 1000, "endMs": 2300},
+"stream": {"breakdown": "", "measures": 0},
+"histogram": [{"fromNps": 0, "measures": 0}, {"fromNps": 2, "measures": 0}, {"fromNps": 4, "measures": 1}]}' -- "$cli" stats "$six" --json
+expect "stats --double counts ten panels" 0 "패널별: 2 1 1 1 2 | 0 0 0 0 0
+패드 건너기: 0" -- bash -c "\"$cli\" stats \"$six\" --double | grep -e 패널별 -e 패드"
+# Two measures of 16ths, one empty measure, one more of 16ths.
+streamed=$work/stream.ptn
+{ printf '#TITLE:stream;\r\n#BPM:150;\r\n#TICKCOUNT:4;\r\n#PLAYER:SINGLE;\r\n#STEP:\r\n'
+  for i in $(seq 32); do printf '0100000000000\r\n'; done
+  for i in $(seq 16); do printf '0000000000000\r\n'; done
+  for i in $(seq 16); do printf '0010000000000\r\n'; done
+  printf '2222222222222'; } >"$streamed"
+expect "stats: stream breakdown" 0 "스트림: 2 (1) 1 (모두 3마디)" -- bash -c "\"$cli\" stats \"$streamed\" | grep 스트림"
+expect "stats of a missing file" 1 "" -- "$cli" stats "$work/none.ptn"
+expect_stderr "... says so" "none.ptn: No such file"
+expect "stats of an invalid chart" 1 "" -- "$cli" stats "$invalid"
+expect "stats without a file" 2 "" -- "$cli" stats
+
 expect "convert --all writes every chart that reads" 0 "$work/all/AC_DC Night - pump-single Hard 17.ptn
 $work/all/AC_DC Night - pump-double Crazy 21.ptn
 $work/all/AC_DC Night - pump-single Hard 17 (2).ptn" -- "$cli" convert "$night" "$work/all" --all
