@@ -58,7 +58,9 @@ public:
     ChartData& EditableChart() { return m_chart; }
     // Rows or row commands changed from `fromRow` on.
     void NotifyRowsChanged(int32_t fromRow);
-    void NotifyStepsChanged() { emit stepsChanged(); }
+    void NotifyStepsChanged(int32_t firstRow, int32_t lastRow) {
+        emit stepsChanged(firstRow, lastRow);
+    }
     void NotifySongFieldChanged(SongField field);
     void RestoreCursor(CursorRows rows) { emit cursorRestored(rows); }
 
@@ -104,8 +106,8 @@ signals:
     void modifiedChanged(bool modified);
     // Rows or row commands changed from `fromRow` on: views lay the chart out again.
     void rowsChanged(int32_t fromRow);
-    // Only codes of existing rows changed: views repaint.
-    void stepsChanged();
+    // Only codes of existing rows firstRow..lastRow changed: views repaint.
+    void stepsChanged(int32_t firstRow, int32_t lastRow);
     // A header field changed.
     void songFieldChanged(SongField field);
     // A new or opened chart replaced the old one; `opened` when from a file.

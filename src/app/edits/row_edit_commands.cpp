@@ -36,7 +36,8 @@ RowPatchCommand::RowPatchCommand(CStepwrightDoc& document, const QString& text, 
 
 void RowPatchCommand::Swap(bool) {
     SwapRowPatch(Document().EditableChart(), m_patch);
-    Document().NotifyStepsChanged();
+    const auto last = m_patch.first + static_cast<int32_t>(m_patch.rows.size()) - 1;
+    Document().NotifyStepsChanged(m_patch.first, last);
 }
 
 size_t RowPatchCommand::HeldBytes() const { return stepwright::HeldBytes(m_patch); }

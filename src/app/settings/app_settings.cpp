@@ -16,6 +16,7 @@ std::vector<std::pair<QString, QVariant>> Defaults() {
         {QLatin1String(kPlaybackRatePercent), kPlaybackRatePercentDefault},
         {QLatin1String(kDefaultSpeed), kDefaultSpeedDefault},
         {QLatin1String(kChartViewsKept), kChartViewsKeptDefault},
+        {QLatin1String(kShowOverview), kShowOverviewDefault},
         {QLatin1String(kTestPlaySpeed), kTestPlaySpeedDefault},
         {QLatin1String(kTestPlayAutoplay), kTestPlayAutoplayDefault},
         {QLatin1String(kRecordLatencyMs), kRecordLatencyMsDefault},

@@ -35,6 +35,8 @@ inline constexpr unsigned kDefaultSpeedDefault = 1;
 inline constexpr const char* kChartViewsKept = "Settings/ChartViewsKept";
 inline constexpr int kChartViewsKeptDefault = 100;
 inline constexpr const char* kChartViewsGroup = "Chart Views";
+inline constexpr const char* kShowOverview = "Settings/ShowOverview";
+inline constexpr bool kShowOverviewDefault = true;
 // Test play's scroll speed, 1 to 8, and whether the notes play themselves.
 inline constexpr const char* kTestPlaySpeed = "TestPlay/Speed";
 inline constexpr int kTestPlaySpeedDefault = 2;

@@ -18,6 +18,9 @@
 #include "app/commands/window_shortcuts.h"
 #include "app/edits/document_edits.h"
 #include "app/testplay/test_play_commands.h"
+#include "app/overview/chart_info_dlg.h"
+#include "app/overview/overview_strip.h"
+#include "app/settings/overview_setting.h"
 
 namespace stepwright {
 
@@ -48,6 +51,12 @@ CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* mess
     barHost->setFixedHeight(m_songInfoBar->sizeHint().height());
     column->addWidget(barHost);
     column->addWidget(m_pView, 1);
+    auto* overview = new OverviewStrip(*m_pView, content);
+    overview->setVisible(OverviewSetting::Instance().IsOn());
+    connect(&OverviewSetting::Instance(), &OverviewSetting::changed, overview,
+            &QWidget::setVisible);
+    column->addWidget(overview);
+    m_pView->Commands().On(cmd::ChartInfo, [this] { ShowChartInfo(*m_pView); });
     setWidget(content);
 
     CStepwrightDoc* doc = m_document.get();

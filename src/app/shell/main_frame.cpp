@@ -30,6 +30,7 @@
 #include "app/settings/playback_aids_menu.h"
 #include "app/shell/workspace_fit.h"
 #include "app/settings/waveform_menu.h"
+#include "app/settings/overview_setting.h"
 #include "app/settings/playback_follow.h"
 #include "app/shell/position_pane.h"
 #include "app/settings/recent_file_list.h"
@@ -252,6 +253,12 @@ void CMainFrame::BuildMenus() {
     connect(&follow, &PlaybackFollow::changed, followItem, &QAction::setChecked);
     InstallPlaybackAidsMenu(*m_actions, m_commands);
     InstallWaveformMenu(*m_actions, m_commands);
+    OverviewSetting& overview = OverviewSetting::Instance();
+    overview.Load();
+    QAction* overviewItem = m_actions->Action(cmd::ShowOverview);
+    overviewItem->setChecked(overview.IsOn());
+    connect(&overview, &OverviewSetting::changed, overviewItem, &QAction::setChecked);
+    m_commands.On(cmd::ShowOverview, [&overview] { overview.Set(!overview.IsOn()); });
 }
 
 void CMainFrame::BuildToolBar() {

@@ -177,6 +177,13 @@ void CStepwrightView::ScrollRowIntoView(uint32_t row) {
         bar->setValue(right - visible);
 }
 
+void CStepwrightView::ScrollRowToMiddle(uint32_t row) {
+    const ChartScene& scene = Scene();
+    if (row >= scene.Layout().size()) return;
+    const int middle = scene.Layout()[row].x + scene.ColumnWidth() / 2;
+    horizontalScrollBar()->setValue(middle - viewport()->width() / 2);
+}
+
 void CStepwrightView::Redraw() { viewport()->update(); }
 
 // Every paint covers the window, white beyond the drawing, so clearing before

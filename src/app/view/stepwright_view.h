@@ -62,6 +62,9 @@ public:
     int ScrollPosition() const;
     // Scrolls as little as needed to show the column of the row.
     void ScrollRowIntoView(uint32_t row);
+    // Scrolls the column of the row to the middle of the window, as far as
+    // the chart reaches.
+    void ScrollRowToMiddle(uint32_t row);
 
     // The chart laid out for the current speed, mode and height. Laid out
     // again on use when the height, mode, speed, tick count or row count no

@@ -43,6 +43,9 @@ public:
                                SongTimeline::RowTime rowTime);
     // The analysis of the song at `path`, when it is the one shown and done.
     std::shared_ptr<const SongAnalysis> AnalysisOf(const QString& path) const;
+    // The loudness of the song shown, a value per millisecond; nullptr before
+    // it is analysed.
+    std::shared_ptr<const SongEnvelope> Envelope() const { return m_envelope; }
 
 signals:
     // New bands to show, or none any more: the view repaints.
