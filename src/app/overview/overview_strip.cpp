@@ -17,6 +17,8 @@ namespace {
 constexpr int kStripHeight = 56;
 // Room above the graph for the tempo and pause ticks.
 constexpr int kMarkerBand = 6;
+constexpr uint8_t kTempoTick = 1;
+constexpr uint8_t kPauseTick = 2;
 
 const QColor kStripColour{248, 248, 252};
 const QColor kGraphColour{90, 120, 200};
@@ -74,7 +76,7 @@ void OverviewStrip::ConnectToView() {
 }
 
 void OverviewStrip::Refresh() {
-    m_pixelsStale = true;
+    m_layerStale = true;
     update();
 }
 
@@ -91,33 +93,23 @@ StripScale OverviewStrip::Scale() { return StripOfProfile(Profile(), width()); }
 
 void OverviewStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), kStripColour);
     const DensityProfile& profile = Profile();
-    if (profile.Bins().empty()) return;
+    if (profile.Bins().empty()) {
+        painter.fillRect(rect(), kStripColour);
+        return;
+    }
     const StripScale scale = StripOfProfile(profile, width());
-    if (m_pixelsStale || m_pixelsWidth != width()) {
-        m_pixels = ResampleDensity(profile.Bins(), scale);
-        m_pixelsPeak = m_pixels.empty() ? 0 : *std::max_element(m_pixels.begin(), m_pixels.end());
-        m_pixelsStale = false;
-        m_pixelsWidth = width();
+    const bool waveformOn = WaveformSetting::Instance().IsOn();
+    const std::shared_ptr<const SongEnvelope> envelope =
+        waveformOn ? m_view.Waveform().Envelope() : nullptr;
+    if (m_layerStale || m_layer.size() != size() || m_layerEnvelope != envelope) {
+        BuildLayer(profile, scale, envelope.get());
+        m_layerEnvelope = envelope;
+        m_layerStale = false;
     }
-    const int graphTop = kMarkerBand;
-    const int graphHeight = height() - graphTop;
-
-    if (WaveformSetting::Instance().IsOn()) PaintLoudness(painter, scale, graphHeight);
-
-    if (m_pixelsPeak > 0) {
-        for (int x = 0; x < static_cast<int>(m_pixels.size()); ++x) {
-            const int bar = static_cast<int>(
-                m_pixels[static_cast<size_t>(x)] / m_pixelsPeak * (graphHeight - 1) + 0.5);
-            if (bar > 0) painter.fillRect(x, height() - bar, 1, bar, kGraphColour);
-        }
-    }
-    for (const TimingMarker& marker : profile.Markers()) {
-        const int x = scale.PixelOfTime(marker.timeMs);
-        painter.fillRect(x, 0, 1, kMarkerBand,
-                         marker.kind == TimingMarker::Kind::Tempo ? kTempoColour : kPauseColour);
-    }
+    // The graph changes only with the chart; a repaint for the cursor or the
+    // playing position copies it and draws the lines.
+    painter.drawImage(0, 0, m_layer);
 
     // The part of the chart in the window.
     const ChartScene& scene = m_view.Scene();
@@ -138,33 +130,58 @@ void OverviewStrip::paintEvent(QPaintEvent*) {
         painter.fillRect(scale.PixelOfTime(stream->positionMs()), 0, 2, height(), kPlayingColour);
 }
 
-// The loudest moment under each pixel, so that a short accent still shows.
-void OverviewStrip::PaintLoudness(QPainter& painter, const StripScale& scale, int height) {
-    const std::shared_ptr<const SongEnvelope> envelope = m_view.Waveform().Envelope();
-    if (!envelope || envelope->rms.empty()) return;
-    const int64_t startMs = scale.TimeAtX(0);
-    if (envelope != m_loudnessOf || m_loudnessWidth != scale.Width() ||
-        m_loudnessStartMs != startMs || m_pixelsStale) {
-        m_loudness.assign(static_cast<size_t>(scale.Width()), 0.0f);
-        const auto& rms = envelope->rms;
-        for (int x = 0; x < scale.Width(); ++x) {
-            const int64_t from = std::max<int64_t>(0, scale.TimeAtX(x));
-            const int64_t to =
-                std::min<int64_t>(static_cast<int64_t>(rms.size()), scale.TimeAtX(x + 1));
-            float loudest = 0;
-            for (int64_t ms = from; ms < to; ++ms)
-                loudest = std::max(loudest, rms[static_cast<size_t>(ms)]);
-            m_loudness[static_cast<size_t>(x)] = loudest;
+void OverviewStrip::BuildLayer(const DensityProfile& profile, const StripScale& scale,
+                               const SongEnvelope* envelope) {
+    m_layer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    m_layer.fill(kStripColour);
+    QPainter painter(&m_layer);
+    const int graphHeight = height() - kMarkerBand;
+    if (envelope) PaintLoudness(painter, scale, *envelope, graphHeight);
+
+    // The highest measure under each pixel, so that no peak is lost.
+    const std::vector<double> pixels = ResampleDensity(profile.Bins(), scale);
+    const double peak = pixels.empty() ? 0 : *std::max_element(pixels.begin(), pixels.end());
+    if (peak > 0) {
+        for (int x = 0; x < static_cast<int>(pixels.size()); ++x) {
+            const int bar =
+                static_cast<int>(pixels[static_cast<size_t>(x)] / peak * (graphHeight - 1) + 0.5);
+            if (bar > 0) painter.fillRect(x, height() - bar, 1, bar, kGraphColour);
         }
-        m_loudnessOf = envelope;
-        m_loudnessWidth = scale.Width();
-        m_loudnessStartMs = startMs;
     }
-    const float peak = *std::max_element(m_loudness.begin(), m_loudness.end());
+    // A long chart has thousands of commands: each pixel gets one tick, a
+    // pause (the rarer) over a tempo change.
+    std::vector<uint8_t> ticks(static_cast<size_t>(width()), 0);
+    for (const TimingMarker& marker : profile.Markers())
+        ticks[static_cast<size_t>(scale.PixelOfTime(marker.timeMs))] |=
+            marker.kind == TimingMarker::Kind::Tempo ? kTempoTick : kPauseTick;
+    for (int x = 0; x < static_cast<int>(ticks.size()); ++x) {
+        const uint8_t tick = ticks[static_cast<size_t>(x)];
+        if (tick != 0)
+            painter.fillRect(x, 0, 1, kMarkerBand,
+                             (tick & kPauseTick) != 0 ? kPauseColour : kTempoColour);
+    }
+}
+
+// The loudest moment under each pixel, so that a short accent still shows.
+void OverviewStrip::PaintLoudness(QPainter& painter, const StripScale& scale,
+                                  const SongEnvelope& envelope, int graphHeight) {
+    const std::vector<float>& rms = envelope.rms;
+    std::vector<float> loudness(static_cast<size_t>(scale.Width()), 0.0f);
+    for (int x = 0; x < scale.Width(); ++x) {
+        const int64_t from = std::max<int64_t>(0, scale.TimeAtX(x));
+        const int64_t to =
+            std::min<int64_t>(static_cast<int64_t>(rms.size()), scale.TimeAtX(x + 1));
+        float loudest = 0;
+        for (int64_t ms = from; ms < to; ++ms)
+            loudest = std::max(loudest, rms[static_cast<size_t>(ms)]);
+        loudness[static_cast<size_t>(x)] = loudest;
+    }
+    const float peak = loudness.empty() ? 0 : *std::max_element(loudness.begin(), loudness.end());
     if (peak <= 0) return;
-    for (int x = 0; x < static_cast<int>(m_loudness.size()); ++x) {
-        const int bar = static_cast<int>(m_loudness[static_cast<size_t>(x)] / peak * height);
-        if (bar > 0) painter.fillRect(x, this->height() - bar, 1, bar, kLoudnessColour);
+    for (int x = 0; x < static_cast<int>(loudness.size()); ++x) {
+        const auto bar = static_cast<int>(loudness[static_cast<size_t>(x)] / peak *
+                                          static_cast<float>(graphHeight));
+        if (bar > 0) painter.fillRect(x, height() - bar, 1, bar, kLoudnessColour);
     }
 }
 

@@ -10,6 +10,7 @@
 // chart costs little; the graph is resampled to the strip's width only when
 // the density or the width changed.
 
+#include <QImage>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -45,20 +46,18 @@ private:
     void ConnectToView();
     void Refresh();
     void ScrollTo(double x);
-    void PaintLoudness(QPainter& painter, const StripScale& scale, int height);
+    void BuildLayer(const DensityProfile& profile, const StripScale& scale,
+                    const SongEnvelope* envelope);
+    void PaintLoudness(QPainter& painter, const StripScale& scale, const SongEnvelope& envelope,
+                       int graphHeight);
 
     CStepwrightView& m_view;
     DensityProfile m_profile;
-    // The graph at the strip's width, made again when either changed.
-    std::vector<double> m_pixels;
-    double m_pixelsPeak = 0;
-    bool m_pixelsStale = true;
-    int m_pixelsWidth = -1;
-    // The loudness at the strip's width, for the envelope it was made from.
-    std::vector<float> m_loudness;
-    std::shared_ptr<const SongEnvelope> m_loudnessOf;
-    int m_loudnessWidth = -1;
-    int64_t m_loudnessStartMs = 0;
+    // The graph, the loudness and the ticks at the strip's size, made again
+    // when the density, the size or the song's loudness changed.
+    QImage m_layer;
+    bool m_layerStale = true;
+    std::shared_ptr<const SongEnvelope> m_layerEnvelope;
 };
 
 }  // namespace stepwright
