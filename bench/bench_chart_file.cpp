@@ -2,7 +2,8 @@
 // each against the bare work it cannot avoid: reading and decoding the bytes,
 // encoding and writing them. Opening is measured twice: warm, in a loop that
 // reuses this process's memory, and cold, as a user's command meets it (a
-// fresh `stepwright-cli check` against a fresh iconv decoding the same file).
+// fresh `stepwright-cli check` against a fresh iconv decoding the same file),
+// and a fresh `stepwright-cli stats` on it.
 
 #include <cstdio>
 #include <fcntl.h>
@@ -73,6 +74,10 @@ int main() {
         "cold open 200000 rows: first open in this process %.1f ms; fresh stepwright-cli check %.1f ms; "
         "fresh iconv -f CP949 -t WCHAR_T %.1f ms; ratio %.2f (target <= 3)\n",
         firstOpen, coldCheck, coldIconv, coldCheck / coldIconv);
+    double coldStats = MedianMilliseconds(processRuns, [&] {
+        RunProcess({STEPWRIGHT_CLI, "stats", path.string()});
+    });
+    std::printf("fresh stepwright-cli stats 200000 rows: %.1f ms (target < 100)\n", coldStats);
 
     double decodeOnly = MedianMilliseconds(runs, [&] {
         auto read = ReadWholeFile(path, 1u << 30, nullptr);

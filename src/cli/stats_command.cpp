@@ -1,5 +1,6 @@
-// stats FILE [--json] [--single|--double]: the figures of the editor's chart
-// information, as its text or as JSON.
+// stats FILE... [--json] [--single|--double]: the figures of the editor's
+// chart information, as its text or as JSON. One file: the full text, or one
+// JSON object over a few lines. Several: a line per chart, or JSON Lines.
 
 #include <iostream>
 
@@ -26,28 +27,35 @@ void JsonList(const std::vector<T>& items, Write write) {
     std::cout << "]";
 }
 
-void PrintJson(const ChartStats& stats) {
-    std::cout << "{\"panels\": " << stats.panelCount << ", \"rows\": " << stats.rowCount
+// lineBreak goes between groups of figures: ",\n" for one chart, ", " for a
+// JSON Lines listing. file, when not empty, comes first.
+void PrintJson(const ChartStats& stats, const char* lineBreak, const std::string& file) {
+    std::cout << "{";
+    if (!file.empty()) std::cout << "\"file\": " << JsonString(FromUtf8(file)) << ", ";
+    std::cout << "\"panels\": " << stats.panelCount << ", \"rows\": " << stats.rowCount
               << ", \"arrows\": " << stats.arrows << ", \"stepRows\": " << stats.stepRows
               << ", \"singleTaps\": " << stats.singleTapRows << ", \"jumps\": " << stats.jumpRows
-              << ", \"triplesOrMore\": " << stats.tripleOrMoreRows << ",\n\"arrowsPerPanel\": ";
+              << ", \"triplesOrMore\": " << stats.tripleOrMoreRows << lineBreak
+              << "\"arrowsPerPanel\": ";
     JsonList(stats.arrowsPerPanel, [](int64_t count) { std::cout << count; });
-    std::cout << ",\n\"longNotes\": " << stats.longNotes
+    std::cout << lineBreak << "\"longNotes\": " << stats.longNotes
               << ", \"longNoteBeats\": " << Number(stats.longNoteBeats)
               << ", \"longNoteMs\": " << stats.longNoteMs
-              << ", \"padCrossings\": " << stats.padCrossings
-              << ",\n\"firstArrowMs\": " << stats.firstArrowMs
+              << ", \"padCrossings\": " << stats.padCrossings << lineBreak
+              << "\"firstArrowMs\": " << stats.firstArrowMs
               << ", \"lastArrowMs\": " << stats.lastArrowMs
               << ", \"lastNoteMs\": " << stats.lastNoteMs << ", \"lastRowMs\": " << stats.lastRowMs
-              << ",\n\"minBpm\": " << Number(stats.minBpm)
+              << lineBreak << "\"minBpm\": " << Number(stats.minBpm)
               << ", \"maxBpm\": " << Number(stats.maxBpm)
-              << ", \"averageNps\": " << Number(stats.averageNps)
-              << ",\n\"peak\": {\"nps\": " << Number(stats.peak.arrowsPerSecond)
+              << ", \"averageNps\": " << Number(stats.averageNps) << lineBreak
+              << "\"peak\": {\"nps\": " << Number(stats.peak.arrowsPerSecond)
               << ", \"firstRow\": " << stats.peak.firstRow
               << ", \"lastRow\": " << stats.peak.lastRow << ", \"startMs\": " << stats.peak.startMs
-              << ", \"endMs\": " << stats.peak.endMs << "},\n\"stream\": {\"breakdown\": "
+              << ", \"endMs\": " << stats.peak.endMs << "}" << lineBreak
+              << "\"stream\": {\"breakdown\": "
               << JsonString(FromUtf8(StreamBreakdownText(stats.stream)))
-              << ", \"measures\": " << stats.stream.streamMeasures << "},\n\"histogram\": ";
+              << ", \"measures\": " << stats.stream.streamMeasures << "}" << lineBreak
+              << "\"histogram\": ";
     JsonList(stats.histogram, [](const DensityBand& band) {
         std::cout << "{\"fromNps\": " << Number(band.fromNps) << ", \"measures\": " << band.measures
                   << "}";
@@ -58,15 +66,28 @@ void PrintJson(const ChartStats& stats) {
 }  // namespace
 
 int Stats(const Options& options) {
-    if (options.Positional().size() != 1) throw UsageError("expected FILE");
-    ChartData chart;
-    if (!Load(options.Positional()[0], chart)) return 1;
-    const ChartStats stats = ComputeChartStats(chart, DoublesMode(options, chart));
-    if (options.Flag("--json"))
-        PrintJson(stats);
-    else
-        std::cout << ToUtf8(ChartStatsText(stats));
-    return 0;
+    const std::vector<std::string>& files = options.Positional();
+    if (files.empty()) throw UsageError("expected at least one FILE");
+    const bool json = options.Flag("--json");
+    int status = 0;
+    for (const std::string& file : files) {
+        ChartData chart;
+        // Load says on stderr why a file is refused; the others still count.
+        if (!Load(file, chart)) {
+            status = 1;
+            continue;
+        }
+        const ChartStats stats = ComputeChartStats(chart, DoublesMode(options, chart));
+        if (files.size() == 1 && json)
+            PrintJson(stats, ",\n", "");
+        else if (files.size() == 1)
+            std::cout << ToUtf8(ChartStatsText(stats));
+        else if (json)
+            PrintJson(stats, ", ", file);
+        else
+            std::cout << file << "\t" << ToUtf8(ChartStatsLine(stats)) << "\n";
+    }
+    return status;
 }
 
 }  // namespace stepwright::cli

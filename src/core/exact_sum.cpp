@@ -77,20 +77,24 @@ constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
 }  // namespace
 
 void ExactSum::Add(int64_t numerator, int64_t denominator) {
-    // Floor division, so that the residue is never negative.
-    int64_t whole = numerator / denominator;
-    int64_t rest = numerator % denominator;
-    if (rest < 0) {
-        rest += denominator;
-        --whole;
+    if (numerator != last_.numerator || denominator != last_.denominator) {
+        // Floor division, so that the residue is never negative.
+        int64_t whole = numerator / denominator;
+        int64_t rest = numerator % denominator;
+        if (rest < 0) {
+            rest += denominator;
+            --whole;
+        }
+        const uint64_t common =
+            rest == 0 ? 1
+                      : std::gcd(static_cast<uint64_t>(rest), static_cast<uint64_t>(denominator));
+        last_ = {numerator, denominator, whole, static_cast<uint64_t>(denominator) / common,
+                 static_cast<uint64_t>(rest) / common};
     }
-    whole_ += whole;
-    if (rest == 0) return;
-
-    const uint64_t common =
-        std::gcd(static_cast<uint64_t>(rest), static_cast<uint64_t>(denominator));
-    const uint64_t key = static_cast<uint64_t>(denominator) / common;
-    const uint64_t part = static_cast<uint64_t>(rest) / common;
+    whole_ += last_.whole;
+    if (last_.part == 0) return;
+    const uint64_t key = last_.key;
+    const uint64_t part = last_.part;
 
     auto found = residues_.find(key);
     const uint64_t before = found == residues_.end() ? 0 : found->second;

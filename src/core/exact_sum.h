@@ -34,6 +34,17 @@ private:
     int CompareResidues(uint64_t k) const;
     void Refresh();
 
+    // The split of the last fraction added: a walk over rows adds the same
+    // one (a row at the tempo in force) again and again.
+    struct Split {
+        int64_t numerator = 0;
+        int64_t denominator = 0;  // 0: nothing remembered
+        int64_t whole = 0;
+        uint64_t key = 0;
+        uint64_t part = 0;
+    };
+    Split last_;
+
     Int128 whole_ = 0;
     // Reduced denominator -> residue, 0 < residue < denominator.
     std::unordered_map<uint64_t, uint64_t> residues_;

@@ -30,6 +30,19 @@ int64_t WideEntry(Int128 floor) {
 }  // namespace
 
 void BeatCount::AddReciprocal(int64_t tick) {
+    // The usual step: the tick count divides the denominator, so no wider
+    // arithmetic is needed (the sum stays below twice the denominator).
+    if (exact && tick > 0 && denominator % tick == 0) {
+        numerator += denominator / tick;
+        if (numerator >= denominator) {
+            numerator -= denominator;
+            ++whole;
+        }
+        const int64_t reduced = std::gcd(numerator, denominator);
+        numerator /= reduced;
+        denominator /= reduced;
+        return;
+    }
     if (exact) {
         const int64_t common = std::gcd(denominator, tick);
         __extension__ typedef __int128 Wide;
@@ -66,19 +79,20 @@ RowPositionTable::Walk RowPositionTable::Start(const ChartData& chart) {
 
 // The same terms, in the same buckets, as BuildRowTimes adds for the row,
 // and the row's share of a beat as the layout spaces it.
-void RowPositionTable::Step(const ChartData& chart, Walk& walk) {
+void RowPositionTable::Step(const ChartData& chart, const std::vector<std::wstring>* commands,
+                            Walk& walk) {
     const int32_t row = walk.row;
     for (const TimeFraction& term : walk.pending) walk.time.Add(term.numerator, term.denominator);
     walk.pending.clear();
     if (row == 0) walk.pending.push_back({int64_t{chart.Song.STARTTIME} * 10, 1});
-    if (const auto found = chart.RowCommands.find(row); found != chart.RowCommands.end()) {
+    if (commands != nullptr) {
         TimingBuckets delays;
         chart.AddRowDelays(row, walk.bpm, walk.tick, delays);
         for (const auto& [bucket, terms] : delays)
             walk.pending.insert(walk.pending.end(), terms.begin(), terms.end());
         chart.ReadRowTickCount(row, walk.tick);
         chart.ReadRowTempo(row, walk.bpm);
-        for (const std::wstring& line : found->second)
+        for (const std::wstring& line : *commands)
             if (const auto tick = TickCommandValue(line)) walk.layoutTick = *tick;
     }
     walk.pending.push_back({60000, TempoProduct(walk.tick, walk.bpm)});
@@ -107,10 +121,17 @@ RowPlace RowPositionTable::At(const ChartData& chart, int32_t row) {
         checkpoints_.push_back(Start(chart));
         next_ = checkpoints_.back();
     }
+    // A walk mostly goes to the end; one block, not a doubling per growth.
+    places_.reserve(std::max(static_cast<size_t>(row), static_cast<size_t>(chart.RowCount()) + 1) +
+                    1);
+    // Walked alongside the rows rather than looked up for each.
+    auto commands = chart.RowCommands.lower_bound(next_.row);
     while (places_.size() <= static_cast<size_t>(row)) {
         const Int128 floor = next_.time.Floor();
         places_.push_back({next_.beat, TimeOfEntry(floor), WideEntry(floor)});
-        Step(chart, next_);
+        const bool here = commands != chart.RowCommands.end() && commands->first == next_.row;
+        Step(chart, here ? &commands->second : nullptr, next_);
+        if (here) ++commands;
         if (next_.row % kCheckpointEvery == 0) checkpoints_.push_back(next_);
     }
     return places_[static_cast<size_t>(row)];

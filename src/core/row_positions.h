@@ -69,7 +69,8 @@ private:
         std::vector<TimeFraction> pending;  // bucket `row`, added on the next step
     };
     static Walk Start(const ChartData& chart);
-    static void Step(const ChartData& chart, Walk& walk);
+    // commands: the row's command lines, or null when it has none.
+    static void Step(const ChartData& chart, const std::vector<std::wstring>* commands, Walk& walk);
 
     static constexpr int32_t kCheckpointEvery = 1024;
     std::vector<RowPlace> places_;

@@ -255,6 +255,18 @@ expect "stats of a missing file" 1 "" -- "$cli" stats "$work/none.ptn"
 expect_stderr "... says so" "none.ptn: No such file"
 expect "stats of an invalid chart" 1 "" -- "$cli" stats "$invalid"
 expect "stats without a file" 2 "" -- "$cli" stats
+# Several charts: a line each, the file name first; 64 rows 100 ms apart.
+six_line="$six	행 6	화살표 7	점프 1	트리플 이상 0	롱노트 0	길이 0:02.200	BPM 150	평균 NPS 5.83	최고 NPS 5.38	스트림 없음"
+stream_line="$streamed	행 64	화살표 48	점프 0	트리플 이상 0	롱노트 0	길이 0:06.300	BPM 150	평균 NPS 7.62	최고 NPS 10	스트림 2 (1) 1"
+expect "stats of two charts" 0 "$six_line
+$stream_line" -- "$cli" stats "$six" "$streamed"
+expect "stats of two charts, a bad one between" 1 "$six_line
+$stream_line" -- "$cli" stats "$six" "$work/none.ptn" "$streamed"
+expect_stderr "... names the bad one" "none.ptn: No such file"
+six_json='"panels": 5, "rows": 6, "arrows": 7, "stepRows": 6, "singleTaps": 5, "jumps": 1, "triplesOrMore": 0, "arrowsPerPanel": [2, 1, 1, 1, 2], "longNotes": 0, "longNoteBeats": 0, "longNoteMs": 0, "padCrossings": 0, "firstArrowMs": 1000, "lastArrowMs": 2200, "lastNoteMs": 2200, "lastRowMs": 2200, "minBpm": 150, "maxBpm": 150, "averageNps": 5.83, "peak": {"nps": 5.38, "firstRow": 0, "lastRow": 5, "startMs": 1000, "endMs": 2300}, "stream": {"breakdown": "", "measures": 0}, "histogram": [{"fromNps": 0, "measures": 0}, {"fromNps": 2, "measures": 0}, {"fromNps": 4, "measures": 1}]}'
+expect "stats --json of charts: JSON Lines naming each file" 1 "{\"file\": \"$six\", $six_json
+{\"file\": \"$six\", $six_json" -- "$cli" stats --json "$six" "$invalid" "$six"
+expect_stderr "... says why the invalid one is refused" "invalid-short-row.ptn: not a valid chart: line 3"
 
 expect "convert --all writes every chart that reads" 0 "$work/all/AC_DC Night - pump-single Hard 17.ptn
 $work/all/AC_DC Night - pump-double Crazy 21.ptn

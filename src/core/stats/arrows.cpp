@@ -1,27 +1,28 @@
 #include "core/stats/arrows.h"
 
 namespace stepwright {
-namespace {
 
-uint32_t PanelsHolding(const StepRow& row, wchar_t code, int panelCount) {
-    uint32_t mask = 0;
-    for (int panel = 0; panel < panelCount; ++panel)
-        if (row[static_cast<size_t>(panel)] == code) mask |= uint32_t{1} << panel;
-    return mask;
+RowCodes CodesOf(const ChartData& chart, int32_t row, int panelCount) {
+    const StepRow& step = chart.StepRows[static_cast<size_t>(row)];
+    RowCodes codes;
+    for (int panel = 0; panel < panelCount; ++panel) {
+        // Most panels are empty; skipping them is the cheap path.
+        const wchar_t code = step[static_cast<size_t>(panel)];
+        if (code == L'0') continue;
+        if (code == L'1') codes.notes |= uint32_t{1} << panel;
+        if (code == L'4') codes.pieces |= uint32_t{1} << panel;
+    }
+    return codes;
 }
 
-}  // namespace
-
 uint32_t LongNotePieces(const ChartData& chart, int32_t row, int panelCount) {
-    return PanelsHolding(chart.StepRows[static_cast<size_t>(row)], L'4', panelCount);
+    return CodesOf(chart, row, panelCount).pieces;
 }
 
 uint32_t ArrowStarts(const ChartData& chart, int32_t row, int panelCount) {
-    const StepRow& step = chart.StepRows[static_cast<size_t>(row)];
-    const uint32_t notes = PanelsHolding(step, L'1', panelCount);
-    uint32_t pieces = PanelsHolding(step, L'4', panelCount);
-    if (pieces != 0 && row > 0) pieces &= ~LongNotePieces(chart, row - 1, panelCount);
-    return notes | pieces;
+    const RowCodes codes = CodesOf(chart, row, panelCount);
+    if (codes.pieces == 0 || row == 0) return codes.notes | codes.pieces;
+    return ArrowStartsBelow(codes, LongNotePieces(chart, row - 1, panelCount));
 }
 
 }  // namespace stepwright

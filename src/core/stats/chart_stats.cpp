@@ -1,6 +1,7 @@
 #include "core/stats/chart_stats.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/exact_sum.h"
@@ -84,11 +85,13 @@ ChartStats ComputeChartStats(const ChartData& chart, DensityProfile& profile) {
     int32_t firstArrowRow = -1;
     int32_t lastArrowRow = -1;
     Pads previousPads = kNoPad;
-    uint32_t pieces = LongNotePieces(chart, 0, panels);
+    RowCodes codes = CodesOf(chart, 0, panels);
     uint32_t piecesAbove = 0;
     for (int32_t row = 0; row < rows; ++row) {
-        const uint32_t piecesBelow = row + 1 < rows ? LongNotePieces(chart, row + 1, panels) : 0;
-        const uint32_t arrows = ArrowStarts(chart, row, panels);
+        const RowCodes below = row + 1 < rows ? CodesOf(chart, row + 1, panels) : RowCodes{};
+        const uint32_t pieces = codes.pieces;
+        const uint32_t piecesBelow = below.pieces;
+        const uint32_t arrows = ArrowStartsBelow(codes, piecesAbove);
         const BeatCount beat = positions.At(chart, row).beat;
         const int64_t heard = profile.HeardMs(row);
         if (arrows != 0) {
@@ -98,8 +101,8 @@ ChartStats ComputeChartStats(const ChartData& chart, DensityProfile& profile) {
             ++(count == 1   ? stats.singleTapRows
                : count == 2 ? stats.jumpRows
                             : stats.tripleOrMoreRows);
-            for (int panel = 0; panel < panels; ++panel)
-                if ((arrows >> panel & 1) != 0) ++stats.arrowsPerPanel[static_cast<size_t>(panel)];
+            for (uint32_t left = arrows; left != 0; left &= left - 1)
+                ++stats.arrowsPerPanel[static_cast<size_t>(std::countr_zero(left))];
             if (firstArrowRow < 0) firstArrowRow = row;
             lastArrowRow = row;
             const Pads pads = PadsOf(arrows);
@@ -111,9 +114,9 @@ ChartStats ComputeChartStats(const ChartData& chart, DensityProfile& profile) {
                 ++sixteenths[static_cast<size_t>(sixteenth / kSixteenthsPerMeasure)];
         }
         if (arrows != 0 || pieces != 0) stats.lastNoteMs = heard;
-        for (int panel = 0; panel < panels; ++panel) {
+        for (uint32_t left = pieces; left != 0; left &= left - 1) {
+            const int panel = std::countr_zero(left);
             const uint32_t bit = uint32_t{1} << panel;
-            if ((pieces & bit) == 0) continue;
             int32_t& head = longNoteHeads[static_cast<size_t>(panel)];
             if ((piecesAbove & bit) == 0) head = row;
             if ((piecesBelow & bit) != 0) continue;
@@ -122,7 +125,7 @@ ChartStats ComputeChartStats(const ChartData& chart, DensityProfile& profile) {
             stats.longNoteMs += heard - profile.HeardMs(head);
         }
         piecesAbove = pieces;
-        pieces = piecesBelow;
+        codes = below;
     }
     stats.lastRowMs = profile.HeardMs(rows - 1);
     ReadTempoRange(chart, profile, stats);

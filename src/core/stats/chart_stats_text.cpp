@@ -79,4 +79,26 @@ std::wstring ChartStatsText(const ChartStats& stats) {
     return text;
 }
 
+std::wstring ChartStatsLine(const ChartStats& stats) {
+    std::wstring text;
+    auto field = [&text](const wchar_t* label, const std::wstring& value) {
+        if (!text.empty()) text += L"\t";
+        text += label;
+        text += L" ";
+        text += value;
+    };
+    field(L"행", Count(stats.rowCount));
+    field(L"화살표", Count(stats.arrows));
+    field(L"점프", Count(stats.jumpRows));
+    field(L"트리플 이상", Count(stats.tripleOrMoreRows));
+    field(L"롱노트", Count(stats.longNotes));
+    field(L"길이", TimeText(stats.lastNoteMs));
+    field(L"BPM", TempoText(stats));
+    field(L"평균 NPS", DecimalText(stats.averageNps));
+    field(L"최고 NPS", DecimalText(stats.peak.arrowsPerSecond));
+    field(L"스트림",
+          stats.stream.runs.empty() ? L"없음" : FromUtf8(StreamBreakdownText(stats.stream)));
+    return text;
+}
+
 }  // namespace stepwright

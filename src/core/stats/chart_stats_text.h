@@ -1,6 +1,6 @@
 #pragma once
 // The chart information as plain text, a figure a line: what 복사 puts on
-// the clipboard and what `stepwright-cli stats` prints.
+// the clipboard and what `stepwright-cli stats` prints for one chart.
 
 #include <string>
 
@@ -9,6 +9,10 @@
 namespace stepwright {
 
 std::wstring ChartStatsText(const ChartStats& stats);
+// The main figures on one line, tab-separated "label value" fields, for a
+// listing of many charts: rows, arrows, jumps, triples, long notes, length,
+// tempo, average and peak NPS, stream.
+std::wstring ChartStatsLine(const ChartStats& stats);
 // At most two decimals, trailing zeros dropped: "150", "133.33", "7.5".
 std::wstring DecimalText(double value);
 

@@ -84,6 +84,12 @@ void DensityProfile::Rebuild(const ChartData& chart, size_t fromBin) {
 
     const int panels = PanelCountOf(doubles_);
     const int32_t rows = chart.RowCount();
+    heardMs_.reserve(static_cast<size_t>(rows) + 1);
+    // One walk of the position table to the end; the loop below only looks up.
+    positions_.At(chart, rows + 1);
+    uint32_t piecesAbove = row > 0 ? LongNotePieces(chart, row - 1, panels) : 0;
+    // Walked alongside the rows rather than looked up for each.
+    auto commands = chart.RowCommands.lower_bound(row);
     DensityBin current;
     for (; row < rows; ++row) {
         const int64_t heard = positions_.SoundTimeOf(chart, row);
@@ -99,8 +105,11 @@ void DensityProfile::Rebuild(const ChartData& chart, size_t fromBin) {
             resumes_.push_back(state);
         }
         current.lastRow = row;
-        current.arrows += ArrowCount(ArrowStarts(chart, row, panels));
-        if (chart.RowCommands.find(row) == chart.RowCommands.end()) continue;
+        const RowCodes codes = CodesOf(chart, row, panels);
+        current.arrows += ArrowCount(ArrowStartsBelow(codes, piecesAbove));
+        piecesAbove = codes.pieces;
+        if (commands == chart.RowCommands.end() || commands->first != row) continue;
+        ++commands;
         double bpm = state.bpm;
         if (chart.ReadRowTempo(row, bpm))
             markers_.push_back({TimingMarker::Kind::Tempo, row, heard, bpm, 0.0});
