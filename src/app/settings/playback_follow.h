@@ -1,28 +1,18 @@
 #pragma once
 // Whether chart views scroll to keep the playing row in sight: one choice for
 // the whole program, off until the user turns it on, remembered in the
-// settings. Views ask on every playback tick, so the choice is held in memory.
-// Shaped as the other program-wide choices (WaveformSetting, PlaybackAids).
+// settings.
 
-#include <QObject>
+#include "app/settings/remembered_switch.h"
 
 namespace stepwright {
 
-class PlaybackFollow : public QObject {
-    Q_OBJECT
+class PlaybackFollow : public RememberedSwitch {
 public:
     static PlaybackFollow& Instance();
-    // Reads the remembered choice; the main window does so when it is made.
-    void Load();
-    bool IsOn() const { return m_on; }
-    // Takes the choice and remembers it.
-    void Set(bool on);
-
-signals:
-    void changed(bool on);
 
 private:
-    bool m_on = false;
+    PlaybackFollow();
 };
 
 }  // namespace stepwright
