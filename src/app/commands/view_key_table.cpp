@@ -76,6 +76,15 @@ const ViewKeyBinding* FindViewKeyBinding(int key, bool keypad, bool ctrl) {
     return nullptr;
 }
 
+int NotePanelOfKey(int key, bool keypad, bool doubles) {
+    const ViewKeyBinding* binding = FindViewKeyBinding(key, keypad, false);
+    if (!binding) return -1;
+    if (binding->action == ViewKeyAction::Note) return binding->value;
+    if (binding->action == ViewKeyAction::KeypadNote)
+        return doubles ? binding->value + 5 : binding->value;
+    return -1;
+}
+
 bool IsMovement(ViewKeyAction action) {
     switch (action) {
         case Action::PreviousColumn:

@@ -38,6 +38,10 @@ std::span<const ViewKeyBinding> ViewKeyBindings();
 // The binding a press acts on, or nullptr.
 const ViewKeyBinding* FindViewKeyBinding(int key, bool keypad, bool ctrl);
 
+// The panel a note key places on: the keypad is the second pad in doubles.
+// -1 for a key that places no note.
+int NotePanelOfKey(int key, bool keypad, bool doubles);
+
 bool IsMovement(ViewKeyAction action);
 bool IsNote(ViewKeyAction action);
 

@@ -78,14 +78,9 @@ void RecordSession::ReportPosition() {
 }
 
 int RecordSession::LaneOfKey(const QKeyEvent& event) const {
-    if (event.modifiers().testFlag(Qt::ControlModifier)) return -1;
-    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
-    const ViewKeyBinding* binding = FindViewKeyBinding(event.key(), keypad, false);
-    if (!binding) return -1;
-    if (binding->action == ViewKeyAction::Note) return binding->value;
-    if (binding->action == ViewKeyAction::KeypadNote)
-        return m_view && m_view->IsDouble() ? binding->value + 5 : binding->value;
-    return -1;
+    if (event.modifiers().testFlag(Qt::ControlModifier) || !m_view) return -1;
+    return NotePanelOfKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier),
+                          m_view->IsDouble());
 }
 
 double RecordSession::SongTimeOf(const QKeyEvent& event) {

@@ -253,14 +253,8 @@ PlayfieldFrame TestPlayWindow::CurrentFrame() {
 }
 
 int TestPlayWindow::LaneOfKey(const QKeyEvent& event) const {
-    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
-    const ViewKeyBinding* binding = FindViewKeyBinding(event.key(), keypad, false);
-    if (!binding) return -1;
-    // The editor's own keys: the keypad is the second pad in doubles.
-    if (binding->action == ViewKeyAction::Note) return binding->value;
-    if (binding->action == ViewKeyAction::KeypadNote)
-        return m_lanes == kDoubleLanes ? binding->value + 5 : binding->value;
-    return -1;
+    return NotePanelOfKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier),
+                          m_lanes == kDoubleLanes);
 }
 
 double TestPlayWindow::SongTimeOf(const QKeyEvent& event) const {
