@@ -5,7 +5,8 @@ STEPWRIGHT_PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
 qt6-base-dev libboost-regex-dev libsdl2-dev libsndfile1-dev libpng-dev \
 libgtest-dev libbenchmark-dev fonts-nanum librubberband-dev \
 qt6-svg-dev desktop-file-utils libxml2-utils dpkg-dev file libaubio-dev sox time \
-python3 fluidsynth timgm6mb-soundfont qt6-translations-l10n"
+python3 fluidsynth timgm6mb-soundfont qt6-translations-l10n \
+qt6-tools-dev qt6-l10n-tools"
 
 install_missing_packages() {
     local missing=() pkg

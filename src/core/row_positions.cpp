@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/row_commands.h"
 #include "core/tempo_product.h"
+#include "core/translated_text.h"
 
 namespace stepwright {
 namespace {
@@ -192,9 +193,11 @@ std::wstring TimeText(int64_t milliseconds) {
 
 std::wstring PositionText(int32_t row, const BeatCount& beat, int64_t heardMs,
                           int64_t selectedRows) {
-    std::wstring text =
-        L"행 " + std::to_wstring(row) + L"  박 " + BeatText(beat) + L"  " + TimeText(heardMs);
-    if (selectedRows > 1) text += L"  선택 " + std::to_wstring(selectedRows) + L"행";
+    std::wstring text = FillArgs(TranslatedText("PositionText", "행 %1  박 %2  %3"),
+                                 {std::to_wstring(row), BeatText(beat), TimeText(heardMs)});
+    if (selectedRows > 1)
+        text += FillArgs(TranslatedText("PositionText", "  선택 %1행"),
+                         {std::to_wstring(selectedRows)});
     return text;
 }
 

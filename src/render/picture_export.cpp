@@ -1,5 +1,6 @@
 #include "render/picture_export.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
@@ -85,9 +86,11 @@ void DrawPart(const ChartData& chart, const Picture& picture, int left, int top,
 }  // namespace
 
 QString PictureCaption(const SongInfo& song, int64_t speed) {
-    return QString::fromStdWString(song.TITLE) + QLatin1Char(' ') +
-           QString::fromStdWString(song.BPM) + QStringLiteral(" BPM ") + QString::number(speed) +
-           QStringLiteral("배속");
+    // In the interface's language; the command-line tool installs no
+    // translator, so its pictures keep the Korean caption.
+    return QCoreApplication::translate("PictureCaption", "%1 %2 BPM %3배속")
+        .arg(QString::fromStdWString(song.TITLE), QString::fromStdWString(song.BPM),
+             QString::number(speed));
 }
 
 PictureResult ExportPicture(const ChartData& chart, const PictureOptions& options,

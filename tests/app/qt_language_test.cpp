@@ -1,12 +1,14 @@
 // Qt's own texts follow the program's language.
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
-#include "app/shell/qt_translations.h"
+#include "app/settings/ui_language.h"
 
 using namespace stepwright;
 
@@ -17,20 +19,32 @@ private slots:
     // Qt's English and says nothing.
     void missingTranslationsKeepEnglish() {
         QTemporaryDir empty;
-        QVERIFY(!InstallQtTranslations(*qApp, empty.path()));
+        QTranslator translator;
+        QVERIFY(
+            !UiLanguageSetting::LoadQtTranslation(translator, UiLanguage::Korean, empty.path()));
         QMessageBox box(QMessageBox::Question, QStringLiteral("제목"), QStringLiteral("본문"),
                         QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
     }
 
-    void standardButtonsInKorean() {
-        QVERIFY(InstallQtTranslations(*qApp));
-        QMessageBox box(QMessageBox::Question, QStringLiteral("제목"), QStringLiteral("본문"),
-                        QMessageBox::Ok | QMessageBox::Cancel);
-        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("확인"));
-        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("취소"));
-        QDialogButtonBox buttons(QDialogButtonBox::Save);
-        QCOMPARE(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("저장"));
+    // The language's own choice installs Qt's texts with the program's, and
+    // a change of language takes the ones before away.
+    void standardButtonsFollowTheLanguage() {
+        const auto texts = [] {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("제목"), QStringLiteral("본문"),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+            QDialogButtonBox buttons(QDialogButtonBox::Save);
+            return QStringList{box.button(QMessageBox::Ok)->text(),
+                               box.button(QMessageBox::Cancel)->text(),
+                               buttons.button(QDialogButtonBox::Save)->text()};
+        };
+        UiLanguageSetting& language = UiLanguageSetting::Instance();
+        QVERIFY(language.Apply(UiLanguage::Korean));
+        QCOMPARE(texts(), (QStringList{"확인", "취소", "저장"}));
+        QVERIFY(language.Apply(UiLanguage::English));
+        QCOMPARE(texts(), (QStringList{"OK", "Cancel", "Save"}));
+        QVERIFY(language.Apply(UiLanguage::Korean));
+        QCOMPARE(texts(), (QStringList{"확인", "취소", "저장"}));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QToolBar>
 #include <QWidget>
@@ -34,11 +35,9 @@ void CommandActions::UpdateEnabled(const std::function<bool(int id)>& handled) {
 QAction* CommandActions::Action(int id) {
     auto it = m_actions.find(id);
     if (it != m_actions.end()) return it->second;
-    auto* action = new QAction(CommandText(id), this);
-    action->setStatusTip(CommandPrompt(id));
+    auto* action = new QAction(this);
+    SetTexts(action, id);
     action->setIconVisibleInMenu(false);
-    QString tip = CommandToolTip(id);
-    if (!tip.isEmpty()) action->setToolTip(tip);
     if (const CommandInfo* info = FindCommand(id);
         info && info->check != CommandInfo::Check::None) {
         action->setCheckable(true);
@@ -53,8 +52,22 @@ QAction* CommandActions::Action(int id) {
     return action;
 }
 
+void CommandActions::SetTexts(QAction* action, int id) {
+    action->setText(CommandText(id));
+    action->setStatusTip(CommandPrompt(id));
+    // An empty tip gives the button its text as the tip.
+    action->setToolTip(CommandToolTip(id));
+}
+
+void CommandActions::Retranslate() {
+    for (auto& [id, action] : m_actions) SetTexts(action, id);
+    for (const auto& [menu, title] : m_popupTitles)
+        if (menu) menu->setTitle(QCoreApplication::translate("Menus", title));
+}
+
 QMenu* CommandActions::BuildPopup(const PopupLayout& layout, QWidget* parent) {
-    auto* menu = new QMenu(QString::fromUtf8(layout.title), parent);
+    auto* menu = new QMenu(MenuTitle(layout), parent);
+    m_popupTitles.emplace_back(menu, layout.title);
     // Separators in a row stay as drawn in the table, one line each.
     menu->setSeparatorsCollapsible(false);
     for (int id : layout.items) {

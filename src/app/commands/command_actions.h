@@ -4,8 +4,11 @@
 // action sends its number to the owner's sender, which routes it.
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "app/commands/command_table.h"
 
@@ -32,6 +35,11 @@ public:
     // show them; the recent files keep their own state.
     void UpdateEnabled(const std::function<bool(int id)>& handled);
 
+    // Sets every action's and popup's texts again from the table, in the
+    // language now shown. The recent files' entries are set by their owner
+    // and come out of this as their placeholder texts.
+    void Retranslate();
+
     // The action of a command, made on first use.
     QAction* Action(int id);
     QMenu* BuildPopup(const PopupLayout& layout, QWidget* parent);
@@ -44,10 +52,13 @@ public:
                                   const std::function<bool(int id)>& handled = nullptr);
 
 private:
+    static void SetTexts(QAction* action, int id);
+
     QWidget* m_owner;
     Sender m_sender;
     std::map<int, QAction*> m_actions;
     std::map<int, QActionGroup*> m_radioGroups;
+    std::vector<std::pair<QPointer<QMenu>, const char*>> m_popupTitles;
 };
 
 }  // namespace stepwright

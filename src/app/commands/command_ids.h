@@ -46,7 +46,7 @@ inline constexpr int Speed4 = 32792;
 inline constexpr int Speed5 = 32793;
 inline constexpr int Speed8 = 32794;
 inline constexpr int ShowWaveform = 32858;
-inline constexpr int ShowOverview = 32884;  // the density strip under the chart
+inline constexpr int ShowOverview = 32884;           // the density strip under the chart
 inline constexpr int WaveformStrengthFirst = 32870;  // 약하게, 보통, 강하게: 32870 to 32872
 
 struct SpeedCommand {
@@ -71,6 +71,10 @@ inline constexpr int TestPlayFromCursor = 32881;  // test play from the cursor r
 inline constexpr int Record = 32882;              // notes recorded from the keyboard
 inline constexpr int RecordSettings = 32883;
 inline constexpr int ChartInfo = 32885;
+
+// The interface's language, 보기 → 언어 / Language
+inline constexpr int LanguageKorean = 32886;
+inline constexpr int LanguageEnglish = 32887;
 
 // Window and help
 inline constexpr int WindowCascade = 57650;

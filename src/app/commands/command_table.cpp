@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QKeySequence>
 
 #include "app/commands/command_ids.h"
@@ -12,7 +13,9 @@ namespace stepwright {
 
 namespace {
 
-enum RadioGroup { kModeGroup = 1, kSpeedGroup, kStrengthGroup, kRateGroup };
+constexpr const char* kCommandsContext = "Commands";
+
+enum RadioGroup { kModeGroup = 1, kSpeedGroup, kStrengthGroup, kRateGroup, kLanguageGroup };
 
 CommandInfo Toggle(CommandInfo info) {
     info.check = CommandInfo::Check::Toggle;
@@ -26,103 +29,139 @@ CommandInfo Radio(int group, CommandInfo info) {
 }
 
 const std::array kCommands = {
-    CommandInfo{cmd::FileNew, "새로 만들기(&N)", "새 문서를 만듭니다.\n새로 만들기",
+    CommandInfo{cmd::FileNew, QT_TRANSLATE_NOOP("Commands", "새로 만들기(&N)"),
+                QT_TRANSLATE_NOOP("Commands", "새 문서를 만듭니다.\n새로 만들기"),
                 Qt::CTRL | Qt::Key_N, KeyScope::Window},
-    CommandInfo{cmd::FileOpen, "열기(&O)...", "기존 문서를 엽니다.\n열기", Qt::CTRL | Qt::Key_O,
+    CommandInfo{cmd::FileOpen, QT_TRANSLATE_NOOP("Commands", "열기(&O)..."),
+                QT_TRANSLATE_NOOP("Commands", "기존 문서를 엽니다.\n열기"), Qt::CTRL | Qt::Key_O,
                 KeyScope::Window},
-    CommandInfo{cmd::FileClose, "닫기(&C)", "활성 문서를 닫습니다.\n닫기"},
-    CommandInfo{cmd::FileSave, "저장(&S)", "활성 문서를 저장합니다.\n저장", Qt::CTRL | Qt::Key_S,
-                KeyScope::Window},
-    CommandInfo{cmd::FileSaveAs, "다른 이름으로 저장(&A)...",
-                "활성 문서를 새 이름으로 저장합니다.\n다른 이름으로 저장"},
-    CommandInfo{cmd::FileImport, "가져오기...",
-                "StepMania(.ssc, .sm) 또는 UCS(.ucs) 파일의 차트를 새 문서로 엽니다.\n가져오기"},
-    CommandInfo{cmd::FileExport, "내보내기...",
-                "활성 문서를 StepMania(.ssc) 또는 UCS(.ucs) 파일로 내보냅니다.\n내보내기"},
-    CommandInfo{cmd::FilePrintSetup, "인쇄 설정(&R)...",
-                "프린터 및 인쇄 옵션을 변경합니다.\n인쇄 설정"},
-    CommandInfo{cmd::FilePrint, "인쇄(&P)...", "활성 문서를 인쇄합니다.\n인쇄",
+    CommandInfo{cmd::FileClose, QT_TRANSLATE_NOOP("Commands", "닫기(&C)"),
+                QT_TRANSLATE_NOOP("Commands", "활성 문서를 닫습니다.\n닫기")},
+    CommandInfo{cmd::FileSave, QT_TRANSLATE_NOOP("Commands", "저장(&S)"),
+                QT_TRANSLATE_NOOP("Commands", "활성 문서를 저장합니다.\n저장"),
+                Qt::CTRL | Qt::Key_S, KeyScope::Window},
+    CommandInfo{
+        cmd::FileSaveAs, QT_TRANSLATE_NOOP("Commands", "다른 이름으로 저장(&A)..."),
+        QT_TRANSLATE_NOOP("Commands", "활성 문서를 새 이름으로 저장합니다.\n다른 이름으로 저장")},
+    CommandInfo{
+        cmd::FileImport, QT_TRANSLATE_NOOP("Commands", "가져오기..."),
+        QT_TRANSLATE_NOOP(
+            "Commands",
+            "StepMania(.ssc, .sm) 또는 UCS(.ucs) 파일의 차트를 새 문서로 엽니다.\n가져오기")},
+    CommandInfo{
+        cmd::FileExport, QT_TRANSLATE_NOOP("Commands", "내보내기..."),
+        QT_TRANSLATE_NOOP(
+            "Commands", "활성 문서를 StepMania(.ssc) 또는 UCS(.ucs) 파일로 내보냅니다.\n내보내기")},
+    CommandInfo{cmd::FilePrintSetup, QT_TRANSLATE_NOOP("Commands", "인쇄 설정(&R)..."),
+                QT_TRANSLATE_NOOP("Commands", "프린터 및 인쇄 옵션을 변경합니다.\n인쇄 설정")},
+    CommandInfo{cmd::FilePrint, QT_TRANSLATE_NOOP("Commands", "인쇄(&P)..."),
+                QT_TRANSLATE_NOOP("Commands", "활성 문서를 인쇄합니다.\n인쇄"),
                 Qt::CTRL | Qt::Key_P, KeyScope::Window},
-    CommandInfo{cmd::FilePrintPreview, "인쇄 미리 보기(&V)",
-                "전체 페이지를 표시합니다.\n인쇄 미리 보기"},
-    CommandInfo{cmd::FileMruFirst, "최근에 사용한 파일", "현재 문서를 엽니다."},
-    CommandInfo{cmd::FileMruFirst + 1, "", "현재 문서를 엽니다."},
-    CommandInfo{cmd::FileMruFirst + 2, "", "현재 문서를 엽니다."},
-    CommandInfo{cmd::FileMruFirst + 3, "", "현재 문서를 엽니다."},
-    CommandInfo{cmd::AppExit, "끝내기(&X)",
-                "문서를 저장할지를 묻고 응용 프로그램을 끝냅니다.\n끝내기", Qt::CTRL | Qt::Key_Q,
-                KeyScope::Window},
-    CommandInfo{cmd::InsertRows, "현재위치에 빈스텝추가", nullptr, QKeyCombination(Qt::Key_Insert),
-                KeyScope::View},
-    CommandInfo{cmd::AppendRows, "끝에 빈스텝추가", nullptr, Qt::CTRL | Qt::Key_Insert,
-                KeyScope::View},
-    CommandInfo{cmd::InsertManyRows, "행 여러 개 삽입...", nullptr},
-    CommandInfo{cmd::DeleteRows, "현재 스텝 삭제", nullptr, QKeyCombination(Qt::Key_Delete),
-                KeyScope::View, true},
-    CommandInfo{cmd::RotateSteps, "스텝회전", nullptr, Qt::CTRL | Qt::Key_T, KeyScope::View},
-    CommandInfo{cmd::IntervalSetting, "간격설정", nullptr, Qt::CTRL | Qt::Key_I, KeyScope::View},
-    CommandInfo{cmd::TempoEditor, "변속넣기", nullptr, QKeyCombination(Qt::Key_Space),
-                KeyScope::View, true},
-    CommandInfo{cmd::EditCut, "잘라내기(&T)", "선택 영역을 잘라내어 클립보드에 넣습니다.\n잘라내기",
-                Qt::CTRL | Qt::Key_X, KeyScope::View},
-    CommandInfo{cmd::EditCopy, "복사(&C)", "선택 영역을 복사하여 클립보드에 넣습니다.\n복사",
+    CommandInfo{cmd::FilePrintPreview, QT_TRANSLATE_NOOP("Commands", "인쇄 미리 보기(&V)"),
+                QT_TRANSLATE_NOOP("Commands", "전체 페이지를 표시합니다.\n인쇄 미리 보기")},
+    CommandInfo{cmd::FileMruFirst, QT_TRANSLATE_NOOP("Commands", "최근에 사용한 파일"),
+                QT_TRANSLATE_NOOP("Commands", "현재 문서를 엽니다.")},
+    CommandInfo{cmd::FileMruFirst + 1, "", QT_TRANSLATE_NOOP("Commands", "현재 문서를 엽니다.")},
+    CommandInfo{cmd::FileMruFirst + 2, "", QT_TRANSLATE_NOOP("Commands", "현재 문서를 엽니다.")},
+    CommandInfo{cmd::FileMruFirst + 3, "", QT_TRANSLATE_NOOP("Commands", "현재 문서를 엽니다.")},
+    CommandInfo{
+        cmd::AppExit, QT_TRANSLATE_NOOP("Commands", "끝내기(&X)"),
+        QT_TRANSLATE_NOOP("Commands", "문서를 저장할지를 묻고 응용 프로그램을 끝냅니다.\n끝내기"),
+        Qt::CTRL | Qt::Key_Q, KeyScope::Window},
+    CommandInfo{cmd::InsertRows, QT_TRANSLATE_NOOP("Commands", "현재위치에 빈스텝추가"), nullptr,
+                QKeyCombination(Qt::Key_Insert), KeyScope::View},
+    CommandInfo{cmd::AppendRows, QT_TRANSLATE_NOOP("Commands", "끝에 빈스텝추가"), nullptr,
+                Qt::CTRL | Qt::Key_Insert, KeyScope::View},
+    CommandInfo{cmd::InsertManyRows, QT_TRANSLATE_NOOP("Commands", "행 여러 개 삽입..."), nullptr},
+    CommandInfo{cmd::DeleteRows, QT_TRANSLATE_NOOP("Commands", "현재 스텝 삭제"), nullptr,
+                QKeyCombination(Qt::Key_Delete), KeyScope::View, true},
+    CommandInfo{cmd::RotateSteps, QT_TRANSLATE_NOOP("Commands", "스텝회전"), nullptr,
+                Qt::CTRL | Qt::Key_T, KeyScope::View},
+    CommandInfo{cmd::IntervalSetting, QT_TRANSLATE_NOOP("Commands", "간격설정"), nullptr,
+                Qt::CTRL | Qt::Key_I, KeyScope::View},
+    CommandInfo{cmd::TempoEditor, QT_TRANSLATE_NOOP("Commands", "변속넣기"), nullptr,
+                QKeyCombination(Qt::Key_Space), KeyScope::View, true},
+    CommandInfo{
+        cmd::EditCut, QT_TRANSLATE_NOOP("Commands", "잘라내기(&T)"),
+        QT_TRANSLATE_NOOP("Commands", "선택 영역을 잘라내어 클립보드에 넣습니다.\n잘라내기"),
+        Qt::CTRL | Qt::Key_X, KeyScope::View},
+    CommandInfo{cmd::EditCopy, QT_TRANSLATE_NOOP("Commands", "복사(&C)"),
+                QT_TRANSLATE_NOOP("Commands", "선택 영역을 복사하여 클립보드에 넣습니다.\n복사"),
                 Qt::CTRL | Qt::Key_C, KeyScope::View},
-    CommandInfo{cmd::EditPaste, "붙여넣기(&P)", "클립보드 내용을 삽입합니다.\n붙여넣기",
+    CommandInfo{cmd::EditPaste, QT_TRANSLATE_NOOP("Commands", "붙여넣기(&P)"),
+                QT_TRANSLATE_NOOP("Commands", "클립보드 내용을 삽입합니다.\n붙여넣기"),
                 Qt::CTRL | Qt::Key_V, KeyScope::View},
-    CommandInfo{cmd::EditUndo, "실행 취소(&U)", "마지막 작업 실행을 취소합니다.\n실행 취소",
+    CommandInfo{cmd::EditUndo, QT_TRANSLATE_NOOP("Commands", "실행 취소(&U)"),
+                QT_TRANSLATE_NOOP("Commands", "마지막 작업 실행을 취소합니다.\n실행 취소"),
                 Qt::CTRL | Qt::Key_Z, KeyScope::Window},
-    CommandInfo{cmd::EditRedo, "다시 실행(&R)",
-                "이전에 실행 취소된 작업을 다시 실행합니다.\n다시 실행", Qt::CTRL | Qt::Key_Y,
-                KeyScope::Window},
-    Toggle(CommandInfo{cmd::ViewToolbar, "도구 모음(&T)",
-                       "도구 모음을 표시하거나 숨깁니다.\n도구 모음 설정/해제"}),
-    Toggle(CommandInfo{cmd::ViewStatusBar, "상태 표시줄(&S)",
-                       "상태 표시줄을 표시하거나 숨깁니다.\n상태 표시줄 설정/해제"}),
-    Radio(kModeGroup, CommandInfo{cmd::ViewSingle, "싱글", nullptr}),
-    Radio(kModeGroup, CommandInfo{cmd::ViewDouble, "더블", nullptr}),
-    Radio(kSpeedGroup, CommandInfo{cmd::Speed1, "1배속", nullptr, Qt::CTRL | Qt::Key_1,
-                                   KeyScope::View, false, KeyPad::Main}),
-    Radio(kSpeedGroup, CommandInfo{cmd::Speed2, "2배속", nullptr, Qt::CTRL | Qt::Key_2,
-                                   KeyScope::View, false, KeyPad::Main}),
-    Radio(kSpeedGroup, CommandInfo{cmd::Speed3, "3배속", nullptr, Qt::CTRL | Qt::Key_3,
-                                   KeyScope::View, false, KeyPad::Main}),
-    Radio(kSpeedGroup, CommandInfo{cmd::Speed4, "4배속", nullptr, Qt::CTRL | Qt::Key_4,
-                                   KeyScope::View, false, KeyPad::Main}),
-    Radio(kSpeedGroup, CommandInfo{cmd::Speed5, "5배속", nullptr, Qt::CTRL | Qt::Key_5,
-                                   KeyScope::View, false, KeyPad::Main}),
+    CommandInfo{
+        cmd::EditRedo, QT_TRANSLATE_NOOP("Commands", "다시 실행(&R)"),
+        QT_TRANSLATE_NOOP("Commands", "이전에 실행 취소된 작업을 다시 실행합니다.\n다시 실행"),
+        Qt::CTRL | Qt::Key_Y, KeyScope::Window},
+    Toggle(CommandInfo{
+        cmd::ViewToolbar, QT_TRANSLATE_NOOP("Commands", "도구 모음(&T)"),
+        QT_TRANSLATE_NOOP("Commands", "도구 모음을 표시하거나 숨깁니다.\n도구 모음 설정/해제")}),
+    Toggle(
+        CommandInfo{cmd::ViewStatusBar, QT_TRANSLATE_NOOP("Commands", "상태 표시줄(&S)"),
+                    QT_TRANSLATE_NOOP(
+                        "Commands", "상태 표시줄을 표시하거나 숨깁니다.\n상태 표시줄 설정/해제")}),
+    Radio(kModeGroup, CommandInfo{cmd::ViewSingle, QT_TRANSLATE_NOOP("Commands", "싱글"), nullptr}),
+    Radio(kModeGroup, CommandInfo{cmd::ViewDouble, QT_TRANSLATE_NOOP("Commands", "더블"), nullptr}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed1, QT_TRANSLATE_NOOP("Commands", "1배속"), nullptr,
+                                   Qt::CTRL | Qt::Key_1, KeyScope::View, false, KeyPad::Main}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed2, QT_TRANSLATE_NOOP("Commands", "2배속"), nullptr,
+                                   Qt::CTRL | Qt::Key_2, KeyScope::View, false, KeyPad::Main}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed3, QT_TRANSLATE_NOOP("Commands", "3배속"), nullptr,
+                                   Qt::CTRL | Qt::Key_3, KeyScope::View, false, KeyPad::Main}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed4, QT_TRANSLATE_NOOP("Commands", "4배속"), nullptr,
+                                   Qt::CTRL | Qt::Key_4, KeyScope::View, false, KeyPad::Main}),
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed5, QT_TRANSLATE_NOOP("Commands", "5배속"), nullptr,
+                                   Qt::CTRL | Qt::Key_5, KeyScope::View, false, KeyPad::Main}),
     // Ctrl+6 gives eight times: the menu has no sixth speed.
-    Radio(kSpeedGroup, CommandInfo{cmd::Speed8, "8배속", nullptr, Qt::CTRL | Qt::Key_6,
-                                   KeyScope::View, false, KeyPad::Main}),
-    Toggle(CommandInfo{cmd::ShowWaveform, "파형 보기", nullptr, Qt::CTRL | Qt::SHIFT | Qt::Key_W,
-                       KeyScope::Window}),
-    Radio(kStrengthGroup, CommandInfo{cmd::WaveformStrengthFirst, "약하게", nullptr}),
-    Radio(kStrengthGroup, CommandInfo{cmd::WaveformStrengthFirst + 1, "보통", nullptr}),
-    Radio(kStrengthGroup, CommandInfo{cmd::WaveformStrengthFirst + 2, "강하게", nullptr}),
-    CommandInfo{cmd::PlayFromCursor, "현재위치에서 재생", nullptr, QKeyCombination(Qt::Key_F4),
-                KeyScope::View, true},
-    CommandInfo{cmd::Play, "재생", nullptr, QKeyCombination(Qt::Key_F5), KeyScope::View, true},
-    CommandInfo{cmd::Stop, "중지", nullptr, QKeyCombination(Qt::Key_Escape), KeyScope::View, true},
+    Radio(kSpeedGroup, CommandInfo{cmd::Speed8, QT_TRANSLATE_NOOP("Commands", "8배속"), nullptr,
+                                   Qt::CTRL | Qt::Key_6, KeyScope::View, false, KeyPad::Main}),
+    Toggle(CommandInfo{cmd::ShowWaveform, QT_TRANSLATE_NOOP("Commands", "파형 보기"), nullptr,
+                       Qt::CTRL | Qt::SHIFT | Qt::Key_W, KeyScope::Window}),
+    Radio(kStrengthGroup, CommandInfo{cmd::WaveformStrengthFirst,
+                                      QT_TRANSLATE_NOOP("Commands", "약하게"), nullptr}),
+    Radio(kStrengthGroup, CommandInfo{cmd::WaveformStrengthFirst + 1,
+                                      QT_TRANSLATE_NOOP("Commands", "보통"), nullptr}),
+    Radio(kStrengthGroup, CommandInfo{cmd::WaveformStrengthFirst + 2,
+                                      QT_TRANSLATE_NOOP("Commands", "강하게"), nullptr}),
+    CommandInfo{cmd::PlayFromCursor, QT_TRANSLATE_NOOP("Commands", "현재위치에서 재생"), nullptr,
+                QKeyCombination(Qt::Key_F4), KeyScope::View, true},
+    CommandInfo{cmd::Play, QT_TRANSLATE_NOOP("Commands", "재생"), nullptr,
+                QKeyCombination(Qt::Key_F5), KeyScope::View, true},
+    CommandInfo{cmd::Stop, QT_TRANSLATE_NOOP("Commands", "중지"), nullptr,
+                QKeyCombination(Qt::Key_Escape), KeyScope::View, true},
     CommandInfo{cmd::ExportPicture, "PTN TO PIC", nullptr},
-    Toggle(CommandInfo{cmd::FollowPlayingRow, "재생 위치 따라가기", nullptr, Qt::CTRL | Qt::Key_L,
-                       KeyScope::Window}),
-    Toggle(CommandInfo{cmd::AssistTick, "어시스트 틱", nullptr, Qt::CTRL | Qt::Key_K,
-                       KeyScope::Window}),
-    CommandInfo{cmd::FindTempo, "BPM 찾기...", nullptr},
-    CommandInfo{cmd::ChartInfo, "차트 정보",
-                "스텝 수, 밀도, 스트림 같은 차트의 수치를 보여 줍니다."},
-    Toggle(CommandInfo{cmd::ShowOverview, "개요 보기",
-                       "차트 아래에 곡 전체의 노트 밀도를 보여 줍니다."}),
+    Toggle(CommandInfo{cmd::FollowPlayingRow, QT_TRANSLATE_NOOP("Commands", "재생 위치 따라가기"),
+                       nullptr, Qt::CTRL | Qt::Key_L, KeyScope::Window}),
+    Toggle(CommandInfo{cmd::AssistTick, QT_TRANSLATE_NOOP("Commands", "어시스트 틱"), nullptr,
+                       Qt::CTRL | Qt::Key_K, KeyScope::Window}),
+    CommandInfo{cmd::FindTempo, QT_TRANSLATE_NOOP("Commands", "BPM 찾기..."), nullptr},
+    CommandInfo{
+        cmd::ChartInfo, QT_TRANSLATE_NOOP("Commands", "차트 정보"),
+        QT_TRANSLATE_NOOP("Commands", "스텝 수, 밀도, 스트림 같은 차트의 수치를 보여 줍니다.")},
+    Toggle(CommandInfo{
+        cmd::ShowOverview, QT_TRANSLATE_NOOP("Commands", "개요 보기"),
+        QT_TRANSLATE_NOOP("Commands", "차트 아래에 곡 전체의 노트 밀도를 보여 줍니다.")}),
     // F6 and Shift+F6 belong to the window's pane keys, so test play takes
     // F8. Window shortcuts, because the view reads keys without Shift.
-    CommandInfo{cmd::TestPlay, "테스트 플레이", "차트를 처음부터 게임 화면으로 플레이합니다.",
+    CommandInfo{cmd::TestPlay, QT_TRANSLATE_NOOP("Commands", "테스트 플레이"),
+                QT_TRANSLATE_NOOP("Commands", "차트를 처음부터 게임 화면으로 플레이합니다."),
                 QKeyCombination(Qt::Key_F8), KeyScope::Window},
-    CommandInfo{cmd::TestPlayFromCursor, "현재위치에서 테스트 플레이",
-                "차트를 커서 행부터 게임 화면으로 플레이합니다.", Qt::SHIFT | Qt::Key_F8,
-                KeyScope::Window},
-    CommandInfo{cmd::Record, "녹음",
-                "커서 행부터 곡을 재생하며 누른 노트 키를 노트로 놓습니다. Esc로 끝냅니다.",
+    CommandInfo{cmd::TestPlayFromCursor,
+                QT_TRANSLATE_NOOP("Commands", "현재위치에서 테스트 플레이"),
+                QT_TRANSLATE_NOOP("Commands", "차트를 커서 행부터 게임 화면으로 플레이합니다."),
+                Qt::SHIFT | Qt::Key_F8, KeyScope::Window},
+    CommandInfo{cmd::Record, QT_TRANSLATE_NOOP("Commands", "녹음"),
+                QT_TRANSLATE_NOOP(
+                    "Commands",
+                    "커서 행부터 곡을 재생하며 누른 노트 키를 노트로 놓습니다. Esc로 끝냅니다."),
                 QKeyCombination(Qt::Key_F7), KeyScope::Window},
-    CommandInfo{cmd::RecordSettings, "녹음 설정...", "녹음 격자와 입력 지연을 정합니다."},
+    CommandInfo{cmd::RecordSettings, QT_TRANSLATE_NOOP("Commands", "녹음 설정..."),
+                QT_TRANSLATE_NOOP("Commands", "녹음 격자와 입력 지연을 정합니다.")},
     Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst, "100%", nullptr, Qt::ALT | Qt::Key_1,
                                   KeyScope::Window}),
     Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst + 1, "90%", nullptr, Qt::ALT | Qt::Key_2,
@@ -133,23 +172,36 @@ const std::array kCommands = {
                                   KeyScope::Window}),
     Radio(kRateGroup, CommandInfo{cmd::PlaybackRateFirst + 4, "50%", nullptr, Qt::ALT | Qt::Key_5,
                                   KeyScope::Window}),
-    CommandInfo{cmd::WindowCascade, "계단식 배열(&C)",
-                "창이 겹치도록 계단식으로 정렬합니다.\n계단식 창 배열"},
-    CommandInfo{cmd::WindowTile, "바둑판식 배열(&T)",
-                "창이 겹치지 않도록 바둑판식으로 정렬합니다.\n바둑판식 창 배열"},
+    CommandInfo{
+        cmd::WindowCascade, QT_TRANSLATE_NOOP("Commands", "계단식 배열(&C)"),
+        QT_TRANSLATE_NOOP("Commands", "창이 겹치도록 계단식으로 정렬합니다.\n계단식 창 배열")},
+    CommandInfo{cmd::WindowTile, QT_TRANSLATE_NOOP("Commands", "바둑판식 배열(&T)"),
+                QT_TRANSLATE_NOOP("Commands",
+                                  "창이 겹치지 않도록 바둑판식으로 정렬합니다.\n바둑판식 창 배열")},
     CommandInfo{cmd::NextPane, "", nullptr, QKeyCombination(Qt::Key_F6), KeyScope::Window},
     CommandInfo{cmd::PrevPane, "", nullptr, Qt::SHIFT | Qt::Key_F6, KeyScope::Window},
-    CommandInfo{cmd::AppAbout, "Stepwright 정보(&A)...",
-                "프로그램 정보, 버전 번호, 저작권을 표시합니다.\n정보"},
-    CommandInfo{cmd::HelpKeyboardShortcuts, "키보드 단축키",
-                "노트를 놓는 키와 모든 단축키를 보여 줍니다.\n키보드 단축키"},
+    // Each language by its own name, whichever is shown.
+    // clang-format off
+    Radio(kLanguageGroup, CommandInfo{cmd::LanguageKorean, "한국어", nullptr}),  // not translated: a language's own name
+    // clang-format on
+    Radio(kLanguageGroup, CommandInfo{cmd::LanguageEnglish, "English", nullptr}),
+    CommandInfo{
+        cmd::AppAbout, QT_TRANSLATE_NOOP("Commands", "Stepwright 정보(&A)..."),
+        QT_TRANSLATE_NOOP("Commands", "프로그램 정보, 버전 번호, 저작권을 표시합니다.\n정보")},
+    CommandInfo{cmd::HelpKeyboardShortcuts, QT_TRANSLATE_NOOP("Commands", "키보드 단축키"),
+                QT_TRANSLATE_NOOP("Commands",
+                                  "노트를 놓는 키와 모든 단축키를 보여 줍니다.\n키보드 단축키")},
 };
 
 QString PromptPart(int id, int part) {
     const CommandInfo* info = FindCommand(id);
     if (!info || !info->prompt) return {};
-    return QString::fromUtf8(info->prompt).section(QLatin1Char('\n'), part, part);
+    return QCoreApplication::translate(kCommandsContext, info->prompt)
+        .section(QLatin1Char('\n'), part, part);
 }
+
+// The language items keep their own names; every other text is looked up.
+QString ShownText(const char* text) { return QCoreApplication::translate(kCommandsContext, text); }
 
 }  // namespace
 
@@ -183,7 +235,7 @@ QString MenuKeyLabel(QKeyCombination key) {
 QString CommandText(int id) {
     const CommandInfo* info = FindCommand(id);
     if (!info) return {};
-    QString text = QString::fromUtf8(info->text);
+    QString text = ShownText(info->text);
     if (info->scope != KeyScope::None && !text.isEmpty())
         text += QLatin1Char('\t') + MenuKeyLabel(info->key);
     return text;
@@ -202,46 +254,63 @@ const std::vector<Accelerator>& Accelerators() {
     return table;
 }
 
+namespace {
+
+// In both languages, so that whoever opened the editor in a language they
+// cannot read still finds the way back.
+PopupLayout LanguageMenu() {
+    return {kLanguageMenuTitle, {cmd::LanguageKorean, cmd::LanguageEnglish}};
+}
+
+}  // namespace
+
 const std::vector<PopupLayout>& MainMenuLayout() {
     static const std::vector<PopupLayout> layout = {
-        {"파일(&F)",
+        {QT_TRANSLATE_NOOP("Menus", "파일(&F)"),
          {cmd::FileNew, cmd::FileOpen, cmd::FileImport, kSeparator, cmd::FilePrintSetup, kSeparator,
           cmd::FileMruFirst, kSeparator, cmd::FileClose, cmd::AppExit}},
-        {"보기(&V)", {cmd::ViewToolbar, cmd::ViewStatusBar}},
-        {"도움말(&H)", {cmd::HelpKeyboardShortcuts, cmd::AppAbout}},
+        {QT_TRANSLATE_NOOP("Menus", "보기(&V)"),
+         {cmd::ViewToolbar, cmd::ViewStatusBar, kSeparator, Submenu(0)},
+         {LanguageMenu()}},
+        {QT_TRANSLATE_NOOP("Menus", "도움말(&H)"), {cmd::HelpKeyboardShortcuts, cmd::AppAbout}},
     };
     return layout;
 }
 
 const std::vector<PopupLayout>& DocumentMenuLayout() {
     static const std::vector<PopupLayout> layout = {
-        {"파일(&F)",
+        {QT_TRANSLATE_NOOP("Menus", "파일(&F)"),
          {cmd::FileNew, cmd::FileOpen, cmd::FileClose, cmd::FileSave, cmd::FileSaveAs,
           cmd::FileImport, cmd::FileExport, cmd::FilePrint, cmd::FilePrintPreview,
           cmd::FilePrintSetup, cmd::FileMruFirst, cmd::AppExit}},
-        {"편집(&E)",
+        {kEditMenuTitle,
          {cmd::EditUndo, cmd::EditRedo, kSeparator, cmd::InsertRows, cmd::AppendRows,
           cmd::InsertManyRows, cmd::DeleteRows, cmd::RotateSteps, cmd::IntervalSetting,
           cmd::TempoEditor, kSeparator, kSeparator, kSeparator, cmd::EditCut, cmd::EditCopy,
           cmd::EditPaste}},
-        {"보기(&V)",
+        {QT_TRANSLATE_NOOP("Menus", "보기(&V)"),
          {cmd::ViewToolbar, cmd::ViewStatusBar, cmd::ViewSingle, cmd::ViewDouble, cmd::Speed1,
           cmd::Speed2, cmd::Speed3, cmd::Speed4, cmd::Speed5, cmd::Speed8, kSeparator,
-          cmd::ShowWaveform, Submenu(0), cmd::ShowOverview},
-         {{"파형 세기",
+          cmd::ShowWaveform, Submenu(0), cmd::ShowOverview, kSeparator, Submenu(1)},
+         {{QT_TRANSLATE_NOOP("Menus", "파형 세기"),
            {cmd::WaveformStrengthFirst, cmd::WaveformStrengthFirst + 1,
-            cmd::WaveformStrengthFirst + 2}}}},
-        {"도구(&T)",
+            cmd::WaveformStrengthFirst + 2}},
+          LanguageMenu()}},
+        {QT_TRANSLATE_NOOP("Menus", "도구(&T)"),
          {cmd::PlayFromCursor, cmd::Play, cmd::Stop, cmd::ExportPicture, cmd::FindTempo,
           cmd::ChartInfo, kSeparator, cmd::TestPlay, cmd::TestPlayFromCursor, cmd::Record,
           cmd::RecordSettings, kSeparator, cmd::FollowPlayingRow, cmd::AssistTick, Submenu(0)},
-         {{"재생 속도",
+         {{QT_TRANSLATE_NOOP("Menus", "재생 속도"),
            {cmd::PlaybackRateFirst, cmd::PlaybackRateFirst + 1, cmd::PlaybackRateFirst + 2,
             cmd::PlaybackRateFirst + 3, cmd::PlaybackRateFirst + 4}}}},
-        {"창(&W)", {cmd::WindowCascade, cmd::WindowTile}},
-        {"도움말(&H)", {cmd::HelpKeyboardShortcuts, cmd::AppAbout}},
+        {kWindowMenuTitle, {cmd::WindowCascade, cmd::WindowTile}},
+        {QT_TRANSLATE_NOOP("Menus", "도움말(&H)"), {cmd::HelpKeyboardShortcuts, cmd::AppAbout}},
     };
     return layout;
+}
+
+QString MenuTitle(const PopupLayout& popup) {
+    return QCoreApplication::translate("Menus", popup.title);
 }
 
 const PopupLayout* FindPopup(const std::vector<PopupLayout>& menuBar, const char* title) {
@@ -250,7 +319,7 @@ const PopupLayout* FindPopup(const std::vector<PopupLayout>& menuBar, const char
     return nullptr;
 }
 
-const PopupLayout& EditPopupLayout() { return *FindPopup(DocumentMenuLayout(), "편집(&E)"); }
+const PopupLayout& EditPopupLayout() { return *FindPopup(DocumentMenuLayout(), kEditMenuTitle); }
 
 const std::vector<int>& ToolbarLayout() {
     static const std::vector<int> layout = {

@@ -7,6 +7,7 @@
 // own; nothing else spells a menu text or a command's key.
 
 #include <QKeyCombination>
+#include <QtGlobal>
 #include <QString>
 #include <vector>
 
@@ -44,13 +45,21 @@ struct Accelerator {
 };
 
 struct PopupLayout {
-    const char* title;
+    const char* title;  // looked up in the context "Menus" when shown
     // Command numbers, kSeparator for a separator, Submenu(i) for submenus[i].
     std::vector<int> items;
     std::vector<PopupLayout> submenus = {};
 };
 constexpr int Submenu(int index) { return -1 - index; }
 constexpr int SubmenuIndex(int item) { return -1 - item; }
+
+// Titles of the popups that code looks up by title.
+inline constexpr const char* kEditMenuTitle = QT_TRANSLATE_NOOP("Menus", "편집(&E)");
+inline constexpr const char* kWindowMenuTitle = QT_TRANSLATE_NOOP("Menus", "창(&W)");
+inline constexpr const char* kLanguageMenuTitle =
+    "언어 / Language";  // not translated: reads in both
+// A popup's title as the menu bar shows it.
+QString MenuTitle(const PopupLayout& popup);
 
 // nullptr for a number the table does not hold.
 const CommandInfo* FindCommand(int id);

@@ -1,5 +1,6 @@
 #include "app/commands/keyboard_shortcuts.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <algorithm>
@@ -24,7 +25,10 @@ QString KeyName(int key, KeyPad pad) {
     }
     // The portable names do not change with the desktop's language.
     const QString name = QKeySequence(key).toString(QKeySequence::PortableText);
-    return pad == KeyPad::Keypad ? QStringLiteral("숫자패드 ") + name : name;
+    //: The key's name ends the text: the key table writes the keypad's digits after one prefix.
+    return pad == KeyPad::Keypad
+               ? QCoreApplication::translate("KeyboardShortcuts", "숫자패드 %1").arg(name)
+               : name;
 }
 
 QString BindingKeys(const ViewKeyBinding& binding, const QString& prefix = {}) {
@@ -40,14 +44,18 @@ QString CommandMeaning(int id) {
     if (text.endsWith(QStringLiteral("..."))) text.chop(3);
     // The rates are named in their submenu only.
     if (id >= cmd::PlaybackRateFirst && id < cmd::PlaybackRateFirst + cmd::PlaybackRateCount)
-        text.prepend(QStringLiteral("재생 속도 "));
+        text = QCoreApplication::translate("KeyboardShortcuts", "재생 속도 %1").arg(text);
     return text.trimmed();
 }
 
 QString PanelName(int panel) {
-    static const char* const kNames[kPadPanels] = {"왼쪽 아래", "왼쪽 위", "가운데", "오른쪽 위",
-                                                   "오른쪽 아래"};
-    return QString::fromUtf8(kNames[panel % kPadPanels]);
+    static const char* const kNames[kPadPanels] = {
+        QT_TRANSLATE_NOOP("KeyboardShortcuts", "왼쪽 아래"),
+        QT_TRANSLATE_NOOP("KeyboardShortcuts", "왼쪽 위"),
+        QT_TRANSLATE_NOOP("KeyboardShortcuts", "가운데"),
+        QT_TRANSLATE_NOOP("KeyboardShortcuts", "오른쪽 위"),
+        QT_TRANSLATE_NOOP("KeyboardShortcuts", "오른쪽 아래")};
+    return QCoreApplication::translate("KeyboardShortcuts", kNames[panel % kPadPanels]);
 }
 
 QStringList NoteKeys(ViewKeyAction action, int panel) {
@@ -71,64 +79,90 @@ QString KeyRow(QStringList keys) {
 }
 
 ShortcutGroup SinglesNotes() {
-    ShortcutGroup group{QStringLiteral("노트 (싱글)"), {}};
+    ShortcutGroup group{QCoreApplication::translate("KeyboardShortcuts", "노트 (싱글)"), {}};
     for (int panel = 0; panel < kPadPanels; ++panel) {
         const QStringList keys =
             NoteKeys(ViewKeyAction::Note, panel) + NoteKeys(ViewKeyAction::KeypadNote, panel);
-        group.entries.append({keys.join(QStringLiteral(" / ")),
-                              PanelName(panel) + QStringLiteral(" 노트 놓기/지우기")});
+        group.entries.append(
+            {keys.join(QStringLiteral(" / ")),
+             QCoreApplication::translate("KeyboardShortcuts", "%1 노트 놓기/지우기")
+                 .arg(PanelName(panel))});
     }
     return group;
 }
 
 // In doubles the letters keep the left pad and the keypad writes the right one.
 ShortcutGroup DoublesNotes() {
-    ShortcutGroup group{QStringLiteral("노트 (더블)"), {}};
+    ShortcutGroup group{QCoreApplication::translate("KeyboardShortcuts", "노트 (더블)"), {}};
     const std::pair<ViewKeyAction, const char*> pads[] = {
-        {ViewKeyAction::Note, "왼쪽 발판 "}, {ViewKeyAction::KeypadNote, "오른쪽 발판 "}};
-    for (const auto& [action, pad] : pads)
+        {ViewKeyAction::Note,
+         QT_TRANSLATE_NOOP("KeyboardShortcuts", "왼쪽 발판 %1 노트 놓기/지우기")},
+        {ViewKeyAction::KeypadNote,
+         QT_TRANSLATE_NOOP("KeyboardShortcuts", "오른쪽 발판 %1 노트 놓기/지우기")}};
+    for (const auto& [action, meaning] : pads)
         for (int panel = 0; panel < kPadPanels; ++panel)
             group.entries.append(
                 {NoteKeys(action, panel).join(QStringLiteral(" / ")),
-                 QString::fromUtf8(pad) + PanelName(panel) + QStringLiteral(" 노트 놓기/지우기")});
+                 QCoreApplication::translate("KeyboardShortcuts", meaning).arg(PanelName(panel))});
     return group;
 }
 
 ShortcutGroup LongNotes() {
-    ShortcutGroup group{QStringLiteral("롱노트"), {}};
+    ShortcutGroup group{QCoreApplication::translate("KeyboardShortcuts", "롱노트"), {}};
     group.entries.append(
         {KeyRow(NoteKeys(ViewKeyAction::Note, -1)),
-         QStringLiteral(
+         QCoreApplication::translate(
+             "KeyboardShortcuts",
              "여러 행을 선택했을 때: 선택한 행마다 그 패널의 롱노트 (더블에서는 왼쪽 발판)")});
     group.entries.append(
         {KeyRow(NoteKeys(ViewKeyAction::KeypadNote, -1)),
-         QStringLiteral(
+         QCoreApplication::translate(
+             "KeyboardShortcuts",
              "여러 행을 선택했을 때: 선택한 행마다 그 패널의 롱노트 (더블에서는 오른쪽 발판)")});
     return group;
 }
 
-QString MovementMeaning(ViewKeyAction action) {
-    switch (action) {
-        case ViewKeyAction::PreviousColumn: return QStringLiteral("이전 열");
-        case ViewKeyAction::NextColumn: return QStringLiteral("다음 열");
-        case ViewKeyAction::FirstRow: return QStringLiteral("첫 행");
-        case ViewKeyAction::LastRow: return QStringLiteral("마지막 행");
-        case ViewKeyAction::RowUp: return QStringLiteral("한 행 위");
-        case ViewKeyAction::RowDown: return QStringLiteral("한 행 아래");
-        default: return {};
-    }
+// Where a movement key goes, and what it selects with Shift: whole texts
+// each, as another language may not put "to" where Korean puts "까지".
+struct MovementTexts {
+    ViewKeyAction action;
+    const char* move;
+    const char* select;
+};
+constexpr MovementTexts kMovementTexts[] = {
+    {ViewKeyAction::PreviousColumn, QT_TRANSLATE_NOOP("KeyboardShortcuts", "이전 열"),
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "이전 열까지 선택")},
+    {ViewKeyAction::NextColumn, QT_TRANSLATE_NOOP("KeyboardShortcuts", "다음 열"),
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "다음 열까지 선택")},
+    {ViewKeyAction::FirstRow, QT_TRANSLATE_NOOP("KeyboardShortcuts", "첫 행"),
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "첫 행까지 선택")},
+    {ViewKeyAction::LastRow, QT_TRANSLATE_NOOP("KeyboardShortcuts", "마지막 행"),
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "마지막 행까지 선택")},
+    {ViewKeyAction::RowUp, QT_TRANSLATE_NOOP("KeyboardShortcuts", "한 행 위"),
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "한 행 위까지 선택")},
+    {ViewKeyAction::RowDown, QT_TRANSLATE_NOOP("KeyboardShortcuts", "한 행 아래"),
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "한 행 아래까지 선택")},
+};
+
+QString MovementMeaning(ViewKeyAction action, bool selecting) {
+    for (const MovementTexts& texts : kMovementTexts)
+        if (texts.action == action)
+            return QCoreApplication::translate("KeyboardShortcuts",
+                                               selecting ? texts.select : texts.move);
+    return {};
 }
 
 // Shift with a movement key moves the cursor and keeps the selection's anchor.
-ShortcutGroup Movement(const QString& title, const QString& prefix, const QString& suffix) {
+ShortcutGroup Movement(const QString& title, bool selecting) {
     ShortcutGroup group{title, {}};
+    const QString prefix = selecting ? QStringLiteral("Shift+") : QString();
     std::map<ViewKeyAction, qsizetype> entryOf;
     for (const ViewKeyBinding& binding : ViewKeyBindings()) {
         if (!IsMovement(binding.action)) continue;
         auto [at, added] = entryOf.try_emplace(binding.action, group.entries.size());
         if (added)
             group.entries.append(
-                {BindingKeys(binding, prefix), MovementMeaning(binding.action) + suffix});
+                {BindingKeys(binding, prefix), MovementMeaning(binding.action, selecting)});
         else
             group.entries[at->second].keys += QStringLiteral(" / ") + BindingKeys(binding, prefix);
     }
@@ -173,10 +207,10 @@ QList<ShortcutGroup> CommandGroups() {
         keysOf[accelerator.id]
             << QKeySequence(accelerator.keys).toString(QKeySequence::PortableText);
 
-    QList<ShortcutGroup> groups = {{QStringLiteral("편집"), {}},
-                                   {QStringLiteral("재생"), {}},
-                                   {QStringLiteral("보기"), {}},
-                                   {QStringLiteral("파일"), {}}};
+    QList<ShortcutGroup> groups = {{QCoreApplication::translate("KeyboardShortcuts", "편집"), {}},
+                                   {QCoreApplication::translate("KeyboardShortcuts", "재생"), {}},
+                                   {QCoreApplication::translate("KeyboardShortcuts", "보기"), {}},
+                                   {QCoreApplication::translate("KeyboardShortcuts", "파일"), {}}};
     auto add = [&](int id) {
         auto found = keysOf.find(id);
         if (found == keysOf.end()) return;
@@ -196,15 +230,18 @@ QList<ShortcutGroup> CommandGroups() {
 
 QList<ShortcutGroup> KeyboardShortcutGroups() {
     QList<ShortcutGroup> groups = {
-        SinglesNotes(), DoublesNotes(), LongNotes(), Movement(QStringLiteral("이동"), {}, {}),
-        Movement(QStringLiteral("선택"), QStringLiteral("Shift+"), QStringLiteral("까지 선택"))};
+        SinglesNotes(), DoublesNotes(), LongNotes(),
+        Movement(QCoreApplication::translate("KeyboardShortcuts", "이동"), false),
+        Movement(QCoreApplication::translate("KeyboardShortcuts", "선택"), true)};
     return groups + CommandGroups();
 }
 
 QString KeyboardShortcutsMarkdown() {
     QString text;
     for (const ShortcutGroup& group : KeyboardShortcutGroups()) {
-        text += QStringLiteral("\n### %1\n\n| 키 | 동작 |\n|---|---|\n").arg(group.title);
+        text += QStringLiteral("\n### %1\n\n| %2 | %3 |\n|---|---|\n")
+                    .arg(group.title, QCoreApplication::translate("KeyboardShortcuts", "키"),
+                         QCoreApplication::translate("KeyboardShortcuts", "동작"));
         for (const ShortcutEntry& entry : group.entries)
             text += QStringLiteral("| %1 | %2 |\n").arg(entry.keys, entry.meaning);
     }

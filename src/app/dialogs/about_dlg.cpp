@@ -13,10 +13,11 @@
 namespace stepwright {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_credits(new QPlainTextEdit(this)) {
-    setWindowTitle(QStringLiteral("Stepwright 정보"));
+    setWindowTitle(tr("Stepwright 정보"));
     QFont font;
-    font.setFamilies({QStringLiteral("돋움체"), QStringLiteral("DotumChe"),
-                      QStringLiteral("NanumGothicCoding"), QStringLiteral("monospace")});
+    font.setFamilies({QStringLiteral("돋움체"),  // not translated: a font family name
+                      QStringLiteral("DotumChe"), QStringLiteral("NanumGothicCoding"),
+                      QStringLiteral("monospace")});
     font.setPointSize(10);
     setFont(font);
 
@@ -30,7 +31,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_credits(new QPlainTex
     m_credits->setMinimumSize(m_credits->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 50,
                               m_credits->fontMetrics().lineSpacing() * 12);
 
-    auto* ok = new QPushButton(QStringLiteral("확인"), this);
+    auto* ok = new QPushButton(tr("확인"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -47,7 +48,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_credits(new QPlainTex
 }
 
 QString CAboutDlg::CreditsText() {
-    return QStringLiteral(
+    return tr(
         "Stepwright 0.1\n"
         "댄스 게임 스텝 차트 편집기\n"
         "\n"

@@ -11,15 +11,12 @@ namespace stepwright {
 
 ChartChooserDlg::ChartChooserDlg(const QString& fileName,
                                  const std::vector<exchange::ChartSummary>& charts, QWidget* parent)
-    : QDialog(parent),
-      m_list(new QTreeWidget(this)),
-      m_ok(new QPushButton(QStringLiteral("확인"), this)) {
-    setWindowTitle(QStringLiteral("가져올 차트 선택"));
+    : QDialog(parent), m_list(new QTreeWidget(this)), m_ok(new QPushButton(tr("확인"), this)) {
+    setWindowTitle(tr("가져올 차트 선택"));
     auto* prompt = new QLabel(
-        QStringLiteral(
-            "%1 파일에 차트가 %2개 있습니다.\n가져올 차트를 고르십시오. 고른 차트마다 창이 열립니다.")
-            .arg(fileName)
-            .arg(charts.size()),
+        tr("%1 파일에 차트가 %n개 있습니다.\n가져올 차트를 고르십시오. 고른 차트마다 창이 열립니다.",
+           nullptr, static_cast<int>(charts.size()))
+            .arg(fileName),
         this);
 
     m_list->setObjectName(QStringLiteral("chartList"));
@@ -27,9 +24,7 @@ ChartChooserDlg::ChartChooserDlg(const QString& fileName,
     m_list->setAllColumnsShowFocus(true);
     // A click toggles a line, without Ctrl: picking several is the point.
     m_list->setSelectionMode(QAbstractItemView::MultiSelection);
-    m_list->setHeaderLabels({QStringLiteral("스텝 종류"), QStringLiteral("난이도"),
-                             QStringLiteral("레벨"), QStringLiteral("설명"),
-                             QStringLiteral("노트 수")});
+    m_list->setHeaderLabels({tr("스텝 종류"), tr("난이도"), tr("레벨"), tr("설명"), tr("노트 수")});
     for (const exchange::ChartSummary& chart : charts) {
         auto* line = new QTreeWidgetItem(
             m_list,
@@ -48,7 +43,7 @@ ChartChooserDlg::ChartChooserDlg(const QString& fileName,
         m_list->resizeColumnToContents(column);
     m_list->setMinimumWidth(m_list->header()->length() + 8 * fontMetrics().averageCharWidth());
 
-    auto* cancel = new QPushButton(QStringLiteral("취소"), this);
+    auto* cancel = new QPushButton(tr("취소"), this);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "app/dialogs/cos_dlg.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -36,23 +37,32 @@ protected:
 
 QString FaultReason(CommandFault fault) {
     switch (fault) {
-        case CommandFault::NoCommand: return QStringLiteral("명령이 한 줄도 없습니다.");
-        case CommandFault::Blanks: return QStringLiteral("명령 앞이나 뒤에 빈칸이 있습니다.");
+        case CommandFault::NoCommand:
+            return QCoreApplication::translate("CosDlg", "명령이 한 줄도 없습니다.");
+        case CommandFault::Blanks:
+            return QCoreApplication::translate("CosDlg", "명령 앞이나 뒤에 빈칸이 있습니다.");
         case CommandFault::UnknownBarLetter:
-            return QStringLiteral("| 다음에는 B, T, D, E 가운데 하나가 와야 합니다.");
+            return QCoreApplication::translate("CosDlg",
+                                               "| 다음에는 B, T, D, E 가운데 하나가 와야 합니다.");
         case CommandFault::UnknownHashWord:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "CosDlg",
                 "# 다음에는 BPM:, TICKCOUNT:, DELAY:, DELAYBEAT: 가운데 하나가 와야 합니다.");
-        case CommandFault::MissingBarEnd: return QStringLiteral("|로 끝나야 합니다.");
-        case CommandFault::MissingSemicolon: return QStringLiteral(";로 끝나야 합니다.");
-        case CommandFault::MissingValue: return QStringLiteral("값이 없습니다.");
+        case CommandFault::MissingBarEnd:
+            return QCoreApplication::translate("CosDlg", "|로 끝나야 합니다.");
+        case CommandFault::MissingSemicolon:
+            return QCoreApplication::translate("CosDlg", ";로 끝나야 합니다.");
+        case CommandFault::MissingValue:
+            return QCoreApplication::translate("CosDlg", "값이 없습니다.");
         case CommandFault::MisplacedPoint:
-            return QStringLiteral("소수점은 숫자와 숫자 사이에 하나만 올 수 있습니다.");
-        case CommandFault::NotDigit: return QStringLiteral("값에 숫자가 아닌 글자가 있습니다.");
+            return QCoreApplication::translate(
+                "CosDlg", "소수점은 숫자와 숫자 사이에 하나만 올 수 있습니다.");
+        case CommandFault::NotDigit:
+            return QCoreApplication::translate("CosDlg", "값에 숫자가 아닌 글자가 있습니다.");
         case CommandFault::NotCommand: break;
     }
-    return QStringLiteral(
-        "네 가지 막대 형식(|B|, |T|, |D|, |E|)이나 해시 형식(#BPM: 등)이 아닙니다.");
+    return QCoreApplication::translate(
+        "CosDlg", "네 가지 막대 형식(|B|, |T|, |D|, |E|)이나 해시 형식(#BPM: 등)이 아닙니다.");
 }
 
 // The refusal's first line stays the one users know; the second says where
@@ -60,8 +70,10 @@ QString FaultReason(CommandFault fault) {
 QString RefusalText(const CommandTextFault& fault) {
     const QString reason = FaultReason(fault.fault);
     const QString where =
-        fault.line == 0 ? reason : QStringLiteral("%1번째 줄: %2").arg(fault.line).arg(reason);
-    return QStringLiteral("입력값이 올바르지 않습니다.\n") + where;
+        fault.line == 0
+            ? reason
+            : QCoreApplication::translate("CosDlg", "%1번째 줄: %2").arg(fault.line).arg(reason);
+    return QCoreApplication::translate("CosDlg", "입력값이 올바르지 않습니다.\n%1").arg(where);
 }
 
 }  // namespace
@@ -73,7 +85,7 @@ CosDlg::CosDlg(const QString& initialText, std::function<void(const QString& tex
       m_field(new CommandEdit(this)),
       m_syntax(new QLabel(this)),
       m_confirm(new QPushButton(this)) {
-    setWindowTitle(QStringLiteral("변속편집"));
+    setWindowTitle(tr("변속편집"));
 
     m_field->setObjectName(QStringLiteral("control%1").arg(CommandField));
     m_field->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -86,11 +98,11 @@ CosDlg::CosDlg(const QString& initialText, std::function<void(const QString& tex
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_field->setPlainText(shown);
 
-    m_syntax->setText(QStringLiteral("|B150| 템포, |T8| 틱, |D500| 지연(ms), |E2| 지연(박)"));
+    m_syntax->setText(tr("|B150| 템포, |T8| 틱, |D500| 지연(ms), |E2| 지연(박)"));
     m_syntax->setObjectName(QStringLiteral("control%1").arg(SyntaxLabel));
     m_syntax->setTextFormat(Qt::PlainText);
 
-    m_confirm->setText(QStringLiteral("확인"));
+    m_confirm->setText(tr("확인"));
     m_confirm->setObjectName(QStringLiteral("control%1").arg(ConfirmButton));
     // Not a default button: Return belongs to the field and never confirms.
     m_confirm->setAutoDefault(false);

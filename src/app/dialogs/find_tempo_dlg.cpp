@@ -22,24 +22,23 @@ FindTempoDlg::FindTempoDlg(const TempoFit& fit, QWidget* parent)
 FindTempoDlg::FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes,
                            const ChartData* chart, QWidget* parent)
     : QDialog(parent), m_fit(fit), m_changes(std::move(changes)), m_chart(chart) {
-    setWindowTitle(QStringLiteral("BPM 찾기"));
+    setWindowTitle(tr("BPM 찾기"));
     auto* layout = new QVBoxLayout(this);
     const int start = StartHundredthsOf(fit.firstBeatMs);
     const double remainder = fit.firstBeatMs - start * 10.0;
-    m_summary = new QLabel(
-        QStringLiteral("템포: %1 BPM\n첫 박: %2 ms\n신뢰도: %3\n\n"
-                       "STARTTIME은 1/100초 단위라 %4(%5 ms)로 넣습니다 (첫 박과 %6 ms 차이).")
-            .arg(TempoText(fit.bpm))
-            .arg(std::lround(fit.firstBeatMs))
-            .arg(QString::number(fit.confidence, 'f', 2))
-            .arg(start)
-            .arg(start * 10)
-            .arg(QString::number(remainder, 'f', 1)),
-        this);
+    m_summary =
+        new QLabel(tr("템포: %1 BPM\n첫 박: %2 ms\n신뢰도: %3\n\n"
+                      "STARTTIME은 1/100초 단위라 %4(%5 ms)로 넣습니다 (첫 박과 %6 ms 차이).")
+                       .arg(TempoText(fit.bpm))
+                       .arg(std::lround(fit.firstBeatMs))
+                       .arg(QString::number(fit.confidence, 'f', 2))
+                       .arg(start)
+                       .arg(start * 10)
+                       .arg(QString::number(remainder, 'f', 1)),
+                   this);
     layout->addWidget(m_summary);
     const double tempos[3] = {fit.bpm, fit.halfBpm, fit.doubleBpm};
-    const QString names[3] = {QStringLiteral("찾은 템포"), QStringLiteral("절반"),
-                              QStringLiteral("두 배")};
+    const QString names[3] = {tr("찾은 템포"), tr("절반"), tr("두 배")};
     for (int i = 0; i < 3; ++i) {
         m_choices[i] = new QRadioButton(
             QStringLiteral("%1 BPM (%2)").arg(TempoText(tempos[i]), names[i]), this);
@@ -49,7 +48,7 @@ FindTempoDlg::FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes
     if (!m_changes.empty() && m_chart) {
         m_changesText = new QLabel(this);
         layout->addWidget(m_changesText);
-        m_changesBox = new QCheckBox(QStringLiteral("템포 변화도 행 명령으로 넣기"), this);
+        m_changesBox = new QCheckBox(tr("템포 변화도 행 명령으로 넣기"), this);
         m_changesBox->setChecked(true);
         layout->addWidget(m_changesBox);
         // The rows depend on the tempo chosen for BPM.
@@ -58,8 +57,8 @@ FindTempoDlg::FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes
         ShowChanges();
     }
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* apply = buttons->addButton(QStringLiteral("적용"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("취소"), QDialogButtonBox::RejectRole);
+    QPushButton* apply = buttons->addButton(tr("적용"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("취소"), QDialogButtonBox::RejectRole);
     apply->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -100,25 +99,24 @@ void FindTempoDlg::ShowChanges() {
     std::vector<TempoChange> scaled = m_changes;
     for (TempoChange& change : scaled) change.bpm *= ChosenScale();
     const std::vector<int32_t> rows = PlaceTempoChanges(chart, scaled).rows;
-    QString text =
-        QStringLiteral("템포 변화 %1곳을 찾았습니다. 위의 템포와 첫 박은 첫 구간의 것입니다.")
-            .arg(m_changes.size());
+    QString text = tr("템포 변화 %n곳을 찾았습니다. 위의 템포와 첫 박은 첫 구간의 것입니다.",
+                      nullptr, static_cast<int>(m_changes.size()));
     int leftOut = 0;
     for (size_t i = 0; i < scaled.size(); ++i) {
-        text += QStringLiteral("\n  %1부터 %2 BPM")
-                    .arg(QString::fromStdWString(TimeText(std::llround(scaled[i].timeMs))),
-                         TempoText(scaled[i].bpm));
+        const QString time = QString::fromStdWString(TimeText(std::llround(scaled[i].timeMs)));
+        const QString tempo = TempoText(scaled[i].bpm);
+        text += QStringLiteral("\n  ");
         if (rows[i] >= 0) {
-            text += QStringLiteral(" (행 %1)").arg(rows[i]);
+            text += tr("%1부터 %2 BPM (행 %3)").arg(time, tempo).arg(rows[i]);
         } else {
-            text += QStringLiteral(" (넣지 않음)");
+            text += tr("%1부터 %2 BPM (넣지 않음)").arg(time, tempo);
             ++leftOut;
         }
     }
     if (leftOut > 0)
-        text += QStringLiteral(
-                    "\n\n차트의 행이 모자라 %1곳은 넣지 않습니다. 행을 늘린 뒤 다시 찾아주세요.")
-                    .arg(leftOut);
+        text += QStringLiteral("\n\n") +
+                tr("차트의 행이 모자라 %n곳은 넣지 않습니다. 행을 늘린 뒤 다시 찾아주세요.",
+                   nullptr, leftOut);
     m_changesText->setText(text);
 }
 

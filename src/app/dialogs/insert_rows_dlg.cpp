@@ -20,11 +20,11 @@ InsertRowsDlg::InsertRowsDlg(int64_t rowsPerMeasure,
       m_rowsPerMeasure(rowsPerMeasure),
       m_apply(std::move(apply)),
       m_count(new QLineEdit(QStringLiteral("1"), this)),
-      m_rows(new QRadioButton(QStringLiteral("행"), this)),
-      m_measures(new QRadioButton(QStringLiteral("마디 (%1행)").arg(rowsPerMeasure), this)),
-      m_before(new QRadioButton(QStringLiteral("커서 앞"), this)),
-      m_after(new QRadioButton(QStringLiteral("커서 뒤"), this)) {
-    setWindowTitle(QStringLiteral("행 여러 개 삽입"));
+      m_rows(new QRadioButton(tr("행"), this)),
+      m_measures(new QRadioButton(tr("마디 (%1행)").arg(rowsPerMeasure), this)),
+      m_before(new QRadioButton(tr("커서 앞"), this)),
+      m_after(new QRadioButton(tr("커서 뒤"), this)) {
+    setWindowTitle(tr("행 여러 개 삽입"));
     m_count->selectAll();
     // Two groups, so that the unit and the place are chosen apart (radio
     // buttons of one parent would otherwise exclude each other).
@@ -45,14 +45,14 @@ InsertRowsDlg::InsertRowsDlg(int64_t rowsPerMeasure,
     placeRow->addWidget(m_before);
     placeRow->addWidget(m_after);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("삽입"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("취소"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("삽입"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("취소"));
     connect(buttons, &QDialogButtonBox::accepted, this, &InsertRowsDlg::OnOK);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("개수"), unitRow);
-    form->addRow(QStringLiteral("위치"), placeRow);
+    form->addRow(tr("개수"), unitRow);
+    form->addRow(tr("위치"), placeRow);
     form->addRow(buttons);
     form->setSizeConstraint(QLayout::SetFixedSize);
     m_count->setFocus();
@@ -67,7 +67,7 @@ void InsertRowsDlg::OnOK() {
         accept();
         return;
     }
-    ShowMessage(this, QStringLiteral("입력값이 올바르지 않습니다."));
+    ShowMessage(this, tr("입력값이 올바르지 않습니다."));
 }
 
 }  // namespace stepwright

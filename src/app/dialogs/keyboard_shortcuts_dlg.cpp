@@ -12,10 +12,10 @@ namespace stepwright {
 
 KeyboardShortcutsDlg::KeyboardShortcutsDlg(QWidget* parent)
     : QDialog(parent), m_list(new QTreeWidget(this)) {
-    setWindowTitle(QStringLiteral("키보드 단축키"));
+    setWindowTitle(tr("키보드 단축키"));
     m_list->setObjectName(QStringLiteral("shortcutList"));
     m_list->setColumnCount(2);
-    m_list->setHeaderLabels({QStringLiteral("키"), QStringLiteral("동작")});
+    m_list->setHeaderLabels({tr("키"), tr("동작")});
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
@@ -37,7 +37,7 @@ KeyboardShortcutsDlg::KeyboardShortcutsDlg(QWidget* parent)
     m_list->header()->setStretchLastSection(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("닫기"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("닫기"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_list);

@@ -32,8 +32,8 @@ PtnToPic::PtnToPic(const QString& folder, ExportFunction exportPicture, QWidget*
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* fields = new QFormLayout;
-    fields->addRow(new QLabel(QStringLiteral("배속 : "), this), m_speed);
-    fields->addRow(new QLabel(QStringLiteral("높이 : "), this), m_height);
+    fields->addRow(new QLabel(tr("배속 : "), this), m_speed);
+    fields->addRow(new QLabel(tr("높이 : "), this), m_height);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
@@ -58,9 +58,8 @@ int32_t PtnToPic::ReadSigned(const QString& text) { return ReadSignedField(text)
 
 void PtnToPic::OnBnClickedOk() {
     // No name is proposed; an existing file is replaced without a question.
-    QString path =
-        AskSaveFileName(this, m_folder + QDir::separator(), QStringLiteral("그림파일 (*.png)"),
-                        QStringLiteral("png"), false);
+    QString path = AskSaveFileName(this, m_folder + QDir::separator(), tr("그림파일 (*.png)"),
+                                   QStringLiteral("png"), false);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
     if (!path.isEmpty() && m_export)
         m_export(path, ReadSigned(m_height->text()), ReadSigned(m_speed->text()));

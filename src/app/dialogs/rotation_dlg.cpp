@@ -10,23 +10,23 @@
 namespace stepwright {
 
 Rotation::Rotation(bool singleMode, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("스텝 회전"));
+    setWindowTitle(tr("스텝 회전"));
 
     // Each group box is the parent of its radio buttons, so that each box is
     // one exclusive group.
-    auto* players = new QGroupBox(QStringLiteral("플레이어"), this);
+    auto* players = new QGroupBox(tr("플레이어"), this);
     auto* playerRow = new QHBoxLayout(players);
     playerRow->addWidget(AddRadio(players, Player1P, QStringLiteral("1P")));
     playerRow->addWidget(AddRadio(players, Player2P, QStringLiteral("2P")));
     playerRow->addWidget(AddRadio(players, PlayerDouble, QStringLiteral("DOUBLE")));
 
-    auto* kinds = new QGroupBox(QStringLiteral("회전"), this);
+    auto* kinds = new QGroupBox(tr("회전"), this);
     auto* kindGrid = new QGridLayout(kinds);
-    kindGrid->addWidget(AddRadio(kinds, MirrorLeftRight, QStringLiteral("가로 대칭")), 0, 0);
-    kindGrid->addWidget(AddRadio(kinds, MirrorTopBottom, QStringLiteral("세로 대칭")), 0, 1);
-    kindGrid->addWidget(AddRadio(kinds, TurnLeft, QStringLiteral("+90도")), 1, 0);
-    kindGrid->addWidget(AddRadio(kinds, TurnRight, QStringLiteral("-90도")), 1, 1);
-    kindGrid->addWidget(AddRadio(kinds, HalfTurn, QStringLiteral("미러(180도)")), 0, 2);
+    kindGrid->addWidget(AddRadio(kinds, MirrorLeftRight, tr("가로 대칭")), 0, 0);
+    kindGrid->addWidget(AddRadio(kinds, MirrorTopBottom, tr("세로 대칭")), 0, 1);
+    kindGrid->addWidget(AddRadio(kinds, TurnLeft, tr("+90도")), 1, 0);
+    kindGrid->addWidget(AddRadio(kinds, TurnRight, tr("-90도")), 1, 1);
+    kindGrid->addWidget(AddRadio(kinds, HalfTurn, tr("미러(180도)")), 0, 2);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("control1"));

@@ -15,9 +15,9 @@ SpaceSetting::SpaceSetting(std::function<bool(uint32_t interval)> apply, QWidget
       m_apply(std::move(apply)),
       m_field(new QLineEdit(this)),
       m_ok(new QPushButton(this)) {
-    setWindowTitle(QStringLiteral("간격 설정"));
+    setWindowTitle(tr("간격 설정"));
 
-    auto* label = new QLabel(QStringLiteral("간격설정(1이상)"), this);
+    auto* label = new QLabel(tr("간격설정(1이상)"), this);
     m_field->setObjectName(QStringLiteral("control%1").arg(IntervalField));
     m_field->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
     m_ok->setText(QStringLiteral("OK"));
@@ -42,7 +42,7 @@ void SpaceSetting::OnOK() {
         accept();
         return;
     }
-    ShowMessage(this, QStringLiteral("입력값이 올바르지 않습니다."));
+    ShowMessage(this, tr("입력값이 올바르지 않습니다."));
 }
 
 }  // namespace stepwright

@@ -1,5 +1,6 @@
 #include "app/dialogs/user_prompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
@@ -8,12 +9,16 @@ namespace stepwright {
 
 namespace {
 
-void SetKoreanLabels(QFileDialog& dialog, const QString& acceptText) {
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("찾는 위치:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("파일 이름(&N):"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("파일 형식:"));
+// Qt's own labels would follow Qt's translations, which need not be installed.
+void SetDialogLabels(QFileDialog& dialog, const QString& acceptText) {
+    dialog.setLabelText(QFileDialog::LookIn,
+                        QCoreApplication::translate("UserPrompts", "찾는 위치:"));
+    dialog.setLabelText(QFileDialog::FileName,
+                        QCoreApplication::translate("UserPrompts", "파일 이름(&N):"));
+    dialog.setLabelText(QFileDialog::FileType,
+                        QCoreApplication::translate("UserPrompts", "파일 형식:"));
     dialog.setLabelText(QFileDialog::Accept, acceptText);
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("취소"));
+    dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("UserPrompts", "취소"));
 }
 
 QString SelectedFile(QFileDialog& dialog) {
@@ -38,7 +43,7 @@ void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon,
 void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon,
                  const QString& caption, const QString& details) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("확인"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("UserPrompts", "확인"));
     // Qt's own toggle shows and hides them (in Korean where Qt's
     // translations are installed).
     if (!details.isEmpty()) box.setDetailedText(details);
@@ -46,16 +51,18 @@ void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon,
 }
 
 SaveAnswer AskToSave(QWidget* owner, const QString& documentName) {
-    return AskYesNoCancel(owner, QMessageBox::Warning,
-                          QStringLiteral("%1의 변경 내용을 저장하시겠습니까?").arg(documentName));
+    return AskYesNoCancel(
+        owner, QMessageBox::Warning,
+        QCoreApplication::translate("UserPrompts", "%1의 변경 내용을 저장하시겠습니까?")
+            .arg(documentName));
 }
 
 SaveAnswer AskYesNoCancel(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, AppTitle(), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("취소"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("UserPrompts", "예(&Y)"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("UserPrompts", "아니요(&N)"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("UserPrompts", "취소"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -68,24 +75,25 @@ SaveAnswer AskYesNoCancel(QWidget* owner, QMessageBox::Icon icon, const QString&
 bool AskYesNo(QWidget* owner, QMessageBox::Icon icon, const QString& text,
               QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, AppTitle(), text, QMessageBox::Yes | QMessageBox::No, owner);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("UserPrompts", "예(&Y)"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("UserPrompts", "아니요(&N)"));
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 QString AskOpenFileName(QWidget* owner, const QString& folder, const QString& filter) {
-    QFileDialog dialog(owner, QStringLiteral("열기"), folder, filter);
+    QFileDialog dialog(owner, QCoreApplication::translate("UserPrompts", "열기"), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    SetKoreanLabels(dialog, QStringLiteral("열기(&O)"));
+    SetDialogLabels(dialog, QCoreApplication::translate("UserPrompts", "열기(&O)"));
     return SelectedFile(dialog);
 }
 
 QString AskSaveFileName(QWidget* owner, const QString& proposedPath, const QString& filter,
                         const QString& defaultSuffix, bool confirmOverwrite) {
-    QFileDialog dialog(owner, QStringLiteral("다른 이름으로 저장"), QString(), filter);
+    QFileDialog dialog(owner, QCoreApplication::translate("UserPrompts", "다른 이름으로 저장"),
+                       QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -93,7 +101,7 @@ QString AskSaveFileName(QWidget* owner, const QString& proposedPath, const QStri
     const QFileInfo proposed(proposedPath);
     dialog.setDirectory(proposed.absolutePath());
     dialog.selectFile(proposed.fileName());
-    SetKoreanLabels(dialog, QStringLiteral("저장(&S)"));
+    SetDialogLabels(dialog, QCoreApplication::translate("UserPrompts", "저장(&S)"));
     return SelectedFile(dialog);
 }
 
@@ -105,7 +113,7 @@ QString AskSaveFileNameByFilter(QWidget* owner, const QString& title, const QStr
     const QFileInfo proposed(proposedPath);
     dialog.setDirectory(proposed.absolutePath());
     dialog.selectFile(proposed.fileName());
-    SetKoreanLabels(dialog, QStringLiteral("저장(&S)"));
+    SetDialogLabels(dialog, QCoreApplication::translate("UserPrompts", "저장(&S)"));
     // "StepMania 파일 (*.ssc)" -> ".ssc"
     const auto extensionOf = [](const QString& filter) {
         const qsizetype star = filter.lastIndexOf(QLatin1String("(*"));
@@ -117,12 +125,14 @@ QString AskSaveFileNameByFilter(QWidget* owner, const QString& title, const QStr
     // The dialog asked about the name typed, not about this one.
     path += extension;
     if (QFileInfo::exists(path)) {
-        QMessageBox box(QMessageBox::Warning, title,
-                        QStringLiteral("%1이(가) 이미 있습니다.\n바꾸시겠습니까?")
-                            .arg(QFileInfo(path).fileName()),
-                        QMessageBox::Yes | QMessageBox::No, owner);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
+        QMessageBox box(
+            QMessageBox::Warning, title,
+            QCoreApplication::translate("UserPrompts", "%1이(가) 이미 있습니다.\n바꾸시겠습니까?")
+                .arg(QFileInfo(path).fileName()),
+            QMessageBox::Yes | QMessageBox::No, owner);
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("UserPrompts", "예(&Y)"));
+        box.button(QMessageBox::No)
+            ->setText(QCoreApplication::translate("UserPrompts", "아니요(&N)"));
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() != QMessageBox::Yes) return {};
     }

@@ -1,7 +1,7 @@
 #pragma once
-// Message boxes and file dialogs with the program's captions and Korean
-// buttons. All of them are modal Qt widgets, so tests answer them through
-// QApplication::activeModalWidget().
+// Message boxes and file dialogs with the program's captions and its own
+// button texts, in the interface's language. All of them are modal Qt
+// widgets, so tests answer them through QApplication::activeModalWidget().
 
 #include <QMessageBox>
 #include <QString>

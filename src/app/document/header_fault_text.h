@@ -2,6 +2,7 @@
 // What the song bar's red frames and the save warning say of header values
 // the chart keeps but that leave nothing to play.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -10,10 +11,12 @@
 namespace stepwright {
 
 inline QString TempoFaultText() {
-    return QStringLiteral("BPM이 양수로 시작하지 않아 재생할 수 없습니다.");
+    return QCoreApplication::translate("HeaderFaultText",
+                                       "BPM이 양수로 시작하지 않아 재생할 수 없습니다.");
 }
 inline QString TickCountFaultText() {
-    return QStringLiteral("틱카운트는 1 이상이어야 합니다. (편집기는 1로 셉니다)");
+    return QCoreApplication::translate("HeaderFaultText",
+                                       "틱카운트는 1 이상이어야 합니다. (편집기는 1로 셉니다)");
 }
 
 // One line a fault; empty when there is none.

@@ -1,5 +1,6 @@
 #include "app/document/stepwright_doc.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +13,9 @@
 
 namespace stepwright {
 
-QString ChartFileFilter() { return QStringLiteral("PTN 파일(*.ptn)"); }
+QString ChartFileFilter() {
+    return QCoreApplication::translate("StepwrightDoc", "PTN 파일(*.ptn)");
+}
 QString ChartFileSuffix() { return QStringLiteral("ptn"); }
 
 CStepwrightDoc::CStepwrightDoc() {

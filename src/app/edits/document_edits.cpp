@@ -13,13 +13,14 @@ void EditSongField(CStepwrightDoc& document, SongField field, const QString& tex
 void ApplyTempoAndStart(CStepwrightDoc& document, const QString& bpm, int startHundredths,
                         const std::vector<TempoChange>& changes) {
     QUndoStack& undo = document.UndoStack();
-    undo.beginMacro(QStringLiteral("BPM 찾기"));
+    undo.beginMacro(QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "BPM 찾기")));
     EditSongField(document, SongField::BPM, bpm);
     EditSongField(document, SongField::STARTTIME, QString::number(startHundredths));
     // Placed by the timing that the new header gives.
     for (RowSplice& splice : PlaceTempoChanges(document.Chart(), changes).splices)
-        document.PushEdit(new RowSpliceCommand(document, QStringLiteral("BPM 찾기"),
-                                               std::move(splice), std::nullopt, std::nullopt));
+        document.PushEdit(new RowSpliceCommand(
+            document, QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "BPM 찾기")),
+            std::move(splice), std::nullopt, std::nullopt));
     undo.endMacro();
 }
 

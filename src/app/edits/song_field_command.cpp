@@ -8,7 +8,8 @@
 namespace stepwright {
 
 SongFieldCommand::SongFieldCommand(CStepwrightDoc& document, SongField field, const QString& text)
-    : ChartEditCommand(document, QStringLiteral("곡 정보"), std::nullopt, std::nullopt),
+    : ChartEditCommand(document, QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "곡 정보")),
+                       std::nullopt, std::nullopt),
       m_field(field) {
     const QString limited = songbar::LimitFieldText(text);
     if (FieldInfo(field).text)

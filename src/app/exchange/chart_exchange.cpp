@@ -1,5 +1,6 @@
 #include "app/exchange/chart_exchange.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,9 +25,14 @@
 namespace stepwright {
 namespace {
 
-const QString kSscFilter = QStringLiteral("StepMania 파일 (*.ssc)");
-const QString kSmFilter = QStringLiteral("StepMania 이전 형식 파일 (*.sm)");
-const QString kUcsFilter = QStringLiteral("UCS 파일 (*.ucs)");
+// Looked up when asked for, not at start-up: the translator comes later.
+QString SscFilter() {
+    return QCoreApplication::translate("ChartExchange", "StepMania 파일 (*.ssc)");
+}
+QString SmFilter() {
+    return QCoreApplication::translate("ChartExchange", "StepMania 이전 형식 파일 (*.sm)");
+}
+QString UcsFilter() { return QCoreApplication::translate("ChartExchange", "UCS 파일 (*.ucs)"); }
 
 // `chartTitle` names the chart a notice of a song pack is about.
 QString Lines(const std::vector<exchange::Notice>& warnings,
@@ -36,7 +42,7 @@ QString Lines(const std::vector<exchange::Notice>& warnings,
         const QString chart = warning.chart > 0 && chartTitle
                                   ? chartTitle(warning.chart) + QStringLiteral(": ")
                                   : QString();
-        lines << QStringLiteral("- ") + chart + KoreanText(warning);
+        lines << QStringLiteral("- ") + chart + ShownText(warning);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -51,18 +57,20 @@ void ShowWarnings(QWidget* owner, const QString& heading,
 }
 
 QString LeftOutHeading(const QString& path) {
-    return QStringLiteral("%1 파일에서 옮기지 못한 것:").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("ChartExchange", "%1 파일에서 옮기지 못한 것:")
+        .arg(QFileInfo(path).fileName());
 }
 
 // A refused result always carries its reason; the heading alone stands
 // should one ever come without.
 QString Reason(const std::optional<exchange::Refusal>& refusal,
                const std::function<QString(int chart)>& chartTitle = nullptr) {
-    return refusal ? KoreanText(*refusal, chartTitle) : QString();
+    return refusal ? ShownText(*refusal, chartTitle) : QString();
 }
 
 void RefuseImport(QWidget* owner, const std::optional<exchange::Refusal>& refusal) {
-    ShowMessage(owner, QStringLiteral("가져올 수 없습니다.\n%1").arg(Reason(refusal)));
+    ShowMessage(owner, QCoreApplication::translate("ChartExchange", "가져올 수 없습니다.\n%1")
+                           .arg(Reason(refusal)));
 }
 
 // An imported chart is named after its file until it is saved, and its
@@ -104,7 +112,8 @@ void ImportSimfile(const OpenImportedChart& open, QWidget* owner, const QString&
         const QString caption = QString::fromStdString(captions[static_cast<size_t>(number - 1)]);
         exchange::ImportResult read = file->Read(number);
         if (!read.ok) {
-            groups << caption + QStringLiteral("\n- 가져올 수 없습니다: ") + Reason(read.refusal);
+            groups << QCoreApplication::translate("ChartExchange", "%1\n- 가져올 수 없습니다: %2")
+                          .arg(caption, Reason(read.refusal));
             continue;
         }
         open(std::move(read.chart), caption, QFileInfo(path).absolutePath());
@@ -113,8 +122,8 @@ void ImportSimfile(const OpenImportedChart& open, QWidget* owner, const QString&
     }
     if (groups.isEmpty()) return;
     if (opened == 0) {
-        ShowMessage(
-            owner, QStringLiteral("가져올 수 없습니다.\n\n") + groups.join(QStringLiteral("\n\n")));
+        ShowMessage(owner, QCoreApplication::translate("ChartExchange", "가져올 수 없습니다.\n\n%1")
+                               .arg(groups.join(QStringLiteral("\n\n"))));
         return;
     }
     ShowMessage(owner,
@@ -123,11 +132,13 @@ void ImportSimfile(const OpenImportedChart& open, QWidget* owner, const QString&
 }
 
 SaveAnswer AskForPack(QWidget* owner, const QString& song, qsizetype charts) {
-    return AskYesNoCancel(owner, QMessageBox::Question,
-                          QStringLiteral("같은 곡(%1)의 차트가 %2개 열려 있습니다.\n"
-                                         "열린 차트를 모두 한 .ssc 파일로 내보내시겠습니까?")
-                              .arg(song)
-                              .arg(charts));
+    return AskYesNoCancel(
+        owner, QMessageBox::Question,
+        QCoreApplication::translate("ChartExchange",
+                                    "같은 곡(%1)의 차트가 %2개 열려 있습니다.\n"
+                                    "열린 차트를 모두 한 .ssc 파일로 내보내시겠습니까?")
+            .arg(song)
+            .arg(charts));
 }
 
 }  // namespace
@@ -138,10 +149,12 @@ bool IsImportable(const QString& path) {
 }
 
 void ImportChart(const OpenImportedChart& open, QWidget* owner) {
-    const QString path =
-        AskOpenFileName(owner, QString(),
-                        QStringLiteral("StepMania 및 UCS 파일 (*.ssc *.sm *.ucs);;") + kSscFilter +
-                            QStringLiteral(";;") + kSmFilter + QStringLiteral(";;") + kUcsFilter);
+    const QString path = AskOpenFileName(
+        owner, QString(),
+        QStringList{QCoreApplication::translate("ChartExchange",
+                                                "StepMania 및 UCS 파일 (*.ssc *.sm *.ucs)"),
+                    SscFilter(), SmFilter(), UcsFilter()}
+            .join(QStringLiteral(";;")));
     if (path.isEmpty()) return;
     ImportChartsOf(open, owner, path);
 }
@@ -173,8 +186,8 @@ void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& 
     const QString proposed =
         QDir(folder).filePath(QString(stem).replace(QLatin1Char('/'), QLatin1Char('_')));
     const QString path = AskSaveFileNameByFilter(
-        owner, QStringLiteral("내보내기"), proposed,
-        pack ? QStringList{kSscFilter} : QStringList{kSscFilter, kUcsFilter});
+        owner, QCoreApplication::translate("ChartExchange", "내보내기"), proposed,
+        pack ? QStringList{SscFilter()} : QStringList{SscFilter(), UcsFilter()});
     if (path.isEmpty()) return;
     exchange::ExportFileResult written;
     // The writer numbers the charts of a pack; the user knows them by their
@@ -182,8 +195,9 @@ void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& 
     QList<const CStepwrightDoc*> docs{&doc};
     docs.append(sameSong);
     const auto chartTitle = [&docs](int chart) {
-        return chart >= 1 && chart <= docs.size() ? docs[chart - 1]->GetTitle()
-                                                  : QStringLiteral("차트 %1").arg(chart);
+        return chart >= 1 && chart <= docs.size()
+                   ? docs[chart - 1]->GetTitle()
+                   : QCoreApplication::translate("ChartExchange", "차트 %1").arg(chart);
     };
     if (pack) {
         std::vector<const ChartData*> charts;
@@ -193,12 +207,13 @@ void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& 
         written = exchange::ExportChartFile(doc.Chart(), NativePath(path));
     }
     if (!written.ok) {
-        ShowMessage(
-            owner,
-            QStringLiteral("내보내지 못했습니다.\n%1").arg(Reason(written.refusal, chartTitle)));
+        ShowMessage(owner, QCoreApplication::translate("ChartExchange", "내보내지 못했습니다.\n%1")
+                               .arg(Reason(written.refusal, chartTitle)));
         return;
     }
-    ShowWarnings(owner, QStringLiteral("%1 파일에 옮기지 못한 것:").arg(QFileInfo(path).fileName()),
+    ShowWarnings(owner,
+                 QCoreApplication::translate("ChartExchange", "%1 파일에 옮기지 못한 것:")
+                     .arg(QFileInfo(path).fileName()),
                  written.warnings, chartTitle);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The editor's Korean wording of what an import or export could not carry;
-// the command-line tool says the same facts in English.
+// The editor's wording of what an import or export could not carry, in the
+// shown language; the command-line tool says the same facts in English.
 
 #include <QString>
 #include <QStringList>
@@ -9,9 +9,9 @@
 
 namespace stepwright {
 
-// With "줄 N: " in front when it names a line. The chart of a song pack is
+// With "N번째 줄: " in front when it names a line. The chart of a song pack is
 // left to the caller, which knows it by its window's title.
-QString KoreanText(const exchange::Notice& notice);
+QString ShownText(const exchange::Notice& notice);
 
 // Fills "%1", "%2", ... in one pass, so that an argument holding "%2" stays
 // as it is.

@@ -56,28 +56,28 @@ private:
 
 ChartInfoDlg::ChartInfoDlg(CStepwrightView& view, ChartStats stats, QWidget* parent)
     : QDialog(parent), m_view(view), m_stats(std::move(stats)) {
-    setWindowTitle(QStringLiteral("차트 정보"));
+    setWindowTitle(tr("차트 정보"));
     auto* column = new QVBoxLayout(this);
     // The figures as the copy has them, the histogram drawn instead of listed.
     QString figures = Text();
-    figures.truncate(figures.indexOf(QStringLiteral("밀도 분포:")));
+    figures.truncate(figures.indexOf(QString::fromStdWString(DensityHeading())));
     auto* text = new QLabel(figures.trimmed());
     text->setObjectName(QStringLiteral("figures"));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(text);
-    column->addWidget(new QLabel(QStringLiteral("밀도 분포 (마디 수):")));
+    column->addWidget(new QLabel(tr("밀도 분포 (마디 수):")));
     column->addWidget(new DensityHistogramView(m_stats.histogram));
 
-    m_peakButton = new QPushButton(QStringLiteral("최고 밀도 구간으로 가기 (행 %1-%2)")
+    m_peakButton = new QPushButton(tr("최고 밀도 구간으로 가기 (행 %1-%2)")
                                        .arg(m_stats.peak.firstRow)
                                        .arg(m_stats.peak.lastRow));
     m_peakButton->setEnabled(m_stats.arrows > 0);
     connect(m_peakButton, &QPushButton::clicked, this, &ChartInfoDlg::GoToPeak);
-    m_copyButton = new QPushButton(QStringLiteral("복사"));
+    m_copyButton = new QPushButton(tr("복사"));
     connect(m_copyButton, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(Text()); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("닫기"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("닫기"));
     buttons->addButton(m_peakButton, QDialogButtonBox::ActionRole);
     buttons->addButton(m_copyButton, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

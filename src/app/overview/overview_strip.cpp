@@ -35,7 +35,7 @@ OverviewStrip::OverviewStrip(CStepwrightView& view, QWidget* parent)
     : QWidget(parent), m_view(view), m_profile(view.IsDouble()) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setToolTip(QStringLiteral("초당 노트 수. 누르거나 끌면 차트가 그곳으로 갑니다."));
+    setToolTip(tr("초당 노트 수. 누르거나 끌면 차트가 그곳으로 갑니다."));
     ConnectToView();
 }
 

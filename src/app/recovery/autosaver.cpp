@@ -78,8 +78,7 @@ bool Autosaver::Update(CStepwrightDoc* doc, Entry& entry) {
         m_failing = false;
         return true;
     }
-    if (!m_failing)
-        emit writeFailed(QStringLiteral("복구용 사본을 저장하지 못했습니다: %1").arg(error));
+    if (!m_failing) emit writeFailed(tr("복구용 사본을 저장하지 못했습니다: %1").arg(error));
     m_failing = true;
     return false;
 }

@@ -20,20 +20,20 @@ QString ListedName(const RecoveryCopy& copy) {
     // new session numbers its charts afresh; the title field is what the
     // user typed.
     if (!copy.songTitle.trimmed().isEmpty())
-        return QStringLiteral("%1 (저장한 적 없는 채보)").arg(copy.songTitle.trimmed());
+        return RecoveryDlg::tr("%1 (저장한 적 없는 채보)").arg(copy.songTitle.trimmed());
     return copy.title;
 }
 
 RecoveryDlg::RecoveryDlg(QList<RecoveryCopy> copies,
                          std::function<bool(const RecoveryCopy&)> restore, QWidget* parent)
     : QDialog(parent), m_copies(std::move(copies)), m_restore(std::move(restore)) {
-    setWindowTitle(QStringLiteral("복구"));
+    setWindowTitle(tr("복구"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("저장하지 않은 채 끝난 채보의 복구본이 있습니다.\n"
-                                                "복구할 채보를 고르십시오."),
+    layout->addWidget(new QLabel(tr("저장하지 않은 채 끝난 채보의 복구본이 있습니다.\n"
+                                    "복구할 채보를 고르십시오."),
                                  this));
     m_list = new QTreeWidget(this);
-    m_list->setHeaderLabels({QStringLiteral("채보"), QStringLiteral("복사한 시각")});
+    m_list->setHeaderLabels({tr("채보"), tr("복사한 시각")});
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (const RecoveryCopy& copy : m_copies) {
@@ -52,10 +52,9 @@ RecoveryDlg::RecoveryDlg(QList<RecoveryCopy> copies,
     layout->addWidget(m_list);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_restoreButton = buttons->addButton(QStringLiteral("복구(&R)"), QDialogButtonBox::AcceptRole);
-    m_discardButton =
-        buttons->addButton(QStringLiteral("버리기(&D)"), QDialogButtonBox::DestructiveRole);
-    QPushButton* close = buttons->addButton(QStringLiteral("닫기"), QDialogButtonBox::RejectRole);
+    m_restoreButton = buttons->addButton(tr("복구(&R)"), QDialogButtonBox::AcceptRole);
+    m_discardButton = buttons->addButton(tr("버리기(&D)"), QDialogButtonBox::DestructiveRole);
+    QPushButton* close = buttons->addButton(tr("닫기"), QDialogButtonBox::RejectRole);
     m_restoreButton->setDefault(true);
     // The buttons act on the list; only 닫기 (or Esc) closes it early.
     disconnect(buttons, nullptr, this, nullptr);
@@ -94,11 +93,11 @@ void RecoveryDlg::DiscardSelected() {
     const QList<int> rows = SelectedRows();
     if (rows.isEmpty()) return;
     QMessageBox box(QMessageBox::Warning, AppTitle(),
-                    QStringLiteral("고른 복구본 %1개를 버리면 되살릴 수 없습니다. 버리시겠습니까?")
-                        .arg(rows.size()),
+                    tr("고른 복구본 %n개를 버리면 되살릴 수 없습니다. 버리시겠습니까?", nullptr,
+                       static_cast<int>(rows.size())),
                     QMessageBox::Yes | QMessageBox::No, this);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
+    box.button(QMessageBox::Yes)->setText(tr("예(&Y)"));
+    box.button(QMessageBox::No)->setText(tr("아니요(&N)"));
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) return;
     for (int row : rows) RecoveryStore::Discard(m_copies[row]);

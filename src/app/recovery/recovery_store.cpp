@@ -1,6 +1,7 @@
 #include "app/recovery/recovery_store.h"
 #include "app/document/native_path.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,14 +44,15 @@ RecoveryStore::~RecoveryStore() = default;
 QString RecoveryStore::StartSession() {
     if (m_lock) return {};
     if (!QDir().mkpath(m_folder))
-        return QStringLiteral("%1 폴더를 만들 수 없습니다.")
+        return QCoreApplication::translate("RecoveryStore", "%1 폴더를 만들 수 없습니다.")
             .arg(QDir::toNativeSeparators(m_folder));
     const QString session =
         QStringLiteral("%1x%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch(), 0, 36);
     auto lock = std::make_unique<QLockFile>(LockFileOf(m_folder, session));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
-        return QStringLiteral("%1 폴더에 쓸 수 없습니다.").arg(QDir::toNativeSeparators(m_folder));
+        return QCoreApplication::translate("RecoveryStore", "%1 폴더에 쓸 수 없습니다.")
+            .arg(QDir::toNativeSeparators(m_folder));
     m_session = session;
     m_lock = std::move(lock);
     return {};

@@ -22,11 +22,13 @@ std::vector<std::pair<QString, QVariant>> Defaults() {
         {QLatin1String(kRecordLatencyMs), kRecordLatencyMsDefault},
         {QLatin1String(kRecordGrid), kRecordGridDefault},
         {QLatin1String(kLastOpenFolder), QString()},
+        {QLatin1String(kLanguage), QLatin1String(kLanguageDefault)},
     };
 }
 
 QString OldOrganization() {
-    return QStringLiteral("로컬 응용 프로그램 마법사에서 생성된 응용 프로그램");
+    return QStringLiteral(
+        "로컬 응용 프로그램 마법사에서 생성된 응용 프로그램");  // not translated: a settings folder's name
 }
 
 void Prepare() {

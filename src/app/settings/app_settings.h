@@ -48,6 +48,9 @@ inline constexpr const char* kRecordLatencyMs = "Record/InputLatencyMs";
 inline constexpr int kRecordLatencyMsDefault = 0;
 inline constexpr const char* kRecordGrid = "Record/Grid";
 inline constexpr int kRecordGridDefault = 0;
+// The interface's language, "ko" or "en".
+inline constexpr const char* kLanguage = "Settings/Language";
+inline constexpr const char* kLanguageDefault = "ko";
 // Empty: the open dialog starts where Qt puts it.
 inline constexpr const char* kLastOpenFolder = "Settings/LastOpenFolder";
 

@@ -107,6 +107,12 @@ void CChildFrame::MarkHeaderFaults() {
     m_songInfoBar->MarkFault(TickCount, faults.tickCount ? TickCountFaultText() : QString());
 }
 
+// The reasons of the red frames are shown in the new language at once.
+void CChildFrame::changeEvent(QEvent* event) {
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) MarkHeaderFaults();
+}
+
 void CChildFrame::CloseWithoutAsking() {
     m_askBeforeClosing = false;
     close();

@@ -1,5 +1,6 @@
 #include "app/shell/document_prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -27,26 +28,30 @@ bool DocumentPrompts::Open(const QString& path) {
     const QString shownPath = QDir::toNativeSeparators(path);
     switch (outcome.result) {
         case OpenOutcome::Unreadable:
-            ShowMessage(
-                Owner(),
-                QStringLiteral("%1 파일을 열 수 없습니다.\n%2").arg(shownPath, outcome.reason));
+            ShowMessage(Owner(), QCoreApplication::translate("DocumentPrompts",
+                                                             "%1 파일을 열 수 없습니다.\n%2")
+                                     .arg(shownPath, outcome.reason));
             return false;
         case OpenOutcome::Invalid:
             // The line and what is wrong with it, as stepwright-cli says it. The
             // file named in the text itself: with several charts opened at once
             // the user must see which one was refused without opening the details.
-            ShowMessage(Owner(), QStringLiteral("잘못된 PTN파일입니다.\n%1").arg(shownPath),
+            ShowMessage(Owner(),
+                        QCoreApplication::translate("DocumentPrompts", "잘못된 PTN파일입니다.\n%1")
+                            .arg(shownPath),
                         QMessageBox::Warning, AppTitle(),
                         QStringLiteral("%1: not a valid chart: %2").arg(shownPath, outcome.reason));
             return false;
         case OpenOutcome::Opened: break;
     }
     if (outcome.readAsUtf8)
-        ShowMessage(Owner(),
-                    QStringLiteral("%1 파일은 UTF-8로 저장되어 있어 UTF-8로 읽었습니다.\n"
-                                   "저장하면 한국어 코드 페이지(949)로 저장됩니다.")
-                        .arg(shownPath),
-                    QMessageBox::Information);
+        ShowMessage(
+            Owner(),
+            QCoreApplication::translate("DocumentPrompts",
+                                        "%1 파일은 UTF-8로 저장되어 있어 UTF-8로 읽었습니다.\n"
+                                        "저장하면 한국어 코드 페이지(949)로 저장됩니다.")
+                .arg(shownPath),
+            QMessageBox::Information);
     return true;
 }
 
@@ -58,34 +63,41 @@ bool DocumentPrompts::SaveTo(const QString& path) {
         m_warnedOfHeaderFaults = false;
     } else if (!m_warnedOfHeaderFaults) {
         m_warnedOfHeaderFaults = true;
-        ShowMessage(
-            Owner(),
-            QStringLiteral("이 차트는 게임에서 재생할 수 없는 값이 있지만 그대로 저장합니다.\n") +
-                faults.join(QLatin1Char('\n')),
-            QMessageBox::Warning);
+        ShowMessage(Owner(),
+                    QCoreApplication::translate(
+                        "DocumentPrompts",
+                        "이 차트는 게임에서 재생할 수 없는 값이 있지만 그대로 저장합니다.\n%1")
+                        .arg(faults.join(QLatin1Char('\n'))),
+                    QMessageBox::Warning);
     }
     const SaveOutcome outcome = m_document.OnSaveDocument(path);
     if (!outcome.ok) {
-        ShowMessage(Owner(), QStringLiteral("%1 파일을 저장하지 못했습니다.\n%2")
+        ShowMessage(Owner(), QCoreApplication::translate("DocumentPrompts",
+                                                         "%1 파일을 저장하지 못했습니다.\n%2")
                                  .arg(QDir::toNativeSeparators(path), outcome.error));
         return false;
     }
     // A file cannot hold an empty title, player or tempo, nor a line break in
     // a value: it reads back otherwise, and the user is told so.
     if (!outcome.fieldsSavedOtherwise.isEmpty())
+        ShowMessage(Owner(),
+                    QCoreApplication::translate(
+                        "DocumentPrompts",
+                        "파일에 그대로 담을 수 없는 항목을 바꾸어 저장했습니다: %1\n"
+                        "(빈 TITLE, PLAYER, BPM은 기본값으로, 줄바꿈은 빈칸으로 저장됩니다.)")
+                        .arg(outcome.fieldsSavedOtherwise.join(QStringLiteral(", "))),
+                    QMessageBox::Information);
+    if (outcome.replacedCharacters > 0) {
+        // A plain number: the translation tools take no cast as the count.
+        const int replaced = static_cast<int>(outcome.replacedCharacters);
         ShowMessage(
             Owner(),
-            QStringLiteral("파일에 그대로 담을 수 없는 항목을 바꾸어 저장했습니다: %1\n"
-                           "(빈 TITLE, PLAYER, BPM은 기본값으로, 줄바꿈은 빈칸으로 저장됩니다.)")
-                .arg(outcome.fieldsSavedOtherwise.join(QStringLiteral(", "))),
+            QCoreApplication::translate(
+                "DocumentPrompts",
+                "한국어 코드 페이지(949)로 나타낼 수 없는 문자 %n개를 \"?\"로 바꾸어 저장했습니다.",
+                nullptr, replaced),
             QMessageBox::Information);
-    if (outcome.replacedCharacters > 0)
-        ShowMessage(
-            Owner(),
-            QStringLiteral("한국어 코드 페이지(949)로 나타낼 수 없는 문자 %1개를 \"?\"로 바꾸어 "
-                           "저장했습니다.")
-                .arg(outcome.replacedCharacters),
-            QMessageBox::Information);
+    }
     return true;
 }
 
@@ -121,10 +133,12 @@ void DocumentPrompts::Browse(int button) {
     const QString folder = chartPath.isEmpty() ? QString() : QFileInfo(chartPath).absolutePath();
     // The song field lists what playback reads first; the other fields
     // name files the game reads, of any kind.
-    const QString anyFile = QStringLiteral("모든파일 (*)");
+    const QString anyFile = QCoreApplication::translate("DocumentPrompts", "모든파일 (*)");
     const QString filter =
         target->field == SongField::SONGFILE
-            ? QStringLiteral("음악 파일 (*.mp3 *.ogg *.oga *.opus *.wav *.flac);;") + anyFile
+            ? QCoreApplication::translate("DocumentPrompts",
+                                          "음악 파일 (*.mp3 *.ogg *.oga *.opus *.wav *.flac)") +
+                  QStringLiteral(";;") + anyFile
             : anyFile;
     const QString chosen = AskOpenFileName(Owner(), folder, filter);
     if (chosen.isEmpty()) return;
@@ -140,7 +154,8 @@ void DocumentPrompts::Browse(int button) {
     if (elsewhere)
         ShowMessage(
             Owner(),
-            QStringLiteral(
+            QCoreApplication::translate(
+                "DocumentPrompts",
                 "고른 파일이 차트와 다른 폴더에 있어 차트 폴더에서 찾아가는 경로로 넣었습니다.\n%1")
                 .arg(value));
 }

@@ -20,7 +20,8 @@
 
 namespace stepwright {
 
-QString UntitledName(int number) { return QStringLiteral("제목없음%1").arg(number); }
+// Only the window's name and a proposed file name: never written into a chart.
+QString UntitledName(int number) { return DocumentTemplate::tr("제목없음%1").arg(number); }
 
 DocumentTemplate::DocumentTemplate(QMdiArea* area, QWidget* messageOwner,
                                    RecentFileList* recentFiles)
@@ -78,9 +79,8 @@ CChildFrame* DocumentTemplate::OpenRecovered(ChartData chart, const QString& ori
         CStepwrightDoc* doc = open->GetDocument();
         if (doc->IsModified() &&
             !AskYesNo(m_messageOwner, QMessageBox::Question,
-                      QStringLiteral(
-                          "%1 파일이 이미 열려 있고, 저장하지 않은 변경이 있습니다.\n"
-                          "열린 차트를 복구본으로 바꾸시겠습니까? 열린 차트의 변경은 없어집니다.")
+                      tr("%1 파일이 이미 열려 있고, 저장하지 않은 변경이 있습니다.\n"
+                         "열린 차트를 복구본으로 바꾸시겠습니까? 열린 차트의 변경은 없어집니다.")
                           .arg(QFileInfo(originalPath).fileName()),
                       QMessageBox::No))
             return nullptr;

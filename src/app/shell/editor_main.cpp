@@ -3,15 +3,12 @@
 #include <QApplication>
 #include <QSessionManager>
 
-#include "app/shell/qt_translations.h"
 #include "app/recovery/termination_signals.h"
 #include "app/shell/stepwright_app.h"
 
 namespace stepwright {
 
 int RunEditor(QApplication& application, const std::function<void(CStepwrightApp&)>& started) {
-    InstallQtTranslations(application);
-
     CStepwrightApp app;
     // Installed before start-up, whose dialogs may wait for the user.
     TerminationSignals terminations;

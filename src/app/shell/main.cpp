@@ -8,11 +8,13 @@
 namespace {
 
 const char* const kUsage =
-    "usage: stepwright [CHART.ptn...]\n"
+    "usage: stepwright [--lang en|ko] [CHART.ptn...]\n"
     "\n"
     "Stepwright, an editor of step charts (.ptn). Opens each chart given,\n"
     "or a new chart when none is.\n"
     "\n"
+    "  --lang en    the interface in English for this run (ko: Korean);\n"
+    "               the menu View > 언어 / Language keeps a choice\n"  // not translated: the menu's name
     "  --help       print this and end\n"
     "  --version    print the version and end\n"
     "\n"
@@ -27,6 +29,14 @@ int main(int argc, char* argv[]) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::cout << kUsage;
             return 0;
+        }
+        if (std::strcmp(argv[i], "--lang") == 0 || std::strncmp(argv[i], "--lang=", 7) == 0) {
+            const char* code = argv[i][6] == '=' ? argv[i] + 7 : (i + 1 < argc ? argv[++i] : "");
+            if (std::strcmp(code, "en") != 0 && std::strcmp(code, "ko") != 0) {
+                std::cerr << "stepwright: --lang takes en or ko\n" << kUsage;
+                return 2;
+            }
+            continue;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
             std::cout << "stepwright " << stepwright::kVersion << "\n";

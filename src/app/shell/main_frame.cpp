@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,6 +30,8 @@
 #include "app/shell/lock_indicators.h"
 #include "app/settings/playback_aids_menu.h"
 #include "app/shell/workspace_fit.h"
+#include "app/settings/language_menu.h"
+#include "app/settings/ui_language.h"
 #include "app/settings/waveform_menu.h"
 #include "app/settings/overview_setting.h"
 #include "app/settings/playback_follow.h"
@@ -166,27 +169,31 @@ void CMainFrame::UpdateCommandStates() {
 void CMainFrame::UpdateStatusMessage() {
     CChildFrame* child = ActiveChild();
     const CStepwrightView* view = child ? child->GetView() : nullptr;
-    QString text = QStringLiteral("준비");
+    QString text = tr("준비");
     if (view && view->IsPlaying()) {
-        text = QStringLiteral("재생 중 %1%").arg(PlaybackAids::Instance().RatePercent());
+        text = tr("재생 중 %1%").arg(PlaybackAids::Instance().RatePercent());
     } else if (view && view->IsDouble() != PlaysDouble(child->GetDocument()->Chart().Song)) {
         const QString player = QString::fromStdWString(child->GetDocument()->Chart().Song.PLAYER);
-        text = view->IsDouble()
-                   ? QStringLiteral("더블로 보는 중: 이 차트의 플레이어는 %1입니다").arg(player)
-                   : QStringLiteral("싱글로 보는 중: 이 차트의 플레이어는 %1입니다").arg(player);
+        text = view->IsDouble() ? tr("더블로 보는 중: 이 차트의 플레이어는 %1입니다").arg(player)
+                                : tr("싱글로 보는 중: 이 차트의 플레이어는 %1입니다").arg(player);
     }
     m_idleMessage->setText(text);
 }
 
 // 실행 취소 and 다시 실행 name the edit they would take back or do again
-// ("실행 취소: 붙여넣기"), as the undo stack's commands are named.
+// ("실행 취소: 붙여넣기"), as the undo stack's commands are named. The stack
+// keeps the Korean names, so that a change of language renames the steps
+// already taken as well.
 void CMainFrame::UpdateUndoTexts() {
     CChildFrame* child = ActiveChild();
     QUndoStack* stack = child ? &child->GetDocument()->UndoStack() : nullptr;
     const std::pair<int, QString> named[] = {
         {cmd::EditUndo, stack ? stack->undoText() : QString()},
         {cmd::EditRedo, stack ? stack->redoText() : QString()}};
-    for (const auto& [id, edit] : named) {
+    for (const auto& [id, name] : named) {
+        const QString edit =
+            name.isEmpty() ? name
+                           : QCoreApplication::translate("UndoNames", name.toUtf8().constData());
         const QString text = CommandText(id);
         const qsizetype tab = text.indexOf(QLatin1Char('\t'));
         const QString label = tab < 0 ? text : text.left(tab),
@@ -242,7 +249,8 @@ void CMainFrame::BuildMenus() {
         for (QMenu* popup : *menus)
             connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     const std::vector<PopupLayout>& layout = DocumentMenuLayout();
-    m_windowMenu = m_documentMenu[static_cast<size_t>(FindPopup(layout, "창(&W)") - layout.data())];
+    m_windowMenu =
+        m_documentMenu[static_cast<size_t>(FindPopup(layout, kWindowMenuTitle) - layout.data())];
     connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
 
     for (int id : {cmd::ViewToolbar, cmd::ViewStatusBar}) m_actions->Action(id)->setChecked(true);
@@ -253,6 +261,14 @@ void CMainFrame::BuildMenus() {
     connect(&follow, &PlaybackFollow::changed, followItem, &QAction::setChecked);
     InstallPlaybackAidsMenu(*m_actions, m_commands);
     InstallWaveformMenu(*m_actions, m_commands);
+    InstallLanguageMenu(*m_actions, m_commands);
+    // Said in the new language, once the menus are in it.
+    connect(&UiLanguageSetting::Instance(), &UiLanguageSetting::changed, this, [this] {
+        statusBar()->showMessage(
+            tr("언어를 바꾸었습니다. 이미 열려 있던 창(키보드 단축키, 테스트 플레이)은 다시 열면 "
+               "바뀝니다."),
+            15'000);
+    });
     OverviewSetting& overview = OverviewSetting::Instance();
     overview.Load();
     QAction* overviewItem = m_actions->Action(cmd::ShowOverview);
@@ -262,7 +278,7 @@ void CMainFrame::BuildMenus() {
 }
 
 void CMainFrame::BuildToolBar() {
-    m_toolBar = new QToolBar(QStringLiteral("표준"), this);
+    m_toolBar = new QToolBar(tr("표준"), this);
     m_toolBar->setObjectName(QStringLiteral("toolBar59392"));
     m_toolBar->setIconSize(QSize(16, 15));
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
@@ -275,7 +291,7 @@ void CMainFrame::BuildToolBar() {
 }
 
 void CMainFrame::BuildStatusBar() {
-    m_idleMessage = new QLabel(QStringLiteral("준비"), this);
+    m_idleMessage = new QLabel(tr("준비"), this);
     m_idleMessage->setObjectName(QStringLiteral("idleMessage"));
     statusBar()->addWidget(m_idleMessage, 1);
     m_positionPane = new PositionPane(this);
@@ -327,8 +343,8 @@ void CMainFrame::OnFileOpen() {
     else
         folder = QSettings().value(kLastFolder).toString();
     // Opening also offers every file, as the save dialog does not.
-    const QString path =
-        AskOpenFileName(this, folder, ChartFileFilter() + QStringLiteral(";;모든 파일 (*)"));
+    const QString path = AskOpenFileName(
+        this, folder, ChartFileFilter() + QStringLiteral(";;") + tr("모든 파일 (*)"));
     if (path.isEmpty()) return;
     QSettings().setValue(kLastFolder, QFileInfo(path).absolutePath());
     m_documents->OpenDocumentFile(path);
@@ -364,10 +380,19 @@ void CMainFrame::UpdateTitle() {
 }
 
 // A maximised chart window adds " - [NAME]" to this window's title; the
-// title already names the chart, so it is put back.
+// title already names the chart, so it is put back. Another language shows
+// at once in the texts this window sets itself.
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowTitleChange && windowTitle() != Title()) UpdateTitle();
+    if (event->type() == QEvent::LanguageChange && m_toolBar) {
+        m_toolBar->setWindowTitle(tr("표준"));
+        m_actions->Retranslate();
+        // Retranslate gives the recent files their placeholder's text.
+        UpdateRecentFileMenus();
+        UpdateStatusMessage();
+        UpdateCommandStates();
+    }
 }
 
 void CMainFrame::UpdateRecentFileMenus() {

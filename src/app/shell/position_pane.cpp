@@ -1,5 +1,7 @@
 #include "app/shell/position_pane.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
 #include <cstdlib>
 
@@ -13,9 +15,22 @@ PositionPane::PositionPane(QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("positionPane"));
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setContentsMargins(4, 0, 4, 0);
-    // Room for a long chart's figures, so the pane does not jump as they grow.
-    setMinimumWidth(fontMetrics().horizontalAdvance(
-        QStringLiteral("행 000000  박 00000 00/00  000:00.000  선택 000000행")));
+    FitWidth();
+}
+
+// Room for a long chart's figures, so the pane does not jump as they grow:
+// the longest text PositionText gives, in the shown language.
+void PositionPane::FitWidth() {
+    setMinimumWidth(fontMetrics().horizontalAdvance(QCoreApplication::translate(
+        "PositionPane", "행 000000  박 00000 00/00  000:00.000  선택 000000행")));
+}
+
+void PositionPane::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        FitWidth();
+        Refresh();
+    }
 }
 
 void PositionPane::Follow(CStepwrightView* view) {

@@ -20,7 +20,12 @@ public:
     void Follow(CStepwrightView* view);
     void Refresh();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void FitWidth();
+
     QPointer<CStepwrightView> m_view;
     QMetaObject::Connection m_connection;
 };

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <iostream>
+#include <optional>
 
 #include "app/dialogs/about_dlg.h"
 #include "app/shell/child_frame.h"
@@ -17,6 +19,7 @@
 #include "app/recovery/recovery_store.h"
 #include "app/document/stepwright_doc.h"
 #include "app/dialogs/user_prompts.h"
+#include "app/settings/ui_language.h"
 
 namespace stepwright {
 
@@ -33,8 +36,16 @@ CStepwrightApp::~CStepwrightApp() {
     m_autosaver.reset();
 }
 
-bool CStepwrightApp::InitInstance(const QStringList& arguments) {
+bool CStepwrightApp::InitInstance(const QStringList& commandLine) {
     app_settings::Prepare();
+    // Before any window, so that all of them are made in the language.
+    QStringList arguments = commandLine;
+    std::optional<UiLanguage> language;
+    if (!TakeLanguageOption(arguments, &language)) {
+        std::cerr << "stepwright: --lang takes en or ko\n";
+        return false;
+    }
+    UiLanguageSetting::Instance().Apply(language.value_or(UiLanguageSetting::Remembered()));
     m_recentFiles->Load();
 
     m_mainFrame = std::make_unique<CMainFrame>(m_recentFiles.get(), &m_commands);
@@ -87,7 +98,7 @@ CChildFrame* CStepwrightApp::Restore(const RecoveryCopy& copy) {
     QString error;
     std::optional<ChartData> chart = RecoveryStore::Read(copy, &error);
     if (!chart) {
-        ShowMessage(m_mainFrame.get(), QStringLiteral("복구본을 읽을 수 없습니다.\n%1").arg(error));
+        ShowMessage(m_mainFrame.get(), tr("복구본을 읽을 수 없습니다.\n%1").arg(error));
         return nullptr;
     }
     CChildFrame* frame =
@@ -108,10 +119,9 @@ CChildFrame* CStepwrightApp::OfferNewerCopy(const QString& path) {
     const std::optional<RecoveryCopy> copy = m_recovery->FindNewerThanFile(path);
     if (!copy || m_declinedCopies.contains(copy->chartFile)) return nullptr;
     const QString text =
-        QStringLiteral(
-            "%1 파일보다 나중에 저장된 복구본이 있습니다 (%2).\n"
-            "복구본을 여시겠습니까?\n\n"
-            "아니요를 누르면 파일을 그대로 엽니다. 복구본은 다음 시작 때 다시 고를 수 있습니다.")
+        tr("%1 파일보다 나중에 저장된 복구본이 있습니다 (%2).\n"
+           "복구본을 여시겠습니까?\n\n"
+           "아니요를 누르면 파일을 그대로 엽니다. 복구본은 다음 시작 때 다시 고를 수 있습니다.")
             .arg(QFileInfo(path).fileName(),
                  copy->savedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (!AskYesNo(m_mainFrame.get(), QMessageBox::Question, text)) {

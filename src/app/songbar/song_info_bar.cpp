@@ -1,6 +1,8 @@
 #include "app/songbar/song_info_bar.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,26 +38,35 @@ SongInfoBar::SongInfoBar(QWidget* parent) : QWidget(parent) {
             rowNumber = field.row;
         }
         if (field.spaceBefore > 0) row->addSpacing(DialogUnits(field.spaceBefore));
-        const QString label = field.label ? QString::fromUtf8(field.label) : QString();
         if (field.control == Player) {
-            AddPlayerBox(row, label, field.widthUnits);
+            AddPlayerBox(row, field.label, field.widthUnits);
             continue;
         }
-        QLineEdit* edit = AddEdit(row, label, field.control, field.widthUnits, field.shown);
+        QLineEdit* edit = AddEdit(row, field.label, field.control, field.widthUnits, field.shown);
         if (field.browseButton) {
             // A path needs the room of its whole width.
             edit->setFixedWidth(DialogUnits(field.widthUnits) + 8);
             AddBrowseButton(row, field.browseButton);
         }
-        // Playback falls back to song.mp3 beside the chart; the empty field says so.
-        if (field.field == SongField::SONGFILE)
-            edit->setPlaceholderText(QStringLiteral("비우면 song.mp3"));
     }
     row->addStretch(1);
+    ShowTexts();
 
     connect(m_player, &QComboBox::textActivated, this, &SongInfoBar::playerEntrySelected);
     connect(m_player->lineEdit(), &QLineEdit::textEdited, this, [this] { ReportEdit(Player); });
     SetTabOrder();
+}
+
+void SongInfoBar::ShowTexts() {
+    for (const auto& [caption, label] : m_labels)
+        caption->setText(QCoreApplication::translate("SongInfoControls", label));
+    // Playback falls back to song.mp3 beside the chart; the empty field says so.
+    if (QLineEdit* song = Edit(SongFile)) song->setPlaceholderText(tr("비우면 song.mp3"));
+}
+
+void SongInfoBar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ShowTexts();
 }
 
 constexpr char kFaultProperty[] = "stepwrightFault";
@@ -87,9 +98,10 @@ int SongInfoBar::DialogUnits(int units) const {
     return (units * fontMetrics().averageCharWidth() + 2) / 4;
 }
 
-QLineEdit* SongInfoBar::AddEdit(QHBoxLayout* row, const QString& label, int control, int widthUnits,
+QLineEdit* SongInfoBar::AddEdit(QHBoxLayout* row, const char* label, int control, int widthUnits,
                                 bool shown) {
-    QLabel* caption = label.isEmpty() ? nullptr : new QLabel(label, this);
+    QLabel* caption = label ? new QLabel(this) : nullptr;
+    if (caption) m_labels.emplace_back(caption, label);
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("control%1").arg(control));
     edit->setFixedWidth(DialogUnits(widthUnits));
@@ -106,8 +118,10 @@ QLineEdit* SongInfoBar::AddEdit(QHBoxLayout* row, const QString& label, int cont
     return edit;
 }
 
-void SongInfoBar::AddPlayerBox(QHBoxLayout* row, const QString& label, int widthUnits) {
-    row->addWidget(new QLabel(label, this));
+void SongInfoBar::AddPlayerBox(QHBoxLayout* row, const char* label, int widthUnits) {
+    auto* caption = new QLabel(this);
+    m_labels.emplace_back(caption, label);
+    row->addWidget(caption);
     m_player = new QComboBox(this);
     m_player->addItems({QStringLiteral("SINGLE"), QStringLiteral("DOUBLE")});
     m_player->setEditable(true);

@@ -5,10 +5,13 @@
 
 #include <QWidget>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "core/song_info.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QHBoxLayout;
@@ -44,10 +47,15 @@ signals:
     void playerEntrySelected(const QString& entry);
     void browseClicked(int button);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    QLineEdit* AddEdit(QHBoxLayout* row, const QString& label, int control, int widthUnits,
+    QLineEdit* AddEdit(QHBoxLayout* row, const char* label, int control, int widthUnits,
                        bool shown);
-    void AddPlayerBox(QHBoxLayout* row, const QString& label, int widthUnits);
+    void AddPlayerBox(QHBoxLayout* row, const char* label, int widthUnits);
+    // The labels and the song field's hint in the shown language.
+    void ShowTexts();
     void AddBrowseButton(QHBoxLayout* row, int button);
     void ReportEdit(int control);
     int DialogUnits(int units) const;
@@ -56,6 +64,8 @@ private:
 
     std::map<int, QLineEdit*> m_edits;
     std::map<int, QPushButton*> m_buttons;
+    // Each label with its Korean text, to be shown again in another language.
+    std::vector<std::pair<QLabel*, const char*>> m_labels;
     QComboBox* m_player = nullptr;
     // The control whose edit is being reported, 0 when none.
     int m_editing = 0;

@@ -1,5 +1,6 @@
 #include "app/songbar/song_info_controls.h"
 
+#include <QtGlobal>
 #include <algorithm>
 
 #include "core/numbers.h"
@@ -9,11 +10,15 @@ namespace stepwright::songbar {
 const std::vector<BarField>& BarFields() {
     using F = SongField;
     // The file fields are about 24 characters wide: a usual file name shows whole.
+    // The labels are shown through QCoreApplication::translate; the header
+    // tags among them read the same in every language.
     static const std::vector<BarField> fields = {
-        {F::TITLE, Title, "제목", 138, true, 0, 0, 0},
-        {F::DIFFICULTY, Difficulty, "난이도", 44, true, 0, 12, 0},
-        {F::TICKCOUNT, TickCount, "틱카운트", 50, true, 0, 4, 0, true},
-        {F::PLAYER, Player, "플레이어", 63, true, 0, 4, 0},
+        {F::TITLE, Title, QT_TRANSLATE_NOOP("SongInfoControls", "제목"), 138, true, 0, 0, 0},
+        {F::DIFFICULTY, Difficulty, QT_TRANSLATE_NOOP("SongInfoControls", "난이도"), 44, true, 0,
+         12, 0},
+        {F::TICKCOUNT, TickCount, QT_TRANSLATE_NOOP("SongInfoControls", "틱카운트"), 50, true, 0, 4,
+         0, true},
+        {F::PLAYER, Player, QT_TRANSLATE_NOOP("SongInfoControls", "플레이어"), 63, true, 0, 4, 0},
         {F::PLAYER, PlayerText, nullptr, 44, false, 0, 0, 0},
         {F::BPM, Bpm, "BPM", 44, true, 1, 0, 0},
         {F::BPM2, Bpm2, "BPM2", 44, false, 1, 0, 0},
@@ -21,12 +26,16 @@ const std::vector<BarField>& BarFields() {
         {F::STARTTIME2, StartTime2, "STARTTIME2", 44, false, 1, 0, 0},
         {F::STARTTIME3, StartTime3, "STARTTIME3", 44, false, 1, 0, 0},
         {F::STARTTIME, StartTime, "STARTTIME", 44, true, 2, 0, 0},
-        {F::BUNKI, Bunki, "분기", 44, false, 2, 0, 0},
-        {F::BUNKI2, Bunki2, "분기2", 44, false, 2, 0, 0},
-        {F::SONGFILE, SongFile, "송파일", 4 * 24, true, 3, 0, BrowseSong},
-        {F::INTROFILE, IntroFile, "인트로파일", 4 * 24, true, 3, 8, BrowseIntro},
-        {F::DISCFILE, DiscFile, "디스크파일", 4 * 24, true, 3, 8, BrowseDisc},
-        {F::TITLEFILE, TitleFile, "타이틀파일", 4 * 24, true, 3, 8, BrowseTitle},
+        {F::BUNKI, Bunki, QT_TRANSLATE_NOOP("SongInfoControls", "분기"), 44, false, 2, 0, 0},
+        {F::BUNKI2, Bunki2, QT_TRANSLATE_NOOP("SongInfoControls", "분기2"), 44, false, 2, 0, 0},
+        {F::SONGFILE, SongFile, QT_TRANSLATE_NOOP("SongInfoControls", "송파일"), 4 * 24, true, 3, 0,
+         BrowseSong},
+        {F::INTROFILE, IntroFile, QT_TRANSLATE_NOOP("SongInfoControls", "인트로파일"), 4 * 24, true,
+         3, 8, BrowseIntro},
+        {F::DISCFILE, DiscFile, QT_TRANSLATE_NOOP("SongInfoControls", "디스크파일"), 4 * 24, true,
+         3, 8, BrowseDisc},
+        {F::TITLEFILE, TitleFile, QT_TRANSLATE_NOOP("SongInfoControls", "타이틀파일"), 4 * 24, true,
+         3, 8, BrowseTitle},
     };
     return fields;
 }

@@ -42,7 +42,7 @@ inline constexpr int kMaxFieldLength = 255;
 struct BarField {
     SongField field;
     int control;
-    const char* label;  // nullptr: none
+    const char* label;  // nullptr: none; Korean, translated with context "SongInfoControls"
     int widthUnits;     // dialog units
     bool shown;
     int row;           // the bar's line, 0 to 3

@@ -63,8 +63,7 @@ bool RecordSession::Begin() {
     m_reportTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_reportTimer, &QTimer::timeout, this, &RecordSession::ReportPosition);
     m_reportTimer.start(kReportIntervalMs);
-    SayInStatusBar(view,
-                   QStringLiteral("녹음 중: 노트 키를 누르면 노트가 놓입니다. Esc로 끝냅니다."));
+    SayInStatusBar(view, tr("녹음 중: 노트 키를 누르면 노트가 놓입니다. Esc로 끝냅니다."));
     return true;
 }
 
@@ -140,11 +139,13 @@ void RecordSession::Stop() {
             RecordedNotesPatch(document.Chart(), m_recording->Notes())) {
         const CursorRows rows = view.Selection();
         document.PushEdit(
-            new RowPatchCommand(document, QStringLiteral("녹음"), std::move(*patch), rows, rows));
-        SayInStatusBar(view, QStringLiteral("녹음한 노트 %1개를 놓았습니다.").arg(recorded),
+            new RowPatchCommand(document, QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "녹음")),
+                                std::move(*patch), rows, rows));
+        SayInStatusBar(view,
+                       tr("녹음한 노트 %n개를 놓았습니다.", nullptr, static_cast<int>(recorded)),
                        10'000);
     } else {
-        SayInStatusBar(view, QStringLiteral("녹음한 노트가 없습니다."), 10'000);
+        SayInStatusBar(view, tr("녹음한 노트가 없습니다."), 10'000);
     }
     view.ScrollRowIntoView(view.CursorRow());
     view.Redraw();

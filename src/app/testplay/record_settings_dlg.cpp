@@ -13,13 +13,13 @@
 namespace stepwright {
 
 RecordSettingsDlg::RecordSettingsDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("녹음 설정"));
+    setWindowTitle(tr("녹음 설정"));
     auto* column = new QVBoxLayout(this);
     m_grid = new QButtonGroup(this);
     const std::pair<RecordGrid, QString> choices[] = {
-        {RecordGrid::EveryRow, QStringLiteral("모든 행에")},
-        {RecordGrid::EverySecondRow, QStringLiteral("두 행마다")},
-        {RecordGrid::EveryBeat, QStringLiteral("박자마다")},
+        {RecordGrid::EveryRow, tr("모든 행에")},
+        {RecordGrid::EverySecondRow, tr("두 행마다")},
+        {RecordGrid::EveryBeat, tr("박자마다")},
     };
     auto* gridColumn = new QVBoxLayout;
     for (const auto& [grid, text] : choices) {
@@ -35,12 +35,12 @@ RecordSettingsDlg::RecordSettingsDlg(QWidget* parent) : QDialog(parent) {
     m_latency->setSuffix(QStringLiteral(" ms"));
     m_latency->setValue(test_play_settings::RecordLatencyMs());
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("노트를 놓을 곳:"), gridColumn);
-    form->addRow(QStringLiteral("입력 지연:"), m_latency);
+    form->addRow(tr("노트를 놓을 곳:"), gridColumn);
+    form->addRow(tr("입력 지연:"), m_latency);
     column->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("확인"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("취소"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("확인"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("취소"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     column->addWidget(buttons);

@@ -1,5 +1,6 @@
 #include "app/testplay/test_play_summary_dlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -48,12 +49,14 @@ protected:
         const int middle = static_cast<int>((m_histogram.BinsPerSide() + 0.5) * barWidth);
         painter.drawLine(middle, 0, middle, plotHeight);
         const QString reach = QString::number(m_histogram.BinsPerSide() * m_histogram.binWidthMs);
-        painter.drawText(QRect(0, plotHeight + 2, width(), labelHeight), Qt::AlignLeft,
-                         QStringLiteral("-%1 ms 빠름").arg(reach));
+        painter.drawText(
+            QRect(0, plotHeight + 2, width(), labelHeight), Qt::AlignLeft,
+            QCoreApplication::translate("TestPlaySummaryDlg", "-%1 ms 빠름").arg(reach));
         painter.drawText(QRect(0, plotHeight + 2, width(), labelHeight), Qt::AlignHCenter,
                          QStringLiteral("0"));
-        painter.drawText(QRect(0, plotHeight + 2, width(), labelHeight), Qt::AlignRight,
-                         QStringLiteral("+%1 ms 늦음").arg(reach));
+        painter.drawText(
+            QRect(0, plotHeight + 2, width(), labelHeight), Qt::AlignRight,
+            QCoreApplication::translate("TestPlaySummaryDlg", "+%1 ms 늦음").arg(reach));
     }
 
 private:
@@ -65,7 +68,7 @@ private:
 TestPlaySummaryDlg::TestPlaySummaryDlg(const JudgementSession& session, CStepwrightDoc& document,
                                        QWidget* parent)
     : QDialog(parent), m_document(document), m_stats(ComputeOffsetStats(session.Offsets())) {
-    setWindowTitle(QStringLiteral("테스트 플레이 결과"));
+    setWindowTitle(tr("테스트 플레이 결과"));
     auto* column = new QVBoxLayout(this);
 
     auto* counts = new QGridLayout;
@@ -81,18 +84,17 @@ TestPlaySummaryDlg::TestPlaySummaryDlg(const JudgementSession& session, CStepwri
         number->setAlignment(Qt::AlignRight);
         counts->addWidget(number, line++, 1);
     }
-    counts->addWidget(new QLabel(QStringLiteral("최대 콤보")), line, 0);
+    counts->addWidget(new QLabel(tr("최대 콤보")), line, 0);
     auto* combo = new QLabel(QString::number(session.MaxCombo()));
     combo->setAlignment(Qt::AlignRight);
     counts->addWidget(combo, line, 1);
     column->addLayout(counts);
 
-    const QString offsets = m_stats.count == 0
-                                ? QStringLiteral("맞힌 노트가 없어 타이밍을 잴 수 없습니다.")
-                                : QStringLiteral("%1, 편차 %2 ms (%3개)")
-                                      .arg(QString::fromStdWString(MeanOffsetText(m_stats.meanMs)))
-                                      .arg(m_stats.deviationMs, 0, 'f', 1)
-                                      .arg(m_stats.count);
+    const QString offsets =
+        m_stats.count == 0 ? tr("맞힌 노트가 없어 타이밍을 잴 수 없습니다.")
+                           : tr("%1, 편차 %2 ms (%n개)", nullptr, static_cast<int>(m_stats.count))
+                                 .arg(QString::fromStdWString(MeanOffsetText(m_stats.meanMs)))
+                                 .arg(m_stats.deviationMs, 0, 'f', 1);
     auto* offsetLine = new QLabel(offsets);
     offsetLine->setObjectName(QStringLiteral("offsets"));
     column->addWidget(offsetLine);
@@ -104,11 +106,11 @@ TestPlaySummaryDlg::TestPlaySummaryDlg(const JudgementSession& session, CStepwri
     m_moveStart = new QPushButton(
         QStringLiteral("STARTTIME %1 → %2").arg(startTime).arg(correction.startTime));
     m_moveStart->setToolTip(
-        QStringLiteral("노트를 평균만큼 옮겨 곡에 맞춥니다. 되돌리기로 되돌릴 수 있습니다."));
+        tr("노트를 평균만큼 옮겨 곡에 맞춥니다. 되돌리기로 되돌릴 수 있습니다."));
     m_moveStart->setEnabled(m_stats.count > 0 && correction.startTime != startTime);
     connect(m_moveStart, &QPushButton::clicked, this, &TestPlaySummaryDlg::MoveStartTime);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("닫기"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("닫기"));
     buttons->addButton(m_moveStart, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     column->addWidget(buttons);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,7 +64,8 @@ QString JudgementText(Judgement judgement) {
 }
 
 QString WindowsText(const JudgementWindows& windows) {
-    return QStringLiteral("판정 범위: Perfect ±%1 · Great ±%2 · Good ±%3 · Bad ±%4 ms")
+    return QCoreApplication::translate("TestPlayWindow",
+                                       "판정 범위: Perfect ±%1 · Great ±%2 · Good ±%3 · Bad ±%4 ms")
         .arg(windows.perfectMs, 0, 'f', 1)
         .arg(windows.greatMs, 0, 'f', 1)
         .arg(windows.goodMs, 0, 'f', 1)
@@ -82,8 +84,7 @@ TestPlayWindow::TestPlayWindow(CStepwrightView& view, bool fromCursor)
       m_speed(test_play_settings::Speed()) {
     setAttribute(Qt::WA_DeleteOnClose);
     const QString title = QString::fromStdWString(view.GetDocument()->Chart().Song.TITLE);
-    setWindowTitle(title.isEmpty() ? QStringLiteral("테스트 플레이")
-                                   : QStringLiteral("테스트 플레이 - %1").arg(title));
+    setWindowTitle(title.isEmpty() ? tr("테스트 플레이") : tr("테스트 플레이 - %1").arg(title));
     for (const PlayNote& note : m_notes) m_lastNoteEndMs = std::max(m_lastNoteEndMs, note.endMs);
     BuildControls();
     RestartSession(-std::numeric_limits<double>::infinity(), test_play_settings::Autoplay());
@@ -107,7 +108,7 @@ void TestPlayWindow::BuildControls() {
     auto* strip = new QHBoxLayout;
     strip->setContentsMargins(8, 4, 8, 4);
     // The controls never take the focus: every key belongs to the field.
-    auto* speedLabel = new QLabel(QStringLiteral("속도"));
+    auto* speedLabel = new QLabel(tr("속도"));
     m_speedBox = new QComboBox;
     m_speedBox->setFocusPolicy(Qt::NoFocus);
     for (int speed = test_play_settings::kSlowestSpeed; speed <= test_play_settings::kFastestSpeed;
@@ -116,7 +117,7 @@ void TestPlayWindow::BuildControls() {
     m_speedBox->setCurrentIndex(m_speed - test_play_settings::kSlowestSpeed);
     connect(m_speedBox, &QComboBox::activated, this,
             [this](int index) { SetSpeed(m_speedBox->itemData(index).toInt()); });
-    m_autoplayBox = new QCheckBox(QStringLiteral("오토플레이"));
+    m_autoplayBox = new QCheckBox(tr("오토플레이"));
     m_autoplayBox->setFocusPolicy(Qt::NoFocus);
     m_autoplayBox->setChecked(test_play_settings::Autoplay());
     connect(m_autoplayBox, &QCheckBox::toggled, this, [this](bool on) {
@@ -125,8 +126,8 @@ void TestPlayWindow::BuildControls() {
         RestartSession(m_started ? SongNow() : -std::numeric_limits<double>::infinity(), on);
         m_field->setFocus();
     });
-    auto* windows = new QLabel(WindowsText(JudgementWindows{}) +
-                               QStringLiteral("   F11 전체 화면 · Esc 끝내기"));
+    auto* windows = new QLabel(WindowsText(JudgementWindows{}) + QStringLiteral("   ") +
+                               tr("F11 전체 화면 · Esc 끝내기"));
     strip->addWidget(speedLabel);
     strip->addWidget(m_speedBox);
     strip->addSpacing(12);
@@ -248,7 +249,7 @@ PlayfieldFrame TestPlayWindow::CurrentFrame() {
         QStringLiteral("%1x  %2%3")
             .arg(m_speed)
             .arg(m_lanes == kDoubleLanes ? QStringLiteral("DOUBLE") : QStringLiteral("SINGLE"))
-            .arg(IsAutoplay() ? QStringLiteral("  오토플레이") : QString());
+            .arg(IsAutoplay() ? QStringLiteral("  ") + tr("오토플레이") : QString());
     return frame;
 }
 

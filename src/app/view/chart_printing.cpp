@@ -51,7 +51,7 @@ bool ChartPrinting::Render(const ChartData& chart, const ChartPage& page, QPrint
 
 void ChartPrinting::Print(CStepwrightView& view) {
     QPrintDialog dialog(m_printer.get(), m_owner);
-    dialog.setWindowTitle(QStringLiteral("인쇄"));
+    dialog.setWindowTitle(tr("인쇄"));
     if (dialog.exec() == QDialog::Accepted)
         Render(view.GetDocument()->Chart(), PageOf(view), *m_printer);
     ReturnFreedMemorySoon();
@@ -59,7 +59,7 @@ void ChartPrinting::Print(CStepwrightView& view) {
 
 void ChartPrinting::Preview(CStepwrightView& view) {
     QPrintPreviewDialog dialog(m_printer.get(), m_owner);
-    dialog.setWindowTitle(QStringLiteral("인쇄 미리 보기"));
+    dialog.setWindowTitle(tr("인쇄 미리 보기"));
     const ChartPage page = PageOf(view);
     const ChartData& chart = view.GetDocument()->Chart();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
@@ -70,7 +70,7 @@ void ChartPrinting::Preview(CStepwrightView& view) {
 
 void ChartPrinting::Setup() {
     QPageSetupDialog dialog(m_printer.get(), m_owner);
-    dialog.setWindowTitle(QStringLiteral("인쇄 설정"));
+    dialog.setWindowTitle(tr("인쇄 설정"));
     dialog.exec();
 }
 

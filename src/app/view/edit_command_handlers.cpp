@@ -1,6 +1,7 @@
 #include "app/view/edit_command_handlers.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <algorithm>
@@ -78,8 +79,9 @@ void EditCommandHandlers::OnInsertRows() {
     auto splice = InsertRowsSplice(m_document.Chart(), static_cast<int32_t>(rows.cursor),
                                    InsertionCount(rows));
     if (!splice) return;
-    auto* command = new RowSpliceCommand(m_document, QStringLiteral("빈스텝추가"),
-                                         std::move(*splice), rows, rows);
+    auto* command = new RowSpliceCommand(
+        m_document, QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "빈스텝추가")),
+        std::move(*splice), rows, rows);
     command->MarkAsKeyInsertion(m_view.HandlingKeyRepeat());
     m_document.PushEdit(command);
 }
@@ -88,8 +90,9 @@ void EditCommandHandlers::OnAppendRows() {
     const CursorRows rows = Cursor();
     auto splice = AppendRowsSplice(m_document.Chart(), InsertionCount(rows));
     if (!splice) return;
-    auto* command = new RowSpliceCommand(m_document, QStringLiteral("빈스텝추가"),
-                                         std::move(*splice), rows, rows);
+    auto* command = new RowSpliceCommand(
+        m_document, QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "빈스텝추가")),
+        std::move(*splice), rows, rows);
     command->MarkAsKeyInsertion(m_view.HandlingKeyRepeat());
     m_document.PushEdit(command);
 }
@@ -110,8 +113,9 @@ void EditCommandHandlers::OnInsertManyRows() {
                 moved.cursor += static_cast<uint32_t>(count);
                 moved.anchor += static_cast<int32_t>(count);
             }
-            m_document.PushEdit(new RowSpliceCommand(m_document, QStringLiteral("행 여러 개 삽입"),
-                                                     std::move(*splice), rows, moved));
+            m_document.PushEdit(new RowSpliceCommand(
+                m_document, QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "행 여러 개 삽입")),
+                std::move(*splice), rows, moved));
             return true;
         },
         &m_view);
@@ -128,7 +132,9 @@ void EditCommandHandlers::Delete(const QString& text) {
     m_document.PushEdit(new RowSpliceCommand(m_document, text, std::move(splice), Cursor(), after));
 }
 
-void EditCommandHandlers::OnDeleteRows() { Delete(QStringLiteral("스텝 삭제")); }
+void EditCommandHandlers::OnDeleteRows() {
+    Delete(QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "스텝 삭제")));
+}
 
 void EditCommandHandlers::OnEditCopy() {
     if (!HasRows()) return;
@@ -139,7 +145,7 @@ void EditCommandHandlers::OnEditCopy() {
 void EditCommandHandlers::OnEditCut() {
     if (!HasRows()) return;
     OnEditCopy();
-    Delete(QStringLiteral("잘라내기"));
+    Delete(QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "잘라내기")));
 }
 
 void EditCommandHandlers::OnEditPaste() {
@@ -153,12 +159,14 @@ void EditCommandHandlers::OnEditPaste() {
         splice = PasteRowsSplice(m_document.Chart(), text, static_cast<int32_t>(before.cursor),
                                  &nextRow);
     if (!splice) {
-        ShowMessage(&m_view, QStringLiteral("붙여넣을 수 없습니다."));
+        ShowMessage(&m_view,
+                    QCoreApplication::translate("EditCommandHandlers", "붙여넣을 수 없습니다."));
         return;
     }
     const CursorRows after{nextRow, static_cast<uint32_t>(nextRow)};
-    m_document.PushEdit(new RowSpliceCommand(m_document, QStringLiteral("붙여넣기"),
-                                             std::move(*splice), before, after));
+    m_document.PushEdit(new RowSpliceCommand(
+        m_document, QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "붙여넣기")),
+        std::move(*splice), before, after));
 }
 
 void EditCommandHandlers::OnRotateSteps() {
@@ -168,8 +176,9 @@ void EditCommandHandlers::OnRotateSteps() {
         if (dialog.exec() == QDialog::Accepted) {
             RowPatch patch = RotationPatch(m_document.Chart(), dialog.Player(), dialog.Kind(),
                                            SelectionFirst(), SelectionLast());
-            m_document.PushEdit(new RowPatchCommand(m_document, QStringLiteral("스텝회전"),
-                                                    std::move(patch), Cursor(), Cursor()));
+            m_document.PushEdit(new RowPatchCommand(
+                m_document, QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "스텝회전")),
+                std::move(patch), Cursor(), Cursor()));
         }
     }
     m_view.Redraw();
@@ -191,8 +200,9 @@ void EditCommandHandlers::OnIntervalSetting() {
                     RowCountAfter(chart, *splice) - chart.RowCount() + (last - first + 1);
                 const CursorRows after{
                     first, static_cast<uint32_t>(first + std::max<int64_t>(stretch, 1) - 1)};
-                m_document.PushEdit(new RowSpliceCommand(m_document, QStringLiteral("간격설정"),
-                                                         std::move(*splice), Cursor(), after));
+                m_document.PushEdit(new RowSpliceCommand(
+                    m_document, QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "간격설정")),
+                    std::move(*splice), Cursor(), after));
                 return true;
             },
             &m_view);
@@ -210,8 +220,9 @@ void EditCommandHandlers::OnTempoEditor() {
         CommandsText(m_document.Chart(), rows.cursor),
         [&](const QString& text) {
             RowSplice splice = RowCommandsSplice(m_document.Chart(), row, text.toStdWString());
-            m_document.PushEdit(new RowSpliceCommand(m_document, QStringLiteral("변속넣기"),
-                                                     std::move(splice), rows, rows));
+            m_document.PushEdit(new RowSpliceCommand(
+                m_document, QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "변속넣기")),
+                std::move(splice), rows, rows));
         },
         &m_view);
     dialog.exec();

@@ -249,8 +249,7 @@ void CStepwrightView::OnDraw(QPainter& painter, const QRect& area) {
 
 QString CStepwrightView::TooShortNote() {
     if (Scene().IsDrawable()) return {};
-    return QStringLiteral("이 배속에는 창 높이가 %1픽셀 이상 필요합니다")
-        .arg(MinimumLayoutHeight(m_nSpeed));
+    return tr("이 배속에는 창 높이가 %1픽셀 이상 필요합니다").arg(MinimumLayoutHeight(m_nSpeed));
 }
 
 void CStepwrightView::paintEvent(QPaintEvent* event) {

@@ -3,6 +3,7 @@
 // dialog, and BPM and STARTTIME applied as one undo step, with the song's
 // later tempo changes as row commands when the user keeps them.
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QProgressDialog>
@@ -33,9 +34,10 @@ std::shared_ptr<const SongAnalysis> AnalyseWithProgress(QWidget* owner, const QS
         result = AnalyseSong(NativePath(path).string(), &cancel, &error);
         done = true;
     });
-    QProgressDialog progress(QStringLiteral("음악을 분석하고 있습니다..."), QStringLiteral("취소"),
-                             0, 0, owner);
-    progress.setWindowTitle(QStringLiteral("BPM 찾기"));
+    QProgressDialog progress(
+        QCoreApplication::translate("ViewFindTempo", "음악을 분석하고 있습니다..."),
+        QCoreApplication::translate("ViewFindTempo", "취소"), 0, 0, owner);
+    progress.setWindowTitle(QCoreApplication::translate("ViewFindTempo", "BPM 찾기"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     QEventLoop loop;
@@ -56,7 +58,7 @@ std::shared_ptr<const SongAnalysis> AnalyseWithProgress(QWidget* owner, const QS
 void CStepwrightView::OnFindTempo() {
     const QString path = SongPath();
     if (path.isEmpty()) {
-        ShowMessage(this, QStringLiteral("문서를 저장하시고 파일을 지정해주세요."));
+        ShowMessage(this, tr("문서를 저장하시고 파일을 지정해주세요."));
         return;
     }
     std::string error;
@@ -65,8 +67,8 @@ void CStepwrightView::OnFindTempo() {
     if (!analysis) analysis = AnalyseWithProgress(window(), path, error);
     if (!analysis) {
         if (error != "cancelled")
-            ShowMessage(this, QStringLiteral("음악 파일을 분석할 수 없습니다.\n%1")
-                                  .arg(QString::fromStdString(error)));
+            ShowMessage(
+                this, tr("음악 파일을 분석할 수 없습니다.\n%1").arg(QString::fromStdString(error)));
         return;
     }
     // A selection of more than one row limits the fit to its stretch of song.
@@ -83,9 +85,7 @@ void CStepwrightView::OnFindTempo() {
     const std::vector<TempoSegment> segments = FindTempoSegments(*analysis, from, to);
     const TempoFit fit = segments.size() > 1 ? segments.front().fit : FitTempo(*analysis, from, to);
     if (!fit.found) {
-        ShowMessage(
-            this,
-            QStringLiteral("박자를 찾지 못했습니다. (%1)").arg(QString::fromStdString(fit.why)));
+        ShowMessage(this, tr("박자를 찾지 못했습니다. (%1)").arg(QString::fromStdString(fit.why)));
         return;
     }
     std::vector<TempoChange> changes;

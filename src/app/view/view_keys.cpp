@@ -72,7 +72,8 @@ void CStepwrightView::TogglePanel(int panel) {
     const CursorRows rows = Selection();
     RowPatch patch = TogglePanelPatch(document->Chart(), panel, rows.anchor, rows.cursor);
     auto* edit =
-        new RowPatchCommand(*document, QStringLiteral("노트"), std::move(patch), rows, rows);
+        new RowPatchCommand(*document, QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "노트")),
+                            std::move(patch), rows, rows);
     if (makeDouble)
         PushEditMakingDouble(*document, edit);
     else
@@ -86,10 +87,9 @@ bool CStepwrightView::AskBeforeSecondPadOnSingle(bool& makeDouble) {
     const QString player = QString::fromStdWString(m_document->Chart().Song.PLAYER);
     const SaveAnswer answer = AskYesNoCancel(
         this, QMessageBox::Question,
-        QStringLiteral(
-            "이 차트의 플레이어는 %1이라 두 번째 패드의 노트는 게임에서 쓰이지 않습니다.\n"
-            "플레이어를 DOUBLE로 바꿀까요?\n\n"
-            "예: DOUBLE로 바꾸고 노트를 놓습니다.\n아니요: %1 그대로 노트를 놓습니다.")
+        tr("이 차트의 플레이어는 %1이라 두 번째 패드의 노트는 게임에서 쓰이지 않습니다.\n"
+           "플레이어를 DOUBLE로 바꿀까요?\n\n"
+           "예: DOUBLE로 바꾸고 노트를 놓습니다.\n아니요: %1 그대로 노트를 놓습니다.")
             .arg(player));
     if (answer == SaveAnswer::Cancel) return false;
     makeDouble = answer == SaveAnswer::Yes;

@@ -52,16 +52,15 @@ void CStepwrightView::StartPlayback(bool fromCursor) {
     ReleaseStream();
     const QString path = SongPath();
     if (path.isEmpty()) {
-        ShowMessage(this, QStringLiteral("문서를 저장하시고 파일을 지정해주세요."));
+        ShowMessage(this, tr("문서를 저장하시고 파일을 지정해주세요."));
         return;
     }
     // Without a started sound system the open fails too, with the same message.
     std::unique_ptr<SoundStream> stream = SoundStream::open(NativePath(path).string());
     if (!stream) {
         // The path looked for, so that a wrong name or folder can be seen.
-        ShowMessage(
-            this,
-            QStringLiteral("재생할 음악 파일이 없습니다.\n%1").arg(QDir::toNativeSeparators(path)));
+        ShowMessage(this,
+                    tr("재생할 음악 파일이 없습니다.\n%1").arg(QDir::toNativeSeparators(path)));
         return;
     }
     m_hStream = std::move(stream);

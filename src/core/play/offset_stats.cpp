@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/translated_text.h"
+
 namespace stepwright {
 
 OffsetStats ComputeOffsetStats(const std::vector<double>& offsetsMs) {
@@ -36,9 +38,10 @@ OffsetHistogram MakeOffsetHistogram(const std::vector<double>& offsetsMs, double
 
 std::wstring MeanOffsetText(double meanMs) {
     const long rounded = std::lround(meanMs);
-    if (rounded == 0) return L"평균 0 ms";
-    return L"평균 " + std::to_wstring(std::labs(rounded)) +
-           (rounded > 0 ? L" ms 늦음" : L" ms 빠름");
+    if (rounded == 0) return TranslatedText("OffsetStats", "평균 0 ms");
+    return FillArgs(rounded > 0 ? TranslatedText("OffsetStats", "평균 %1 ms 늦음")
+                                : TranslatedText("OffsetStats", "평균 %1 ms 빠름"),
+                    {std::to_wstring(std::labs(rounded))});
 }
 
 }  // namespace stepwright

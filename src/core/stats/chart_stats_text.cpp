@@ -6,6 +6,7 @@
 
 #include "core/codepage.h"
 #include "core/row_positions.h"
+#include "core/translated_text.h"
 
 namespace stepwright {
 namespace {
@@ -26,10 +27,13 @@ std::wstring TempoText(const ChartStats& stats) {
     return DecimalText(stats.minBpm) + L" ~ " + DecimalText(stats.maxBpm);
 }
 
+std::wstring NoStream() { return TranslatedText("ChartStats", "없음"); }
+
 std::wstring StreamText(const ChartStats& stats) {
-    if (stats.stream.runs.empty()) return L"없음";
-    return FromUtf8(StreamBreakdownText(stats.stream)) + L" (모두 " +
-           Count(stats.stream.streamMeasures) + L"마디)";
+    if (stats.stream.runs.empty()) return NoStream();
+    return FillArgs(
+        TranslatedText("ChartStats", "%1 (모두 %2마디)"),
+        {FromUtf8(StreamBreakdownText(stats.stream)), Count(stats.stream.streamMeasures)});
 }
 
 }  // namespace
@@ -46,59 +50,68 @@ std::wstring DecimalText(double value) {
 
 std::wstring ChartStatsText(const ChartStats& stats) {
     std::wstring text;
-    auto line = [&text](const wchar_t* label, const std::wstring& value) {
+    auto line = [&text](const std::wstring& label, const std::wstring& value) {
         text += label;
         text += L": ";
         text += value;
         text += L"\n";
     };
-    line(L"행", Count(stats.rowCount));
-    line(L"화살표", Count(stats.arrows));
-    line(L"스텝", Count(stats.stepRows) + L" (단타 " + Count(stats.singleTapRows) + L", 점프 " +
-                      Count(stats.jumpRows) + L", 트리플 이상 " + Count(stats.tripleOrMoreRows) +
-                      L")");
-    line(L"롱노트", Count(stats.longNotes) + L" (" + DecimalText(stats.longNoteBeats) + L"박, " +
-                        TimeText(stats.longNoteMs) + L")");
-    line(L"패널별", PanelCounts(stats));
-    if (stats.panelCount == 10) line(L"패드 건너기", Count(stats.padCrossings));
-    line(L"길이", TimeText(stats.lastNoteMs) + L" (마지막 노트), " + TimeText(stats.lastRowMs) +
-                      L" (마지막 행)");
+    line(TranslatedText("ChartStats", "행"), Count(stats.rowCount));
+    line(TranslatedText("ChartStats", "화살표"), Count(stats.arrows));
+    line(TranslatedText("ChartStats", "스텝"),
+         FillArgs(TranslatedText("ChartStats", "%1 (단타 %2, 점프 %3, 트리플 이상 %4)"),
+                  {Count(stats.stepRows), Count(stats.singleTapRows), Count(stats.jumpRows),
+                   Count(stats.tripleOrMoreRows)}));
+    line(TranslatedText("ChartStats", "롱노트"),
+         FillArgs(TranslatedText("ChartStats", "%1 (%2박, %3)"),
+                  {Count(stats.longNotes), DecimalText(stats.longNoteBeats),
+                   TimeText(stats.longNoteMs)}));
+    line(TranslatedText("ChartStats", "패널별"), PanelCounts(stats));
+    if (stats.panelCount == 10)
+        line(TranslatedText("ChartStats", "패드 건너기"), Count(stats.padCrossings));
+    line(TranslatedText("ChartStats", "길이"),
+         FillArgs(TranslatedText("ChartStats", "%1 (마지막 노트), %2 (마지막 행)"),
+                  {TimeText(stats.lastNoteMs), TimeText(stats.lastRowMs)}));
     line(L"BPM", TempoText(stats));
-    line(L"평균 NPS", DecimalText(stats.averageNps));
-    line(L"최고 NPS", DecimalText(stats.peak.arrowsPerSecond) + L" (행 " +
-                          Count(stats.peak.firstRow) + L"-" + Count(stats.peak.lastRow) + L", " +
-                          TimeText(stats.peak.startMs) + L")");
-    line(L"스트림", StreamText(stats));
-    text += L"밀도 분포:\n";
+    line(TranslatedText("ChartStats", "평균 NPS"), DecimalText(stats.averageNps));
+    line(TranslatedText("ChartStats", "최고 NPS"),
+         FillArgs(TranslatedText("ChartStats", "%1 (행 %2-%3, %4)"),
+                  {DecimalText(stats.peak.arrowsPerSecond), Count(stats.peak.firstRow),
+                   Count(stats.peak.lastRow), TimeText(stats.peak.startMs)}));
+    line(TranslatedText("ChartStats", "스트림"), StreamText(stats));
+    text += DensityHeading() + L"\n";
     for (const DensityBand& band : stats.histogram) {
         const double to = band.fromNps + kDensityBandWidth;
         const bool open = &band == &stats.histogram.back() && stats.peak.arrowsPerSecond >= to;
         text += L"  " + DecimalText(band.fromNps) + (open ? L"+" : L"-" + DecimalText(to)) +
-                L" NPS: " + Count(band.measures) + L"마디\n";
+                FillArgs(TranslatedText("ChartStats", " NPS: %1마디"), {Count(band.measures)}) +
+                L"\n";
     }
     return text;
 }
 
 std::wstring ChartStatsLine(const ChartStats& stats) {
     std::wstring text;
-    auto field = [&text](const wchar_t* label, const std::wstring& value) {
+    auto field = [&text](const std::wstring& label, const std::wstring& value) {
         if (!text.empty()) text += L"\t";
         text += label;
         text += L" ";
         text += value;
     };
-    field(L"행", Count(stats.rowCount));
-    field(L"화살표", Count(stats.arrows));
-    field(L"점프", Count(stats.jumpRows));
-    field(L"트리플 이상", Count(stats.tripleOrMoreRows));
-    field(L"롱노트", Count(stats.longNotes));
-    field(L"길이", TimeText(stats.lastNoteMs));
+    field(TranslatedText("ChartStats", "행"), Count(stats.rowCount));
+    field(TranslatedText("ChartStats", "화살표"), Count(stats.arrows));
+    field(TranslatedText("ChartStats", "점프"), Count(stats.jumpRows));
+    field(TranslatedText("ChartStats", "트리플 이상"), Count(stats.tripleOrMoreRows));
+    field(TranslatedText("ChartStats", "롱노트"), Count(stats.longNotes));
+    field(TranslatedText("ChartStats", "길이"), TimeText(stats.lastNoteMs));
     field(L"BPM", TempoText(stats));
-    field(L"평균 NPS", DecimalText(stats.averageNps));
-    field(L"최고 NPS", DecimalText(stats.peak.arrowsPerSecond));
-    field(L"스트림",
-          stats.stream.runs.empty() ? L"없음" : FromUtf8(StreamBreakdownText(stats.stream)));
+    field(TranslatedText("ChartStats", "평균 NPS"), DecimalText(stats.averageNps));
+    field(TranslatedText("ChartStats", "최고 NPS"), DecimalText(stats.peak.arrowsPerSecond));
+    field(TranslatedText("ChartStats", "스트림"),
+          stats.stream.runs.empty() ? NoStream() : FromUtf8(StreamBreakdownText(stats.stream)));
     return text;
 }
+
+std::wstring DensityHeading() { return TranslatedText("ChartStats", "밀도 분포:"); }
 
 }  // namespace stepwright

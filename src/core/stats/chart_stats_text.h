@@ -13,6 +13,8 @@ std::wstring ChartStatsText(const ChartStats& stats);
 // listing of many charts: rows, arrows, jumps, triples, long notes, length,
 // tempo, average and peak NPS, stream.
 std::wstring ChartStatsLine(const ChartStats& stats);
+// The line that begins the density histogram in ChartStatsText.
+std::wstring DensityHeading();
 // At most two decimals, trailing zeros dropped: "150", "133.33", "7.5".
 std::wstring DecimalText(double value);
 
