@@ -1684,8 +1684,8 @@ Thanks to everyone who writes steps.</translation>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <source>언어를 바꾸었습니다. 이미 열려 있던 창(키보드 단축키, 테스트 플레이)은 다시 열면 바뀝니다.</source>
-        <translation>Language changed. Windows that were already open (keyboard shortcuts, test play) change when opened again.</translation>
+        <source>언어를 바꾸었습니다. 이미 열려 있던 테스트 플레이 창은 다시 열면 바뀝니다.</source>
+        <translation>Language changed. A test play window already open changes when opened again.</translation>
     </message>
 </context>
 <context>

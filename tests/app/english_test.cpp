@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -225,6 +226,27 @@ private slots:
         QCOMPARE(seen.caption, QStringLiteral("Stepwright"));
     }
 
+    // What an import could not carry over, counted in English.
+    void importNoticeInEnglish() {
+        QFile song(m_files.filePath(QStringLiteral("dusk.sm")));
+        QVERIFY(song.open(QIODevice::WriteOnly));
+        song.write("#TITLE:Dusk;\n#BPMS:0=120;\n"
+                   "#NOTES:pump-double:Dusk D9:Normal:9:0,0,0,0,0:\n0000100001\n00M0000000\n;\n");
+        song.close();
+        CStepwrightApp app;
+        QVERIFY(Start(app, {QStringLiteral("--lang=en"), m_chart}));
+        ModalAnswers answers;
+        MessageSeen seen;
+        answers.Expect(TypeFileName(song.fileName()));
+        answers.Expect(PressButton(QStringLiteral("OK"), &seen));
+        QVERIFY(app.MainFrame()->RouteCommand(cmd::FileImport));
+        QCOMPARE(answers.Answered(), 2);
+        QVERIFY2(seen.text.startsWith(QStringLiteral("What could not be carried over from dusk.sm:")),
+                 qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(QStringLiteral("- 1 mine was left out")), qPrintable(seen.text));
+        QVERIFY2(!HasHangul(seen.text), qPrintable(seen.text));
+    }
+
     // The menu's choice shows at once in the menus and the song bar, names
     // past edits in the new language, is remembered for the next start, and
     // switching back gives the Korean texts exactly.
@@ -236,9 +258,15 @@ private slots:
             CChildFrame* chart = frame->ActiveChild();
             QCOMPARE(MenuTitles(frame->menuBar()).first(), QStringLiteral("파일(&F)"));
             QTest::keyClick(chart->GetView(), Qt::Key_Z);  // a note: an edit to undo
+            QVERIFY(frame->RouteCommand(cmd::HelpKeyboardShortcuts));  // stays open
             frame->Actions().Action(cmd::LanguageEnglish)->trigger();
             QCOMPARE(UiLanguageSetting::Instance().Current(), UiLanguage::English);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QVERIFY(frame->statusBar()->currentMessage().startsWith(
+                QStringLiteral("Language changed.")));
+            const QStringList shortcuts = ShownTexts(app.ShortcutsWindow());
+            QCOMPARE(shortcuts.first(), QStringLiteral("Keyboard Shortcuts"));
+            QCOMPARE(Korean(shortcuts), QStringList());
             QCOMPARE(MenuTitles(frame->menuBar()),
                      (QStringList{"&File", "&Edit", "&View", "&Tools", "&Window", "&Help"}));
             frame->UpdateCommandStates();

@@ -1,6 +1,7 @@
 #include "app/dialogs/keyboard_shortcuts_dlg.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -12,13 +13,32 @@ namespace stepwright {
 
 KeyboardShortcutsDlg::KeyboardShortcutsDlg(QWidget* parent)
     : QDialog(parent), m_list(new QTreeWidget(this)) {
-    setWindowTitle(tr("키보드 단축키"));
     m_list->setObjectName(QStringLiteral("shortcutList"));
     m_list->setColumnCount(2);
-    m_list->setHeaderLabels({tr("키"), tr("동작")});
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->header()->setStretchLastSection(true);
+
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_list);
+    column->addWidget(m_buttons);
+    ShowTexts();
+    resize(640, 600);
+}
+
+// The window may stay open while the language changes.
+void KeyboardShortcutsDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ShowTexts();
+}
+
+void KeyboardShortcutsDlg::ShowTexts() {
+    setWindowTitle(tr("키보드 단축키"));
+    m_list->clear();
+    m_list->setHeaderLabels({tr("키"), tr("동작")});
     for (const ShortcutGroup& group : KeyboardShortcutGroups()) {
         auto* heading = new QTreeWidgetItem(m_list, {group.title});
         heading->setFirstColumnSpanned(true);
@@ -34,15 +54,7 @@ KeyboardShortcutsDlg::KeyboardShortcutsDlg(QWidget* parent)
     m_list->expandAll();
     m_list->setItemsExpandable(false);
     m_list->resizeColumnToContents(0);
-    m_list->header()->setStretchLastSection(true);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(tr("닫기"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(m_list);
-    column->addWidget(buttons);
-    resize(640, 600);
+    m_buttons->button(QDialogButtonBox::Close)->setText(tr("닫기"));
 }
 
 }  // namespace stepwright

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QDialogButtonBox;
 class QTreeWidget;
 
 namespace stepwright {
@@ -15,8 +16,14 @@ public:
 
     QTreeWidget* List() const { return m_list; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void ShowTexts();
+
     QTreeWidget* m_list;
+    QDialogButtonBox* m_buttons = nullptr;
 };
 
 }  // namespace stepwright

@@ -265,8 +265,7 @@ void CMainFrame::BuildMenus() {
     // Said in the new language, once the menus are in it.
     connect(&UiLanguageSetting::Instance(), &UiLanguageSetting::changed, this, [this] {
         statusBar()->showMessage(
-            tr("언어를 바꾸었습니다. 이미 열려 있던 창(키보드 단축키, 테스트 플레이)은 다시 열면 "
-               "바뀝니다."),
+            tr("언어를 바꾸었습니다. 이미 열려 있던 테스트 플레이 창은 다시 열면 바뀝니다."),
             15'000);
     });
     OverviewSetting& overview = OverviewSetting::Instance();
