@@ -76,7 +76,7 @@ Export all the open charts to one .ssc file?</translation>
     </message>
     <message>
         <source>%1 (모두 %2마디)</source>
-        <translation>%1 (measures in all: %2)</translation>
+        <translation>%1 (total measures: %2)</translation>
     </message>
     <message>
         <source>행</source>
