@@ -36,6 +36,8 @@ struct TimeFraction {
 };
 // Bucket k holds what lies between RowTimes[k] and RowTimes[k + 1].
 using TimingBuckets = std::map<int32_t, std::vector<TimeFraction>>;
+// All the buckets' milliseconds together, for figures that need no exact sum.
+double TotalMs(const TimingBuckets& buckets);
 
 enum class RotationPlayer { OneP = 0, TwoP = 1, Double = 2 };
 enum class RotationKind {

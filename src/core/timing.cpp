@@ -50,6 +50,14 @@ bool ChartData::ReadRowTempo(int32_t row, double& bpm) const {
     return true;
 }
 
+double TotalMs(const TimingBuckets& buckets) {
+    double total = 0.0;
+    for (const auto& [bucket, terms] : buckets)
+        for (const TimeFraction& term : terms)
+            total += static_cast<double>(term.numerator) / static_cast<double>(term.denominator);
+    return total;
+}
+
 void ChartData::AddRowDelays(int32_t row, double bpm, int32_t tick, TimingBuckets& map) const {
     const auto found = RowCommands.find(row);
     if (found == RowCommands.end() || row == std::numeric_limits<int32_t>::max()) return;

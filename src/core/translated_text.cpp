@@ -1,7 +1,6 @@
 #include "core/translated_text.h"
 
 #include <atomic>
-#include <vector>
 
 #include "core/codepage.h"
 
@@ -11,6 +10,23 @@ namespace {
 // Set once by the editor's start and on a change of language, read from
 // wherever a text is made.
 std::atomic<TextTranslator> g_translator{nullptr};
+
+template <class String>
+String Fill(const String& format, const String* args, size_t count) {
+    String text;
+    text.reserve(format.size());
+    for (size_t i = 0; i < format.size(); ++i) {
+        const auto next = i + 1 < format.size() ? format[i + 1] : 0;
+        if (format[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<size_t>(next - '1') < count) {
+            text += args[next - '1'];
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -22,20 +38,11 @@ std::wstring TranslatedText(const char* context, const char* source) {
 }
 
 std::wstring FillArgs(const std::wstring& format, std::initializer_list<std::wstring> args) {
-    const std::vector<std::wstring> values(args);
-    std::wstring text;
-    text.reserve(format.size());
-    for (size_t i = 0; i < format.size(); ++i) {
-        const wchar_t next = i + 1 < format.size() ? format[i + 1] : L'\0';
-        if (format[i] == L'%' && next >= L'1' && next <= L'9' &&
-            static_cast<size_t>(next - L'1') < values.size()) {
-            text += values[static_cast<size_t>(next - L'1')];
-            ++i;
-        } else {
-            text += format[i];
-        }
-    }
-    return text;
+    return Fill(format, args.begin(), args.size());
+}
+
+std::string FillArgs(const std::string& format, const std::vector<std::string>& args) {
+    return Fill(format, args.data(), args.size());
 }
 
 }  // namespace stepwright

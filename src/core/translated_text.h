@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace stepwright {
 
@@ -19,7 +20,9 @@ void SetTextTranslator(TextTranslator translator);
 std::wstring TranslatedText(const char* context, const char* source);
 
 // `format` with %1 ... %9 replaced by the arguments in order, in one pass, so
-// that an argument holding "%2" stays as it is.
+// that an argument holding "%2" stays as it is; a placeholder without its
+// argument stays too.
 std::wstring FillArgs(const std::wstring& format, std::initializer_list<std::wstring> args);
+std::string FillArgs(const std::string& format, const std::vector<std::string>& args);
 
 }  // namespace stepwright

@@ -200,9 +200,6 @@ QString PromptPart(int id, int part) {
         .section(QLatin1Char('\n'), part, part);
 }
 
-// The language items keep their own names; every other text is looked up.
-QString ShownText(const char* text) { return QCoreApplication::translate(kCommandsContext, text); }
-
 }  // namespace
 
 const CommandInfo* FindCommand(int id) {
@@ -235,7 +232,7 @@ QString MenuKeyLabel(QKeyCombination key) {
 QString CommandText(int id) {
     const CommandInfo* info = FindCommand(id);
     if (!info) return {};
-    QString text = ShownText(info->text);
+    QString text = QCoreApplication::translate(kCommandsContext, info->text);
     if (info->scope != KeyScope::None && !text.isEmpty())
         text += QLatin1Char('\t') + MenuKeyLabel(info->key);
     return text;

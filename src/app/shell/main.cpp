@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QStringList>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
+#include "app/settings/ui_language.h"
 #include "app/shell/editor_main.h"
 #include "stepwright_version.h"
 
@@ -30,18 +33,19 @@ int main(int argc, char* argv[]) {
             std::cout << kUsage;
             return 0;
         }
-        if (std::strcmp(argv[i], "--lang") == 0 || std::strncmp(argv[i], "--lang=", 7) == 0) {
-            const char* code = argv[i][6] == '=' ? argv[i] + 7 : (i + 1 < argc ? argv[++i] : "");
-            if (std::strcmp(code, "en") != 0 && std::strcmp(code, "ko") != 0) {
-                std::cerr << "stepwright: --lang takes en or ko\n" << kUsage;
-                return 2;
-            }
-            continue;
-        }
         if (std::strcmp(argv[i], "--version") == 0) {
             std::cout << "stepwright " << stepwright::kVersion << "\n";
             return 0;
         }
+    }
+    // A wrong --lang is told before any window opens; the editor takes the
+    // language itself from the same arguments.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    std::optional<stepwright::UiLanguage> language;
+    if (!stepwright::TakeLanguageOption(arguments, &language)) {
+        std::cerr << "stepwright: --lang takes en or ko\n" << kUsage;
+        return 2;
     }
     QApplication application(argc, argv);
     return stepwright::RunEditor(application);

@@ -1,5 +1,7 @@
 #include "core/exchange/exchange_notice.h"
 
+#include "core/translated_text.h"
+
 namespace stepwright::exchange {
 namespace {
 
@@ -86,26 +88,11 @@ const char* EnglishSentence(NoticeCode code) {
 
 }  // namespace
 
-std::string FillArguments(std::string text, const std::vector<std::string>& args) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const size_t digit =
-            i + 1 < text.size() ? static_cast<size_t>(text[i + 1] - '1') : args.size();
-        if (text[i] == '%' && digit < args.size() && digit < 9) {
-            out += args[digit];
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 std::string EnglishText(const Notice& notice) {
-    std::string sentence = FillArguments(EnglishSentence(notice.code), notice.args);
+    std::string sentence = FillArgs(EnglishSentence(notice.code), notice.args);
     // The double or single of CodesOutsidePanels is a word of the sentence.
     if (notice.code == NoticeCode::CodesOutsidePanels && notice.args.size() == 2)
-        sentence = FillArguments(
+        sentence = FillArgs(
             EnglishSentence(notice.code),
             {notice.args[0], notice.args[1], notice.args[1] == "10" ? "double" : "single"});
     if (notice.line > 0) sentence = "line " + std::to_string(notice.line) + ": " + sentence;

@@ -67,7 +67,4 @@ struct Notice {
 std::string EnglishText(const Notice& notice);
 std::vector<std::string> EnglishTexts(const std::vector<Notice>& notices);
 
-// Fills "%1", "%2", ... of a sentence with the arguments.
-std::string FillArguments(std::string text, const std::vector<std::string>& args);
-
 }  // namespace stepwright::exchange

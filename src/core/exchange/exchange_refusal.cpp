@@ -1,6 +1,7 @@
 #include "core/exchange/exchange_refusal.h"
 
 #include "core/exchange/exchange_notice.h"
+#include "core/translated_text.h"
 
 namespace stepwright::exchange {
 namespace {
@@ -85,7 +86,7 @@ std::string EnglishText(const Refusal& refusal) {
         text += "the format cannot hold this chart: ";
     if (refusal.chart > 0 && refusal.stage != HoldingStage::ReadingBack) text += chart + ": ";
     if (refusal.line) text += "line " + std::to_string(*refusal.line) + ": ";
-    return text + FillArguments(EnglishSentence(refusal.code), refusal.args);
+    return text + FillArgs(EnglishSentence(refusal.code), refusal.args);
 }
 
 Refusal RefusalOf(const FileFailure& failure) {

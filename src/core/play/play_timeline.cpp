@@ -23,11 +23,7 @@ double RowInterval(int32_t tick, double bpm) {
 double PauseAfter(const ChartData& chart, int32_t row, double bpm, int32_t tick) {
     TimingBuckets delays;
     chart.AddRowDelays(row, bpm, tick, delays);
-    double pause = 0;
-    for (const auto& [bucket, terms] : delays)
-        for (const TimeFraction& term : terms)
-            pause += static_cast<double>(term.numerator) / static_cast<double>(term.denominator);
-    return pause;
+    return TotalMs(delays);
 }
 
 }  // namespace

@@ -13,14 +13,6 @@ void SetRate(DensityBin& bin) {
     bin.arrowsPerSecond = bin.arrows * 1000.0 / static_cast<double>(duration);
 }
 
-double PauseMs(const TimingBuckets& pauses) {
-    double total = 0.0;
-    for (const auto& [bucket, terms] : pauses)
-        for (const TimeFraction& term : terms)
-            total += static_cast<double>(term.numerator) / static_cast<double>(term.denominator);
-    return total;
-}
-
 }  // namespace
 
 void DensityProfile::SetDoubles(bool doubles) {
@@ -116,7 +108,7 @@ void DensityProfile::Rebuild(const ChartData& chart, size_t fromBin) {
         TimingBuckets pauses;
         chart.AddRowDelays(row, state.bpm, state.tick, pauses);
         if (!pauses.empty())
-            markers_.push_back({TimingMarker::Kind::Pause, row, heard, 0.0, PauseMs(pauses)});
+            markers_.push_back({TimingMarker::Kind::Pause, row, heard, 0.0, TotalMs(pauses)});
         chart.ReadRowTickCount(row, state.tick);
         state.bpm = bpm;
     }
