@@ -37,8 +37,8 @@ std::wstring TranslatedText(const char* context, const char* source) {
     return FromUtf8(translator ? translator(context, source) : std::string(source));
 }
 
-std::wstring FillArgs(const std::wstring& format, std::initializer_list<std::wstring> args) {
-    return Fill(format, args.begin(), args.size());
+std::wstring FillArgs(const std::wstring& format, const std::vector<std::wstring>& args) {
+    return Fill(format, args.data(), args.size());
 }
 
 std::string FillArgs(const std::string& format, const std::vector<std::string>& args) {

@@ -5,7 +5,6 @@
 // tool, the core's tests) they stay Korean. The translation tools collect the
 // pairs from the calls of TranslatedText, so both arguments must be literals.
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@ std::wstring TranslatedText(const char* context, const char* source);
 // `format` with %1 ... %9 replaced by the arguments in order, in one pass, so
 // that an argument holding "%2" stays as it is; a placeholder without its
 // argument stays too.
-std::wstring FillArgs(const std::wstring& format, std::initializer_list<std::wstring> args);
+std::wstring FillArgs(const std::wstring& format, const std::vector<std::wstring>& args);
 std::string FillArgs(const std::string& format, const std::vector<std::string>& args);
 
 }  // namespace stepwright

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "core/translated_text.h"
+
 namespace stepwright {
 namespace {
 
@@ -182,17 +184,10 @@ QString ShownText(const exchange::Notice& notice) {
 }
 
 QString FilledSentence(const QString& sentence, const QStringList& args) {
-    QString filled;
-    for (qsizetype i = 0; i < sentence.size(); ++i) {
-        const qsizetype index = i + 1 < sentence.size() ? sentence[i + 1].digitValue() - 1 : -1;
-        if (sentence[i] == QLatin1Char('%') && index >= 0 && index < args.size()) {
-            filled += args[index];
-            ++i;
-        } else {
-            filled += sentence[i];
-        }
-    }
-    return filled;
+    std::vector<std::wstring> wide;
+    wide.reserve(static_cast<size_t>(args.size()));
+    for (const QString& arg : args) wide.push_back(arg.toStdWString());
+    return QString::fromStdWString(FillArgs(sentence.toStdWString(), wide));
 }
 
 }  // namespace stepwright

@@ -5,11 +5,10 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
+#include "app/dialogs/bar_chart_view.h"
 #include "app/document/stepwright_doc.h"
 #include "app/overview/overview_strip.h"
 #include "app/view/stepwright_view.h"
@@ -19,38 +18,15 @@ namespace stepwright {
 namespace {
 
 // Measures per band of notes per second, one bar each.
-class DensityHistogramView : public QWidget {
-public:
-    explicit DensityHistogramView(std::vector<DensityBand> bands) : m_bands(std::move(bands)) {
-        setMinimumSize(360, 120);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().base());
-        if (m_bands.empty()) return;
-        int most = 1;
-        for (const DensityBand& band : m_bands) most = std::max(most, band.measures);
-        const int labelHeight = fontMetrics().height();
-        const int plotHeight = height() - labelHeight - 4;
-        const double barWidth = static_cast<double>(width()) / static_cast<double>(m_bands.size());
-        for (size_t index = 0; index < m_bands.size(); ++index) {
-            const int bar = m_bands[index].measures * plotHeight / most;
-            painter.fillRect(QRectF(static_cast<double>(index) * barWidth + 1, plotHeight - bar,
-                                    barWidth - 2, bar),
-                             QColor(90, 120, 200));
-        }
-        painter.setPen(palette().text().color());
-        const QRect labels(0, plotHeight + 2, width(), labelHeight);
-        painter.drawText(labels, Qt::AlignLeft, QStringLiteral("0 NPS"));
-        painter.drawText(labels, Qt::AlignRight,
-                         QStringLiteral("%1 NPS").arg(m_bands.back().fromNps + kDensityBandWidth));
-    }
-
-private:
-    std::vector<DensityBand> m_bands;
-};
+BarChartView* DensityChart(const std::vector<DensityBand>& bands) {
+    std::vector<int> measures;
+    for (const DensityBand& band : bands) measures.push_back(band.measures);
+    const QString top = bands.empty() ? QString()
+                                      : QStringLiteral("%1 NPS").arg(bands.back().fromNps +
+                                                                      kDensityBandWidth);
+    return new BarChartView(std::move(measures), QColor(90, 120, 200),
+                            {QStringLiteral("0 NPS"), QString(), top});
+}
 
 }  // namespace
 
@@ -59,14 +35,12 @@ ChartInfoDlg::ChartInfoDlg(CStepwrightView& view, ChartStats stats, QWidget* par
     setWindowTitle(tr("차트 정보"));
     auto* column = new QVBoxLayout(this);
     // The figures as the copy has them, the histogram drawn instead of listed.
-    QString figures = Text();
-    figures.truncate(figures.indexOf(QString::fromStdWString(DensityHeading())));
-    auto* text = new QLabel(figures.trimmed());
+    auto* text = new QLabel(QString::fromStdWString(ChartFiguresText(m_stats)).trimmed());
     text->setObjectName(QStringLiteral("figures"));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(text);
     column->addWidget(new QLabel(tr("밀도 분포 (마디 수):")));
-    column->addWidget(new DensityHistogramView(m_stats.histogram));
+    column->addWidget(DensityChart(m_stats.histogram));
 
     m_peakButton = new QPushButton(tr("최고 밀도 구간으로 가기 (행 %1-%2)")
                                        .arg(m_stats.peak.firstRow)

@@ -24,6 +24,8 @@ std::optional<UiLanguage> UiLanguageFromCode(const QString& code);
 // Returns false, with the arguments left as they were, when the code is
 // missing or unknown.
 bool TakeLanguageOption(QStringList& arguments, std::optional<UiLanguage>* chosen);
+// What the standard error says when it does.
+inline constexpr const char* kLanguageOptionFault = "stepwright: --lang takes en or ko\n";
 
 class UiLanguageSetting : public QObject {
     Q_OBJECT

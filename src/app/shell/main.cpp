@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     std::optional<stepwright::UiLanguage> language;
     if (!stepwright::TakeLanguageOption(arguments, &language)) {
-        std::cerr << "stepwright: --lang takes en or ko\n" << kUsage;
+        std::cerr << stepwright::kLanguageOptionFault << kUsage;
         return 2;
     }
     QApplication application(argc, argv);

@@ -42,7 +42,7 @@ bool CStepwrightApp::InitInstance(const QStringList& commandLine) {
     QStringList arguments = commandLine;
     std::optional<UiLanguage> language;
     if (!TakeLanguageOption(arguments, &language)) {
-        std::cerr << "stepwright: --lang takes en or ko\n";
+        std::cerr << kLanguageOptionFault;
         return false;
     }
     UiLanguageSetting::Instance().Apply(language.value_or(UiLanguageSetting::Remembered()));

@@ -4,11 +4,10 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
+#include "app/dialogs/bar_chart_view.h"
 #include "app/document/stepwright_doc.h"
 #include "app/edits/document_edits.h"
 #include "core/play/start_time_correction.h"
@@ -19,49 +18,17 @@ namespace {
 constexpr double kBinWidthMs = 10;
 constexpr double kReachMs = 170;
 
-// Bars of the hit offsets, early on the left, late on the right, the middle
-// line at 0 ms.
-class OffsetHistogramView : public QWidget {
-public:
-    explicit OffsetHistogramView(OffsetHistogram histogram) : m_histogram(std::move(histogram)) {
-        setMinimumSize(360, 120);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().base());
-        const int bins = static_cast<int>(m_histogram.counts.size());
-        if (bins == 0) return;
-        const int tallest =
-            std::max(1, *std::max_element(m_histogram.counts.begin(), m_histogram.counts.end()));
-        const int labelHeight = fontMetrics().height();
-        const int plotHeight = height() - labelHeight - 4;
-        const double barWidth = static_cast<double>(width()) / bins;
-        for (int bin = 0; bin < bins; ++bin) {
-            const int count = m_histogram.counts[static_cast<size_t>(bin)];
-            const int barHeight = count * plotHeight / tallest;
-            const QRectF bar(bin * barWidth + 1, plotHeight - barHeight, barWidth - 2, barHeight);
-            painter.fillRect(
-                bar, bin == m_histogram.BinsPerSide() ? QColor(40, 150, 60) : QColor(70, 110, 200));
-        }
-        painter.setPen(palette().text().color());
-        const int middle = static_cast<int>((m_histogram.BinsPerSide() + 0.5) * barWidth);
-        painter.drawLine(middle, 0, middle, plotHeight);
-        const QString reach = QString::number(m_histogram.BinsPerSide() * m_histogram.binWidthMs);
-        painter.drawText(
-            QRect(0, plotHeight + 2, width(), labelHeight), Qt::AlignLeft,
-            QCoreApplication::translate("TestPlaySummaryDlg", "-%1 ms 빠름").arg(reach));
-        painter.drawText(QRect(0, plotHeight + 2, width(), labelHeight), Qt::AlignHCenter,
-                         QStringLiteral("0"));
-        painter.drawText(
-            QRect(0, plotHeight + 2, width(), labelHeight), Qt::AlignRight,
-            QCoreApplication::translate("TestPlaySummaryDlg", "+%1 ms 늦음").arg(reach));
-    }
-
-private:
-    OffsetHistogram m_histogram;
-};
+// Bars of the hit offsets, early on the left, late on the right, the 0 ms
+// bar marked.
+BarChartView* OffsetChart(const OffsetHistogram& histogram) {
+    const QString reach = QString::number(histogram.BinsPerSide() * histogram.binWidthMs);
+    return new BarChartView(
+        histogram.counts, QColor(70, 110, 200),
+        {QCoreApplication::translate("TestPlaySummaryDlg", "-%1 ms 빠름").arg(reach),
+         QStringLiteral("0"),
+         QCoreApplication::translate("TestPlaySummaryDlg", "+%1 ms 늦음").arg(reach)},
+        static_cast<size_t>(histogram.BinsPerSide()));
+}
 
 }  // namespace
 
@@ -98,8 +65,7 @@ TestPlaySummaryDlg::TestPlaySummaryDlg(const JudgementSession& session, CStepwri
     auto* offsetLine = new QLabel(offsets);
     offsetLine->setObjectName(QStringLiteral("offsets"));
     column->addWidget(offsetLine);
-    column->addWidget(
-        new OffsetHistogramView(MakeOffsetHistogram(session.Offsets(), kBinWidthMs, kReachMs)));
+    column->addWidget(OffsetChart(MakeOffsetHistogram(session.Offsets(), kBinWidthMs, kReachMs)));
 
     const int32_t startTime = document.Chart().Song.STARTTIME;
     const StartTimeCorrection correction = CorrectedStartTime(startTime, m_stats.meanMs);

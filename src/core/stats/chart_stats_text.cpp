@@ -48,7 +48,7 @@ std::wstring DecimalText(double value) {
     return result == L"-0" ? L"0" : result;
 }
 
-std::wstring ChartStatsText(const ChartStats& stats) {
+std::wstring ChartFiguresText(const ChartStats& stats) {
     std::wstring text;
     auto line = [&text](const std::wstring& label, const std::wstring& value) {
         text += label;
@@ -79,7 +79,12 @@ std::wstring ChartStatsText(const ChartStats& stats) {
                   {DecimalText(stats.peak.arrowsPerSecond), Count(stats.peak.firstRow),
                    Count(stats.peak.lastRow), TimeText(stats.peak.startMs)}));
     line(TranslatedText("ChartStats", "스트림"), StreamText(stats));
-    text += DensityHeading() + L"\n";
+    return text;
+}
+
+std::wstring ChartStatsText(const ChartStats& stats) {
+    std::wstring text = ChartFiguresText(stats);
+    text += TranslatedText("ChartStats", "밀도 분포:") + L"\n";
     for (const DensityBand& band : stats.histogram) {
         const double to = band.fromNps + kDensityBandWidth;
         const bool open = &band == &stats.histogram.back() && stats.peak.arrowsPerSecond >= to;
@@ -111,7 +116,5 @@ std::wstring ChartStatsLine(const ChartStats& stats) {
           stats.stream.runs.empty() ? NoStream() : FromUtf8(StreamBreakdownText(stats.stream)));
     return text;
 }
-
-std::wstring DensityHeading() { return TranslatedText("ChartStats", "밀도 분포:"); }
 
 }  // namespace stepwright

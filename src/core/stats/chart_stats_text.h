@@ -9,12 +9,12 @@
 namespace stepwright {
 
 std::wstring ChartStatsText(const ChartStats& stats);
+// The same without the density histogram, which a window may draw instead.
+std::wstring ChartFiguresText(const ChartStats& stats);
 // The main figures on one line, tab-separated "label value" fields, for a
 // listing of many charts: rows, arrows, jumps, triples, long notes, length,
 // tempo, average and peak NPS, stream.
 std::wstring ChartStatsLine(const ChartStats& stats);
-// The line that begins the density histogram in ChartStatsText.
-std::wstring DensityHeading();
 // At most two decimals, trailing zeros dropped: "150", "133.33", "7.5".
 std::wstring DecimalText(double value);
 
