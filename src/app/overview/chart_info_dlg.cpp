@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/dialogs/bar_chart_view.h"
-#include "app/document/stepwright_doc.h"
 #include "app/overview/overview_strip.h"
 #include "app/view/stepwright_view.h"
 #include "core/stats/chart_stats_text.h"
@@ -68,14 +66,9 @@ void ChartInfoDlg::GoToPeak() {
     accept();
 }
 
-void ShowChartInfo(CStepwrightView& view) {
-    const ChartData& chart = view.GetDocument()->Chart();
+void ShowChartInfo(CStepwrightView& view, OverviewStrip& overview) {
     // The overview's density is up to date already; it saves building it anew.
-    auto* strip = view.parentWidget() ? view.parentWidget()->findChild<OverviewStrip*>(
-                                            QString(), Qt::FindDirectChildrenOnly)
-                                      : nullptr;
-    ChartStats stats = strip ? strip->Stats() : ComputeChartStats(chart, view.IsDouble());
-    ChartInfoDlg dialog(view, std::move(stats), &view);
+    ChartInfoDlg dialog(view, overview.Stats(), &view);
     dialog.exec();
 }
 

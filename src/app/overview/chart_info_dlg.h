@@ -12,6 +12,7 @@ class QPushButton;
 namespace stepwright {
 
 class CStepwrightView;
+class OverviewStrip;
 
 class ChartInfoDlg : public QDialog {
     Q_OBJECT
@@ -32,7 +33,8 @@ private:
     QPushButton* m_copyButton = nullptr;
 };
 
-// The statistics of the view's chart in its mode, and the dialog.
-void ShowChartInfo(CStepwrightView& view);
+// The statistics of the view's chart in its mode, from the density the view's
+// overview keeps, and the dialog.
+void ShowChartInfo(CStepwrightView& view, OverviewStrip& overview);
 
 }  // namespace stepwright

@@ -56,7 +56,8 @@ CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* mess
     connect(&OverviewSetting::Instance(), &OverviewSetting::changed, overview,
             &QWidget::setVisible);
     column->addWidget(overview);
-    m_pView->Commands().On(cmd::ChartInfo, [this] { ShowChartInfo(*m_pView); });
+    m_pView->Commands().On(cmd::ChartInfo,
+                           [this, overview] { ShowChartInfo(*m_pView, *overview); });
     setWidget(content);
 
     CStepwrightDoc* doc = m_document.get();
