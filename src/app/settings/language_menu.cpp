@@ -13,8 +13,10 @@ void InstallLanguageMenu(CommandActions& actions, CommandHandlers& commands) {
     UiLanguageSetting& setting = UiLanguageSetting::Instance();
     const std::pair<int, UiLanguage> items[] = {{cmd::LanguageKorean, UiLanguage::Korean},
                                                 {cmd::LanguageEnglish, UiLanguage::English}};
-    for (const auto& [id, language] : items)
-        commands.On(id, [&setting, language] { setting.Choose(language); });
+    for (const auto& item : items) {
+        const UiLanguage language = item.second;
+        commands.On(item.first, [&setting, language] { setting.Choose(language); });
+    }
     auto show = [&actions, &setting] {
         actions.Action(cmd::LanguageKorean)->setChecked(setting.Current() == UiLanguage::Korean);
         actions.Action(cmd::LanguageEnglish)->setChecked(setting.Current() == UiLanguage::English);
