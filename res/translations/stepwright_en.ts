@@ -689,6 +689,13 @@ Saving it stores it in the Korean code page (949).</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <source>노트 뒤의 키음 번호 %1개는 빼고 노트만 읽었습니다</source>
+        <translation>
+            <numerusform>%1 keysound index after a note was left out; its note was read</numerusform>
+            <numerusform>%1 keysound indices after notes were left out; their notes were read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>키음 노트 %1개는 뺐습니다</source>
         <translation>
             <numerusform>%1 keysound note was left out</numerusform>
@@ -951,8 +958,12 @@ Saving it stores it in the Korean code page (949).</translation>
         <translation>The file %1 is too large to read as a chart (%2 bytes)</translation>
     </message>
     <message>
-        <source>파일에 펌프 싱글이나 더블 차트가 없습니다</source>
-        <translation>The file has no pump Single or Double chart</translation>
+        <source>파일에 펌프 싱글, 더블이나 하프더블 차트가 없습니다</source>
+        <translation>The file has no pump Single, Double or Half-Double chart</translation>
+    </message>
+    <message>
+        <source>%1 차트는 두 플레이어의 노트를 한 차트에 담고 있어 가져올 수 없습니다</source>
+        <translation>A %1 chart holds two players&apos; notes in one chart and cannot be imported</translation>
     </message>
     <message numerus="yes">
         <source>파일의 펌프 차트는 %1개라 %2번째 차트가 없습니다</source>

@@ -34,6 +34,11 @@ std::string OnOneLine(std::string text) {
     return text;
 }
 
+std::string TwoPlayerReason(const exchange::ChartSummary& chart) {
+    return exchange::EnglishText(
+        exchange::Refusal(exchange::RefusalCode::TwoPlayerChart, {chart.stepsType}));
+}
+
 }  // namespace
 
 int Charts(const Options& options) {
@@ -57,7 +62,11 @@ int Charts(const Options& options) {
                       << ", \"difficulty\": " << JsonText(chart.difficulty)
                       << ", \"meter\": " << JsonMeter(chart.meter)
                       << ", \"description\": " << JsonText(chart.description)
-                      << ", \"notes\": " << chart.notes << "}";
+                      << ", \"notes\": " << chart.notes;
+            if (!chart.importable)
+                std::cout << ", \"importable\": false, \"reason\": "
+                          << JsonText(TwoPlayerReason(chart));
+            std::cout << "}";
             separator = ",\n";
         }
         std::cout << "]}\n";
@@ -68,9 +77,10 @@ int Charts(const Options& options) {
     for (const ChartSummary& chart : listing.charts)
         std::cout << chart.number << '\t' << chart.stepsType << '\t' << chart.difficulty << '\t'
                   << chart.meter << '\t' << chart.notes << '\t' << OnOneLine(chart.description)
+                  << (chart.importable ? "" : "\tnot importable: " + TwoPlayerReason(chart))
                   << '\n';
     if (listing.charts.empty())
-        std::cerr << path << ": holds no pump-single or pump-double chart\n";
+        std::cerr << path << ": holds no pump-single, pump-double or pump-halfdouble chart\n";
     return 0;
 }
 

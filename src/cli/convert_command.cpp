@@ -55,7 +55,8 @@ int ConvertAll(const Options& options, const std::string& in, const std::filesys
     }
     const std::vector<ChartSummary>& charts = file->PumpCharts();
     if (charts.empty()) {
-        std::cerr << in << ": the file holds no pump-single or pump-double chart\n";
+        std::cerr << in
+                  << ": the file holds no pump-single, pump-double or pump-halfdouble chart\n";
         return 1;
     }
     std::error_code made;

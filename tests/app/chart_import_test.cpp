@@ -130,6 +130,49 @@ private slots:
         QVERIFY(!seen.text.contains(QStringLiteral("Dawn - Hard 17")));
     }
 
+    // Half-double charts come in as double charts on their six panels; a
+    // chart for two players is listed greyed with its reason, and a click
+    // on it picks nothing.
+    void halfDoubleImportsAndTwoPlayerChartsCannotBePicked() {
+        QTemporaryDir dir;
+        const QString path = WriteText(
+            dir.filePath(QStringLiteral("pair.ssc")),
+            "#TITLE:Pair;\n#BPMS:0=120;\n"
+            "#NOTEDATA:;\n#STEPSTYPE:pump-routine;\n#DIFFICULTY:Edit;\n#METER:9;\n"
+            "#NOTES:\n1000000000\n&\n0000000001\n;\n"
+            "#NOTEDATA:;\n#STEPSTYPE:pump-halfdouble;\n#DIFFICULTY:Hard;\n#METER:15;\n"
+            "#NOTES:\n100001\n;\n"
+            "#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#DIFFICULTY:Easy;\n#METER:3;\n#NOTES:\n10000\n;\n");
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        ModalAnswers answers;
+        QStringList shown;
+        QString routineTip;
+        answers.Expect(TypeFileName(path));
+        answers.Expect([&](QWidget* modal) {
+            auto* chooser = qobject_cast<ChartChooserDlg*>(modal);
+            QVERIFY2(chooser, "expected the chart chooser");
+            QTreeWidgetItem* routine = chooser->ChartList()->topLevelItem(2);
+            QVERIFY(!(routine->flags() & Qt::ItemIsEnabled));
+            routineTip = routine->toolTip(0);
+            ClickCharts({0, 1, 2}, &shown)(modal);
+        });
+        FindMenuItem(app, QStringLiteral("가져오기..."))->trigger();
+        QCOMPARE(answers.Answered(), 2);
+        QCOMPARE(shown.mid(0, 2),
+                 (QStringList{"pump-single|Easy|3||1", "pump-halfdouble|Hard|15||2"}));
+        QVERIFY2(shown.value(2).startsWith(QStringLiteral("pump-routine|Edit|9|")),
+                 qPrintable(shown.value(2)));
+        QVERIFY2(routineTip.contains(QStringLiteral("두 플레이어")), qPrintable(routineTip));
+        QVERIFY(shown.value(2).contains(routineTip));
+
+        const QList<CChildFrame*> frames = OpenFrames(app);
+        QCOMPARE(Titles(frames), (QStringList{"제목없음1", "Pair - Hard 15"}));
+        QCOMPARE(frames[1]->GetDocument()->Chart().StepRows[0].str().substr(0, 10),
+                 std::wstring(L"0010000100"));
+        QVERIFY(frames[1]->GetView()->IsDouble());
+    }
+
     void cancellingTheChooserOpensNothing() {
         QTemporaryDir dir;
         const QString path = WriteText(dir.filePath(QStringLiteral("dawn.ssc")), kSongFile);

@@ -129,11 +129,11 @@ private slots:
         QTest::newRow("a letter named .sm")
             << QStringLiteral("letter.sm")
             << QByteArray("Dear friend,\nthis is not a chart at all.\n")
-            << QStringLiteral("파일에 펌프 싱글이나 더블 차트가 없습니다");
+            << QStringLiteral("파일에 펌프 싱글, 더블이나 하프더블 차트가 없습니다");
         QTest::newRow("no pump steps")
             << QStringLiteral("dance.ssc")
             << QByteArray("#BPMS:0=120;\n#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#NOTES:\n1000\n;\n")
-            << QStringLiteral("파일에 펌프 싱글이나 더블 차트가 없습니다");
+            << QStringLiteral("파일에 펌프 싱글, 더블이나 하프더블 차트가 없습니다");
         QTest::newRow("negative tempo")
             << QStringLiteral("tempo.ssc")
             << QByteArray(

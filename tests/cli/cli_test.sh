@@ -214,6 +214,25 @@ printf '#TITLE:Night;\n#BPMS:0=150;\n#NOTES:pump-double:Night D9:Normal:9:0,0,0,
 expect "charts of an .sm file" 0 "1${tab}pump-double${tab}Normal${tab}9${tab}2${tab}Night D9" -- "$cli" charts "$work/night.sm"
 expect "charts of a .ucs file" 0 "1${tab}pump-single${tab}${tab}${tab}7${tab}" -- "$cli" charts "$exchange/blocks.ucs"
 expect "charts --json of a .ucs file" 0 '{"title": "blocks", "charts": [{"number": 1, "stepsType": "pump-single", "difficulty": null, "meter": null, "description": null, "notes": 7}]}' -- "$cli" charts "$exchange/blocks.ucs" --json
+# Half-double charts follow the single and double ones; charts for two
+# players are listed last, with why they cannot be read.
+halves=$work/halves.ssc
+printf '%s\n' '#TITLE:Halves;' '#BPMS:0=120;' \
+    '#NOTEDATA:;' '#STEPSTYPE:pump-couple;' '#NOTES:' 1000000000 '&' 0000000001 ';' \
+    '#NOTEDATA:;' '#STEPSTYPE:pump-halfdouble;' '#DIFFICULTY:Hard;' '#METER:12;' '#NOTES:' '{1|v|1|0}00001' 100000 ';' \
+    '#NOTEDATA:;' '#STEPSTYPE:pump-double;' '#DIFFICULTY:Hard;' '#METER:14;' '#NOTES:' 1000000001 ';' >"$halves"
+expect "charts lists half-double and two-player charts" 0 "1${tab}pump-double${tab}Hard${tab}14${tab}2${tab}
+2${tab}pump-halfdouble${tab}Hard${tab}12${tab}2${tab}
+3${tab}pump-couple${tab}${tab}${tab}2${tab}${tab}not importable: a pump-couple chart holds two players' notes in one chart, which a chart of ours cannot hold" -- "$cli" charts "$halves"
+expect "charts --json says what cannot be read" 0 '{"title": "Halves", "charts": [{"number": 1, "stepsType": "pump-double", "difficulty": "Hard", "meter": 14, "description": null, "notes": 2},
+{"number": 2, "stepsType": "pump-halfdouble", "difficulty": "Hard", "meter": 12, "description": null, "notes": 2},
+{"number": 3, "stepsType": "pump-couple", "difficulty": null, "meter": null, "description": null, "notes": 2, "importable": false, "reason": "a pump-couple chart holds two players'"'"' notes in one chart, which a chart of ours cannot hold"}]}' -- "$cli" charts "$halves" --json
+expect "convert --chart of a half-double chart" 0 "" -- "$cli" convert "$halves" "$work/half.ptn" --chart 2
+expect_stderr "convert of a half-double chart names the fake note" "1 fake notes are left out"
+expect "the half-double chart is a double chart on its six panels" 0 "0000000100000
+0010000000000" -- bash -c "tr -d '\r' <\"$work/half.ptn\" | grep -E '^[0-9]{13}\$' | grep -vE '^(0+|2+)\$'"
+expect "convert --chart of a couple chart" 1 "" -- "$cli" convert "$halves" "$work/couple.ptn" --chart 3
+expect_stderr "convert of a couple chart says why not" "holds two players' notes"
 expect "charts of a .ptn file" 2 "" -- "$cli" charts "$six"
 expect "charts of a missing file" 1 "" -- "$cli" charts "$work/missing.ssc"
 

@@ -80,10 +80,11 @@ TEST(CommunityImport, CloseHoldsWideAndBracketedLinesAndTheChartsOwnOffset) {
     ASSERT_TRUE(read.ok) << read.error;
     // The song's offset: beat 0 at 100 ms (the chart's own #OFFSET alone does
     // not count); 400 ms a beat. Holds on beats 0-1 and 1.25-2 of the same
-    // panel, with an empty row on beat 1.125 between them: eight rows a beat.
+    // panel, with an empty row on beat 1.125 between them: eight rows a beat
+    // from beat 1 to 2, four elsewhere.
     std::vector<NoteRow> expected;
     for (int eighth = 0; eighth <= 16; ++eighth)
-        if (eighth != 9) expected.push_back({L"40000", 100 + 50.0L * eighth});
+        if (eighth > 9 || eighth % 2 == 0) expected.push_back({L"40000", 100 + 50.0L * eighth});
     expected.insert(expected.end(), {{L"10100", 1700}, {L"00001", 2900}});
     ExpectNotes(read.chart, expected);
     EXPECT_TRUE(Says(read.warnings, "the first is line 20)")) << "the wide line";
@@ -134,6 +135,115 @@ TEST(CommunityImport, SmFilesWithSeveralCharts) {
     EXPECT_EQ(first.description, "Author");
     EXPECT_EQ(first.notes, 5);
     EXPECT_EQ(file.PumpCharts()[1].notes, 2);
+}
+
+// Notes in braces carry the game's own attributes: a fake flag of 1 means
+// shown but never judged, so such a note (and a fake hold's tail, whatever
+// its own flag) is left out with the fakes; other kinds in braces are named.
+TEST(CommunityImport, BracketedFakesAttributesAndKeysoundIndices) {
+    const std::string notes =
+        "{1|h|0|0}0000\n0{1|v|1|0}000\n00{2|n|1|0}00\n00{3|n|1|0}00\n,\n"
+        "001[3]00\n000{X|v|1|0}0\n{M|n|1|0}0000\n0000{1|s|0|0}\n,\n"
+        "{2|n|1|0}0000\n00000\n30000\n{108}{108}{108}{108}{108}\n;\n";
+    for (const SimfileKind kind : {SimfileKind::Ssc, SimfileKind::Sm}) {
+        SCOPED_TRACE(kind == SimfileKind::Ssc ? "ssc" : "sm");
+        const std::string text =
+            kind == SimfileKind::Ssc
+                ? "#BPMS:0=120;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n" + notes
+                : "#BPMS:0=120;\n#NOTES:pump-single:d:Hard:9:0,0,0,0,0:\n" + notes;
+        const Simfile file(text, kind);
+        ASSERT_EQ(file.PumpCharts().size(), 1u);
+        EXPECT_EQ(file.PumpCharts()[0].notes, 3);
+        const ImportResult read = file.Read(1);
+        ASSERT_TRUE(read.ok) << read.error;
+        ExpectNotes(read.chart, {{L"10000", 0}, {L"00100", 2000}, {L"00001", 3500}});
+        for (const char* said :
+             {"2 bracketed notes are read by their kind", "3 fake notes are left out",
+              "1 keysound indices after notes are left out", "1 notes of unknown kind 'X'",
+              "5 notes of unknown kind '108'", "1 mines are left out"})
+            EXPECT_TRUE(Says(read.warnings, said)) << said;
+        for (const char* unsaid : {"without a head", "without a tail", "more characters"})
+            EXPECT_FALSE(Says(read.warnings, unsaid)) << unsaid;
+    }
+}
+
+// Single and double charts keep the numbers they always had; half-double
+// charts follow and read as double charts on the six middle panels; charts
+// for two players are listed last and refused with the reason.
+TEST(CommunityImport, HalfDoubleChartsAndChartsForTwoPlayers) {
+    const std::string text =
+        "#TITLE:t;\n#BPMS:0=120;\n"
+        "#NOTEDATA:;\n#STEPSTYPE:pump-halfdouble;\n#DIFFICULTY:Hard;\n#METER:10;\n"
+        "#NOTES:\n100000\n000001\n;\n"
+        "#NOTEDATA:;\n#STEPSTYPE:pump-routine;\n#NOTES:\n0000000000\n;\n"
+        "#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n;\n"
+        "#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#NOTES:\n1000\n;\n"
+        "#NOTEDATA:;\n#STEPSTYPE:pump-double;\n#NOTES:\n1000000000\n;\n"
+        "#NOTEDATA:;\n#STEPSTYPE:pump-couple;\n#NOTES:\n0000000000\n;\n";
+    const Simfile file(text, SimfileKind::Ssc);
+    std::vector<std::pair<std::string, bool>> listed;
+    for (const ChartSummary& chart : file.PumpCharts()) {
+        EXPECT_EQ(chart.number, static_cast<int>(listed.size()) + 1);
+        listed.emplace_back(chart.stepsType, chart.importable);
+    }
+    const std::vector<std::pair<std::string, bool>> expected = {{"pump-single", true},
+                                                                {"pump-double", true},
+                                                                {"pump-halfdouble", true},
+                                                                {"pump-routine", false},
+                                                                {"pump-couple", false}};
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(file.OtherCharts(), 1u);
+
+    const ImportResult half = file.Read(3);
+    ASSERT_TRUE(half.ok) << half.error;
+    EXPECT_EQ(half.chart.Song.PLAYER, L"DOUBLE");
+    EXPECT_EQ(half.chart.Song.DIFFICULTY, 10);
+    ExpectNotes(half.chart, {{L"0010000000", 0}, {L"0000000100", 1000}});
+
+    for (const int number : {4, 5}) {
+        const ImportResult routine = file.Read(number);
+        EXPECT_FALSE(routine.ok);
+        EXPECT_NE(routine.error.find("two players' notes"), std::string::npos) << routine.error;
+        EXPECT_NE(routine.error.find(file.PumpCharts()[number - 1].stepsType), std::string::npos);
+    }
+    const ImportResult onlyRoutine =
+        ReadSsc("#BPMS:0=120;\n#NOTEDATA:;\n#STEPSTYPE:pump-routine;\n#NOTES:\n0000000000\n;\n");
+    EXPECT_FALSE(onlyRoutine.ok);
+    EXPECT_NE(onlyRoutine.error.find("two players' notes"), std::string::npos);
+}
+
+// A hold that starts a 192nd of a measure after another of its panel ends
+// stays a long note of its own: the beat between them takes a finer grid,
+// the rest of the chart keeps its own.
+TEST(CommunityImport, TouchingHoldsStayApartOnAFinerGrid) {
+    std::string notes;
+    for (int line = 0; line < 192; ++line)
+        notes += line == 0 || line == 49    ? "20000\n"
+                 : line == 48 || line == 96 ? "30000\n"
+                                            : "00000\n";
+    notes += ",\n01000\n00100\n00010\n00001\n;\n";
+    const ImportResult read =
+        ReadSsc("#BPMS:0=120;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n" + notes);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_FALSE(Says(read.warnings, "one long note"));
+    const std::vector<long double> times = exchange_reference::ExactTimes(read.chart);
+    // The long notes of the first panel, as first and last row.
+    std::vector<std::pair<size_t, size_t>> holds;
+    for (size_t r = 0; r < read.chart.StepRows.size(); ++r) {
+        if (read.chart.StepRows[r][0] != L'4') continue;
+        if (holds.empty() || holds.back().second + 1 != r)
+            holds.push_back({r, r});
+        else
+            holds.back().second = r;
+    }
+    ASSERT_EQ(holds.size(), 2u);
+    const double beat = 500, step = beat / 48;
+    EXPECT_NEAR(static_cast<double>(times[holds[0].first]), 0, 0.5);
+    EXPECT_NEAR(static_cast<double>(times[holds[0].second]), beat, 0.5);
+    EXPECT_NEAR(static_cast<double>(times[holds[1].first]), beat + step, 0.5);
+    EXPECT_NEAR(static_cast<double>(times[holds[1].second]), 2 * beat, 0.5);
+    // 96 rows for the beat of the touch; a sixteenth grid would not part them.
+    EXPECT_LT(read.chart.StepRows.size(), 150u);
 }
 
 // Rows faster than a chart holds take the fastest it does; the rows after

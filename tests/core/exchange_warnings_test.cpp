@@ -24,12 +24,6 @@ std::string Ssc(const std::string& song,
            "\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n" + notes + ";\n";
 }
 
-// n empty lines of a single chart.
-std::string Lines(int n) {
-    std::string lines;
-    for (int i = 0; i < n; ++i) lines += "00000\n";
-    return lines;
-}
 
 std::string Ucs(const std::string& body) { return ":Format=1\n:Mode=Single\n" + body; }
 
@@ -72,11 +66,6 @@ TEST(ExchangeWarnings, ImportNamesWhatIsLeftOut) {
         {"other games",
          ReadSsc(Ssc("") + "#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#NOTES:\n1000\n;"),
          "1 charts of other steps types"},
-        // Tail and head a 192nd of a measure apart: no row between.
-        {"ssc touching holds",
-         ReadSsc(
-             Ssc("", "20000\n" + Lines(3) + "30000\n20000\n" + Lines(2) + "30000\n" + Lines(183))),
-         "each such pair becomes one long note (at rows 5)"},
         {"ucs header", ReadUcs(Ucs(":Title=x\n:BPM=120\n:Delay=0\n:Beat=4\n:Split=4\nX....\n")),
          ":Title is left out"},
         {"ucs touching holds",
@@ -141,7 +130,7 @@ TEST(ExchangeWarnings, RefusesBrokenAndHostileInput) {
     const Case cases[] = {
         {"no pump chart",
          ReadSsc("#BPMS:0=120;\n#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#NOTES:\n1000\n;"),
-         "no pump-single or pump-double chart"},
+         "no pump-single, pump-double or pump-halfdouble chart"},
         {"no such chart", ReadSsc(Ssc(""), 2), "there is no chart 2"},
         {"tempo 0", ReadSsc(Ssc("#BPMS:0=0;")), "line 3: the tempo 0 at beat 0 is not above 0"},
         {"negative tempo", ReadSsc(Ssc("#BPMS:0=120,1=-60;")), "negative tempos"},

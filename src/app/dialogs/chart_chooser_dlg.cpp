@@ -9,8 +9,9 @@
 
 namespace stepwright {
 
-ChartChooserDlg::ChartChooserDlg(const QString& fileName,
-                                 const std::vector<exchange::ChartSummary>& charts, QWidget* parent)
+ChartChooserDlg::ChartChooserDlg(
+    const QString& fileName, const std::vector<exchange::ChartSummary>& charts,
+    const std::function<QString(const exchange::ChartSummary&)>& whyNot, QWidget* parent)
     : QDialog(parent), m_list(new QTreeWidget(this)), m_ok(new QPushButton(tr("확인"), this)) {
     setWindowTitle(tr("가져올 차트 선택"));
     auto* prompt = new QLabel(
@@ -34,11 +35,22 @@ ChartChooserDlg::ChartChooserDlg(const QString& fileName,
         line->setData(0, Qt::UserRole, chart.number);
         line->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         line->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+        if (!chart.importable) {
+            line->setFlags(line->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+            const QString reason = whyNot(chart);
+            line->setText(3, reason);
+            for (int column = 0; column < 5; ++column) line->setToolTip(column, reason);
+        }
     }
-    if (m_list->topLevelItemCount() > 0) {
-        m_list->setCurrentItem(m_list->topLevelItem(0));
-        m_list->topLevelItem(0)->setSelected(true);
+    QTreeWidgetItem* first = nullptr;
+    for (int i = 0; i < m_list->topLevelItemCount() && !first; ++i)
+        if (m_list->topLevelItem(i)->flags() & Qt::ItemIsSelectable)
+            first = m_list->topLevelItem(i);
+    if (first) {
+        m_list->setCurrentItem(first);
+        first->setSelected(true);
     }
+    m_ok->setEnabled(first != nullptr);
     for (int column = 0; column < m_list->columnCount(); ++column)
         m_list->resizeColumnToContents(column);
     m_list->setMinimumWidth(m_list->header()->length() + 8 * fontMetrics().averageCharWidth());

@@ -101,7 +101,12 @@ void ImportSimfile(const OpenImportedChart& open, QWidget* owner, const QString&
         ShowWarnings(owner, LeftOutHeading(path), read.warnings);
         return;
     }
-    ChartChooserDlg chooser(QFileInfo(path).fileName(), charts, owner);
+    ChartChooserDlg chooser(
+        QFileInfo(path).fileName(), charts,
+        [&](const exchange::ChartSummary& chart) {
+            return Reason(file->Read(chart.number).refusal);
+        },
+        owner);
     if (chooser.exec() != QDialog::Accepted) return;
     const std::string title =
         file->Title().empty() ? QFileInfo(path).completeBaseName().toStdString() : file->Title();

@@ -36,6 +36,10 @@ QString Sentence(NoticeCode code, int count) {
         case NoticeCode::KeysoundNotesLeftOut:
             return QCoreApplication::translate("ExchangeNotice", "키음 노트 %1개는 뺐습니다",
                                                nullptr, count);
+        case NoticeCode::KeysoundIndicesLeftOut:
+            return QCoreApplication::translate("ExchangeNotice",
+                                               "노트 뒤의 키음 번호 %1개는 빼고 노트만 읽었습니다",
+                                               nullptr, count);
         case NoticeCode::UnknownNotesLeftOut:
             return QCoreApplication::translate(
                 "ExchangeNotice", "알 수 없는 종류 '%2'의 노트 %1개는 뺐습니다", nullptr, count);

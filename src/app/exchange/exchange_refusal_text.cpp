@@ -46,8 +46,12 @@ QString Sentence(RefusalCode code, int count) {
             return QCoreApplication::translate("ExchangeRefusal",
                                                "%1 파일은 차트로 읽기에 너무 큽니다 (%2바이트)");
         case RefusalCode::NoPumpChart:
-            return QCoreApplication::translate("ExchangeRefusal",
-                                               "파일에 펌프 싱글이나 더블 차트가 없습니다");
+            return QCoreApplication::translate(
+                "ExchangeRefusal", "파일에 펌프 싱글, 더블이나 하프더블 차트가 없습니다");
+        case RefusalCode::TwoPlayerChart:
+            return QCoreApplication::translate(
+                "ExchangeRefusal",
+                "%1 차트는 두 플레이어의 노트를 한 차트에 담고 있어 가져올 수 없습니다");
         case RefusalCode::NoSuchChart:
             return QCoreApplication::translate("ExchangeRefusal",
                                                "파일의 펌프 차트는 %1개라 %2번째 차트가 없습니다",

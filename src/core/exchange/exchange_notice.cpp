@@ -18,6 +18,8 @@ const char* EnglishSentence(NoticeCode code) {
         case NoticeCode::MinesLeftOut: return "%1 mines are left out";
         case NoticeCode::FakeNotesLeftOut: return "%1 fake notes are left out";
         case NoticeCode::KeysoundNotesLeftOut: return "%1 keysound notes are left out";
+        case NoticeCode::KeysoundIndicesLeftOut:
+            return "%1 keysound indices after notes are left out; their notes are read";
         case NoticeCode::UnknownNotesLeftOut: return "%1 notes of unknown kind '%2' are left out";
         case NoticeCode::NegativeTicksLeftOut:
             return "%1 tick counts at negative beats are left out";

@@ -17,6 +17,7 @@ enum class NoticeCode {
     MinesLeftOut,              // count
     FakeNotesLeftOut,          // count
     KeysoundNotesLeftOut,      // count
+    KeysoundIndicesLeftOut,    // count
     UnknownNotesLeftOut,       // count, code
     NegativeTicksLeftOut,      // count
     NoTempo,

@@ -20,7 +20,10 @@ const char* EnglishSentence(RefusalCode code) {
         case RefusalCode::CannotSaveFile: return "cannot save \"%1\": %3";
         case RefusalCode::FileTooLarge: return "\"%1\" is too large to be a chart";
         case RefusalCode::FileTooLargeBytes: return "\"%1\" is too large to be a chart (%2 bytes)";
-        case RefusalCode::NoPumpChart: return "the file holds no pump-single or pump-double chart";
+        case RefusalCode::NoPumpChart:
+            return "the file holds no pump-single, pump-double or pump-halfdouble chart";
+        case RefusalCode::TwoPlayerChart:
+            return "a %1 chart holds two players' notes in one chart, which a chart of ours cannot hold";
         case RefusalCode::NoSuchChart: return "the file holds %1 pump charts; there is no chart %2";
         case RefusalCode::TooManyMeasures: return "the chart has more than %1 measures";
         case RefusalCode::NarrowLine:

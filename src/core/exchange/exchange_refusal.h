@@ -27,6 +27,7 @@ enum class RefusalCode {
     // Simfiles
     NoPumpChart,
     NoSuchChart,          // pump charts in the file, the chart asked for
+    TwoPlayerChart,       // steps type
     TooManyMeasures,      // measures
     NarrowLine,           // measure, columns of the line, columns of the chart
     EntryNotBeatValue,    // tag, entry

@@ -5,6 +5,7 @@
 #include "core/exchange/decimal_text.h"
 #include "core/exchange/msd_text.h"
 #include "core/exchange/simfile_chart.h"
+#include "core/exchange/simfile_notes.h"
 #include "core/exchange/ssc_format.h"
 
 namespace stepwright::exchange {
@@ -15,18 +16,23 @@ std::string TrimmedTag(const Simfile::Tags& tags, const char* name) {
     return found == tags.values.end() ? std::string() : std::string(Trimmed(found->second));
 }
 
-// Taps and hold heads, without reading the chart: what a chooser shows.
+// Judged taps and hold heads, without reading the chart: what a chooser shows.
 int64_t CountNotes(std::string_view notes) {
     int64_t count = 0;
     for (size_t i = 0; i < notes.size(); ++i) {
-        char code = notes[i];
-        if (code == '{') {
-            // A bracketed note: its first field is the note's kind.
-            code = i + 1 < notes.size() ? notes[i + 1] : '0';
-            const size_t close = notes.find('}', i);
-            i = close == std::string_view::npos ? notes.size() : close;
+        std::string_view kind = notes.substr(i, 1);
+        bool fake = false;
+        if (kind == "{" || kind == "[") {
+            const size_t close = notes.find(kind == "{" ? '}' : ']', i);
+            const size_t end = close == std::string_view::npos ? notes.size() : close;
+            if (kind == "{") {
+                const BracketedNote note = ReadBracketedNote(notes.substr(i + 1, end - i - 1));
+                kind = note.kind;
+                fake = note.fake;
+            }
+            i = end;
         }
-        count += code == '1' || code == '2' || code == '4' || code == 'L';
+        count += IsJudgedKind(kind) && !fake;
     }
     return count;
 }
@@ -74,24 +80,29 @@ Simfile::Simfile(std::string_view bytes, SimfileKind kind) : kind_(kind) {
         charts.back().tags.Set(tag.name, value, tag.line);
         if (tag.name == "NOTES") charts.back().notesLine = tag.line;
     }
-    for (Chart& chart : charts) {
-        const std::string stepsType = TrimmedTag(chart.tags, "STEPSTYPE");
-        if (stepsType != "pump-single" && stepsType != "pump-double") {
-            ++others_;
-            continue;
+    // The order of numbering: see ChartSummary.
+    const std::vector<std::string> groups[] = {
+        {"pump-single", "pump-double"}, {"pump-halfdouble"}, {"pump-routine", "pump-couple"}};
+    for (const std::vector<std::string>& group : groups)
+        for (Chart& chart : charts) {
+            // A steps type is in one group at most: a chart moved out below
+            // is never looked at again.
+            const std::string stepsType = TrimmedTag(chart.tags, "STEPSTYPE");
+            if (std::find(group.begin(), group.end(), stepsType) == group.end()) continue;
+            ChartSummary summary;
+            summary.number = static_cast<int>(pump_.size()) + 1;
+            summary.stepsType = stepsType;
+            summary.importable = &group != &groups[2];
+            summary.difficulty = TrimmedTag(chart.tags, "DIFFICULTY");
+            summary.meter = TrimmedTag(chart.tags, "METER");
+            for (const char* name : {"DESCRIPTION", "CHARTNAME", "CREDIT"})
+                if (summary.description.empty()) summary.description = TrimmedTag(chart.tags, name);
+            const auto notes = chart.tags.values.find("NOTES");
+            if (notes != chart.tags.values.end()) summary.notes = CountNotes(notes->second);
+            summaries_.push_back(std::move(summary));
+            pump_.push_back(std::move(chart));
         }
-        ChartSummary summary;
-        summary.number = static_cast<int>(pump_.size()) + 1;
-        summary.stepsType = stepsType;
-        summary.difficulty = TrimmedTag(chart.tags, "DIFFICULTY");
-        summary.meter = TrimmedTag(chart.tags, "METER");
-        for (const char* name : {"DESCRIPTION", "CHARTNAME", "CREDIT"})
-            if (summary.description.empty()) summary.description = TrimmedTag(chart.tags, name);
-        const auto notes = chart.tags.values.find("NOTES");
-        if (notes != chart.tags.values.end()) summary.notes = CountNotes(notes->second);
-        summaries_.push_back(std::move(summary));
-        pump_.push_back(std::move(chart));
-    }
+    others_ = charts.size() - pump_.size();
 }
 
 std::string Simfile::Title() const { return TrimmedTag(song_, "TITLE"); }
@@ -108,6 +119,10 @@ ImportResult Simfile::Read(int number) const {
         return result;
     }
     const size_t chosen = number == 0 ? 0 : static_cast<size_t>(number - 1);
+    if (!summaries_[chosen].importable) {
+        Refuse(result, {RefusalCode::TwoPlayerChart, {summaries_[chosen].stepsType}});
+        return result;
+    }
     // What was not chosen is said only when nothing was chosen.
     std::vector<Notice> notes;
     if (pump_.size() > 1 && number == 0) {

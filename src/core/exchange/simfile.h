@@ -15,14 +15,18 @@ namespace stepwright::exchange {
 
 enum class SimfileKind { Ssc, Sm };
 
-// One pump chart of a file, as a chooser lists it.
+// One pump chart of a file, as a chooser lists it. Single and double
+// charts are numbered first, in file order, so that their numbers stay what
+// they were before half-double charts could be read; half-double charts
+// follow, then the charts for two players, which are listed but not read.
 struct ChartSummary {
-    int number = 0;          // 1-based among the file's pump charts, in file order
-    std::string stepsType;   // "pump-single" or "pump-double"
+    int number = 0;          // 1-based among the file's pump charts, in the order above
+    std::string stepsType;   // "pump-single", "pump-double", "pump-halfdouble", ...
     std::string difficulty;  // as the file spells it: Beginner ... Edit
     std::string meter;
     std::string description;  // the description, else the chart name, else the credit
-    int64_t notes = 0;        // taps and hold heads
+    int64_t notes = 0;        // judged taps and hold heads
+    bool importable = true;   // false for routine and couple charts (two players' notes)
 };
 
 class Simfile {
@@ -35,7 +39,8 @@ public:
     // The song's title, from the song tags (UTF-8, may be empty).
     std::string Title() const;
 
-    // Pump chart `number` (1-based; 0 takes the first).
+    // Pump chart `number` (1-based; 0 takes the first). A chart for two
+    // players is refused with the reason.
     ImportResult Read(int number) const;
 
     // Tag values by upper-case name, with the file line each starts on.

@@ -92,6 +92,19 @@ struct Hold {
     int column;
 };
 
+// The file's positions are StepMania's 48ths of a beat. Rows are laid on
+// twice as fine a grid, so that a hold ending a 48th before the next hold of
+// its panel starts can still have an empty row between them.
+constexpr int64_t kFiner = 2;
+constexpr int64_t kPerBeat = 48 * kFiner;
+
+void ToFinerGrid(Timing& timing) {
+    for (auto* list : {&timing.bpms, &timing.stops, &timing.delays, &timing.ticks})
+        for (TimingEntry& entry : *list) entry.position *= kFiner;
+    for (auto* spans : {&timing.warps, &timing.fakes})
+        for (Span& span : *spans) span = {span.from * kFiner, span.to * kFiner};
+}
+
 // Rows for the needed positions, in regions between changes of tempo, tick
 // count and warps. A region takes rows on an even grid, or, inside a warp or
 // where that grid's rows would come faster than a row of ours can, only the
@@ -111,13 +124,13 @@ bool LayRows(std::vector<int64_t> needed, const std::vector<int64_t>& changes, c
         const bool final = i + 1 == changes.size();
         const int64_t to = final ? last + 1 : changes[i + 1];
         const size_t first = next;
-        int64_t step = 48;
+        int64_t step = kPerBeat;
         while (next < needed.size() && needed[next] < to)
             step = std::gcd(step, needed[next++] - from);
         if (!final) step = std::gcd(step, to - from);
         const auto tickCount = static_cast<int64_t>(ValueAt(timing.ticks, from, 4));
-        if (tickCount >= 1 && 48 % tickCount == 0) step = std::gcd(step, 48 / tickCount);
-        const int32_t tick = static_cast<int32_t>(48 / step);
+        if (tickCount >= 1 && 48 % tickCount == 0) step = std::gcd(step, kPerBeat / tickCount);
+        const int32_t tick = static_cast<int32_t>(kPerBeat / step);
         // Before the first tempo entry its tempo holds, as in StepMania.
         const long double bpm = ValueAt(timing.bpms, from, timing.bpms.front().values[0]);
         const bool warp = Inside(timing.warps, from);
@@ -133,8 +146,9 @@ bool LayRows(std::vector<int64_t> needed, const std::vector<int64_t>& changes, c
         for (size_t k = first; k < next; ++k) {
             const int64_t gap = (k + 1 < next ? needed[k + 1] : to) - needed[k];
             positions.push_back(needed[k]);
-            timed.rows.push_back(
-                {StepRow(), tick, warp ? kInstant : bpm * 48 / static_cast<long double>(gap), 0});
+            timed.rows.push_back({StepRow(), tick,
+                                  warp ? kInstant : bpm * kPerBeat / static_cast<long double>(gap),
+                                  0});
         }
     }
     return static_cast<int64_t>(timed.rows.size()) <= kMaxRows;
@@ -271,6 +285,7 @@ bool SscReader::ReadTiming(Timing& timing) {
 bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     Timing timing;
     if (!ReadTiming(timing)) return false;
+    ToFinerGrid(timing);
     const std::vector<TimingEntry>&bpms = timing.bpms, &stops = timing.stops,
           &delays = timing.delays, &ticks = timing.ticks;
     const std::vector<Span>&warps = timing.warps, &fakes = timing.fakes;
@@ -297,6 +312,7 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     std::vector<int64_t> open(static_cast<size_t>(columns), -1);
     size_t rolls = 0, lifts = 0, headless = 0, tailless = 0;
     std::vector<NoteEvent> sorted = notes;
+    for (NoteEvent& note : sorted) note.position *= kFiner;
     std::stable_sort(sorted.begin(), sorted.end(), [](const NoteEvent& a, const NoteEvent& b) {
         return a.position < b.position;
     });
@@ -349,7 +365,8 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
                                    positions.begin());
     };
     // A hold that starts on the row after another of its panel ends would
-    // join it: an empty row between them keeps them two long notes.
+    // join it: an empty row between them keeps them two long notes. The
+    // finer grid it needs is kept to the beat it falls in.
     std::vector<Hold> byPanel = holds;
     std::sort(byPanel.begin(), byPanel.end(), [](const Hold& a, const Hold& b) {
         return a.column != b.column ? a.column < b.column : a.from < b.from;
@@ -363,6 +380,14 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     }
     if (!between.empty()) {
         needed.insert(needed.end(), between.begin(), between.end());
+        const int64_t end = *std::max_element(needed.begin(), needed.end());
+        for (int64_t position : between) {
+            const int64_t beat = position / kPerBeat * kPerBeat;
+            changes.push_back(beat);
+            if (beat + kPerBeat <= end) changes.push_back(beat + kPerBeat);
+        }
+        std::sort(changes.begin(), changes.end());
+        changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
         if (!LayRows(needed, changes, timing, timed, positions))
             return Refuse({RefusalCode::RowsNeededOverLimit, {std::to_string(kMaxRows)}});
     }
@@ -409,14 +434,20 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
 
 ImportResult SscReader::Read() {
     const std::string stepsType(Trimmed(Tag("STEPSTYPE")));
-    const int columns = stepsType == "pump-double" ? 10 : 5;
+    // Half-double uses the six middle panels of the two pads: the centre,
+    // up-right and down-right of the first, the down-left, up-left and centre
+    // of the second. It is a double chart of ours on those panels.
+    const bool halfDouble = stepsType == "pump-halfdouble";
+    const int columns = stepsType == "pump-double" ? 10 : halfDouble ? 6 : 5;
     SimfileNotes notes = ReadSimfileNotes(Tag("NOTES"), columns, chart_.notesLine);
     if (notes.refusal) {
         Refuse(std::move(*notes.refusal));
         return result_;
     }
+    if (halfDouble)
+        for (NoteEvent& note : notes.events) note.column += 2;
     result_.warnings = std::move(notes.warnings);
-    if (!Build(notes.events, columns)) {
+    if (!Build(notes.events, halfDouble ? 10 : columns)) {
         result_.warnings.clear();
         return result_;
     }

@@ -12,42 +12,70 @@ struct Line {
     size_t fileLine;
 };
 
-// A line's cells: a character each, or a bracketed note as StepF2 writes it
-// ({1|s|0|0}: the kind, then attributes of its own game). Brackets that do
-// not close are left as they are, so the line reads as too wide or too narrow.
-struct Cells {
-    std::vector<char> codes;
-    size_t bracketed = 0;
+// A cell of a line: one character, or a bracketed note.
+struct Cell {
+    std::string_view kind;
+    bool bracketed = false;
+    bool fake = false;
 };
 
+struct Cells {
+    std::vector<Cell> cells;
+    size_t keysoundIndices = 0;
+};
+
+std::string_view Field(std::string_view fields, size_t index) {
+    for (size_t i = 0; i < index; ++i) {
+        const size_t bar = fields.find('|');
+        if (bar == std::string_view::npos) return {};
+        fields.remove_prefix(bar + 1);
+    }
+    return fields.substr(0, fields.find('|'));
+}
+
+// A keysound index in square brackets after a note ("1[3]") belongs to the
+// note before it and names a sound we do not play. Brackets that do not
+// close are left as they are, so the line reads as too wide or too narrow.
 Cells CellsOf(std::string_view line) {
-    Cells cells;
+    Cells out;
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '{') {
-            const size_t close = line.find('}', i);
+        const char open = line[i];
+        if ((open == '{' || open == '[') && (open == '{' || !out.cells.empty())) {
+            const size_t close = line.find(open == '{' ? '}' : ']', i);
             if (close != std::string_view::npos && close > i + 1) {
-                cells.codes.push_back(line[i + 1]);
-                ++cells.bracketed;
+                const std::string_view inside = line.substr(i + 1, close - i - 1);
+                if (open == '[')
+                    ++out.keysoundIndices;
+                else {
+                    const BracketedNote note = ReadBracketedNote(inside);
+                    out.cells.push_back({note.kind, true, note.fake});
+                }
                 i = close;
                 continue;
             }
         }
-        cells.codes.push_back(line[i]);
+        out.cells.push_back({line.substr(i, 1)});
     }
-    return cells;
+    return out;
 }
 
-Notice LeftOut(char code, size_t count) {
+Notice LeftOut(const std::string& kind, size_t count) {
     const std::string counted = std::to_string(count);
-    switch (code) {
-        case 'M': return {NoticeCode::MinesLeftOut, {counted}};
-        case 'F': return {NoticeCode::FakeNotesLeftOut, {counted}};
-        case 'K': return {NoticeCode::KeysoundNotesLeftOut, {counted}};
-        default: return {NoticeCode::UnknownNotesLeftOut, {counted, std::string(1, code)}};
-    }
+    if (kind == "M") return {NoticeCode::MinesLeftOut, {counted}};
+    if (kind == "F") return {NoticeCode::FakeNotesLeftOut, {counted}};
+    if (kind == "K") return {NoticeCode::KeysoundNotesLeftOut, {counted}};
+    return {NoticeCode::UnknownNotesLeftOut, {counted, kind}};
 }
 
 }  // namespace
+
+BracketedNote ReadBracketedNote(std::string_view inside) {
+    return {Field(inside, 0), Field(inside, 2) == "1"};
+}
+
+bool IsJudgedKind(std::string_view kind) {
+    return kind == "1" || kind == "2" || kind == "4" || kind == "L";
+}
 
 SimfileNotes ReadSimfileNotes(std::string_view text, int columns, size_t firstLine) {
     SimfileNotes out;
@@ -72,34 +100,51 @@ SimfileNotes ReadSimfileNotes(std::string_view text, int columns, size_t firstLi
     if (measures.size() > 1 && measures.back().empty())
         measures.pop_back();  // nothing after the last comma
 
-    std::map<char, size_t> dropped;
-    size_t bracketed = 0;
+    std::map<std::string, size_t> dropped;  // by kind; fakes of every kind under "F"
+    size_t bracketed = 0, keysoundIndices = 0;
     size_t firstWide = 0;
+    // A fake hold's tail goes with its head, whatever its own flag says.
+    std::vector<char> inFakeHold(static_cast<size_t>(columns), false);
     for (size_t m = 0; m < measures.size(); ++m) {
         const std::vector<Line>& lines = measures[m];
         const auto n = static_cast<int64_t>(lines.size());
         for (size_t l = 0; l < lines.size(); ++l) {
-            const Cells cells = CellsOf(lines[l].text);
-            if (static_cast<int>(cells.codes.size()) < columns) {
+            const Cells line = CellsOf(lines[l].text);
+            if (static_cast<int>(line.cells.size()) < columns) {
                 out.refusal = Refusal(RefusalCode::NarrowLine,
-                                      {std::to_string(m + 1), std::to_string(cells.codes.size()),
+                                      {std::to_string(m + 1), std::to_string(line.cells.size()),
                                        std::to_string(columns)},
                                       lines[l].fileLine);
                 return out;
             }
-            if (static_cast<int>(cells.codes.size()) > columns && firstWide == 0)
+            if (static_cast<int>(line.cells.size()) > columns && firstWide == 0)
                 firstWide = lines[l].fileLine;
-            bracketed += cells.bracketed;
+            keysoundIndices += line.keysoundIndices;
             // Line l of N lies at beat 4 (m + l / N), on StepMania's 48ths.
             const int64_t position =
                 static_cast<int64_t>(m) * 192 + (2 * 192 * static_cast<int64_t>(l) + n) / (2 * n);
             for (int c = 0; c < columns; ++c) {
-                const char code = cells.codes[static_cast<size_t>(c)];
-                if (code == '0') continue;
-                if (code == '1' || code == '2' || code == '3' || code == '4' || code == 'L')
-                    out.events.push_back({position, c, code});
-                else
-                    ++dropped[code];
+                const Cell& cell = line.cells[static_cast<size_t>(c)];
+                const std::string_view kind = cell.kind;
+                if (kind == "0") continue;
+                const bool judged = IsJudgedKind(kind);
+                const bool tail = kind == "3";
+                char& fakeHold = inFakeHold[static_cast<size_t>(c)];
+                if (tail && fakeHold) {
+                    fakeHold = false;
+                    continue;
+                }
+                if (judged || tail) fakeHold = judged && cell.fake && (kind == "2" || kind == "4");
+                if (judged && cell.fake) {
+                    ++dropped["F"];
+                    continue;
+                }
+                if (judged || tail) {
+                    bracketed += cell.bracketed;
+                    out.events.push_back({position, c, kind[0]});
+                    continue;
+                }
+                ++dropped[std::string(kind)];
             }
         }
     }
@@ -108,7 +153,10 @@ SimfileNotes ReadSimfileNotes(std::string_view text, int columns, size_t firstLi
             {NoticeCode::WideLines, {std::to_string(columns), std::to_string(firstWide)}});
     if (bracketed)
         out.warnings.push_back({NoticeCode::BracketedNotes, {std::to_string(bracketed)}});
-    for (const auto& [code, count] : dropped) out.warnings.push_back(LeftOut(code, count));
+    if (keysoundIndices)
+        out.warnings.push_back(
+            {NoticeCode::KeysoundIndicesLeftOut, {std::to_string(keysoundIndices)}});
+    for (const auto& [kind, count] : dropped) out.warnings.push_back(LeftOut(kind, count));
     return out;
 }
 
