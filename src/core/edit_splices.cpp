@@ -1,6 +1,7 @@
 #include "core/edit_splices.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/chart_syntax.h"
 
@@ -104,29 +105,38 @@ std::optional<RowSplice> PasteRowsSplice(const ChartData& chart, std::wstring_vi
 
 std::optional<RowSplice> RespaceRowsSplice(const ChartData& chart, int32_t first, int32_t last,
                                            bool doubles, uint32_t interval) {
+    // The range is cut to the rows that exist; nothing to re-space is no failure.
     const int64_t from = std::max<int64_t>(first, 0);
     const int64_t to = std::min<int64_t>(last, int64_t{chart.RowCount()} - 1);
     if (from > to) return UnchangedSplice(chart, 0);
-    // The ChartData operation on the range alone decides what the block is.
-    ChartData range;
-    range.StepRows.assign(chart.StepRows.begin() + from, chart.StepRows.begin() + to + 1);
-    const int64_t outside = int64_t{chart.RowCount()} - (to - from + 1);
-    if (!range.RespaceRows(0, range.RowCount() - 1, doubles, interval)) return std::nullopt;
-    // Fewer than two rows with notes: the operation leaves everything, the
-    // commands inside the range included.
-    const auto kept =
-        std::count_if(chart.StepRows.begin() + from, chart.StepRows.begin() + to + 1,
-                      [doubles](const StepRow& row) {
-                          return !row.AllEmpty(0, doubles ? StepRow::kLength : kPanelCount);
-                      });
-    if (kept < 2) return UnchangedSplice(chart, 0);
-    // The range alone may stay under the limit while the whole chart passes it.
-    const int64_t grown = outside + range.RowCount();
-    if (grown > kMaxRows && grown > chart.RowCount()) return std::nullopt;
+    // Single mode looks only at the ten panels; doubles mode wants the whole
+    // row empty, so codes past the panels keep a row there.
+    std::vector<StepRow> kept;
+    std::copy_if(chart.StepRows.begin() + from, chart.StepRows.begin() + to + 1,
+                 std::back_inserter(kept), [doubles](const StepRow& row) {
+                     return !row.AllEmpty(0, doubles ? StepRow::kLength : kPanelCount);
+                 });
+    // Fewer than two rows with notes: everything stays, the commands inside
+    // the range included.
+    if (kept.size() < 2) return UnchangedSplice(chart, 0);
+
+    // At most 2^31 kept rows times 2^32 - 1: fits in 64 bits.
+    const uint64_t keptCount = kept.size();
+    const uint64_t blockSize = keptCount + uint64_t{interval} * (keptCount - 1);
+    const uint64_t grown = static_cast<uint64_t>(chart.RowCount() - (to - from + 1)) + blockSize;
+    // Only growth past the limit is refused: re-spacing a chart that is
+    // already longer into fewer rows is fine.
+    if (grown > static_cast<uint64_t>(kMaxRows) && grown > static_cast<uint64_t>(chart.RowCount()))
+        return std::nullopt;
+
     RowSplice splice;
     splice.first = static_cast<int32_t>(from);
     splice.removeCount = static_cast<int32_t>(to - from + 1);
-    splice.rows = std::move(range.StepRows);
+    splice.rows.reserve(static_cast<size_t>(blockSize));
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (i > 0) splice.rows.insert(splice.rows.end(), interval, StepRow());
+        splice.rows.push_back(std::move(kept[i]));
+    }
     splice.commands = MovedEntry(chart, to + 1, from + static_cast<int64_t>(splice.rows.size()));
     return splice;
 }

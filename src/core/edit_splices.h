@@ -1,8 +1,9 @@
 #pragma once
 // The row edits of ChartData as splices and patches, computed without
-// changing the chart: applying one gives exactly the chart that the
-// ChartData operation of the same name gives, and keeps what it replaced so
-// that the edit can be taken back. An edit that changes nothing gives a
+// changing the chart. The ChartData operations that move rows apply these
+// splices, and the patches run the ChartData operation on a copy of their
+// range, so each rule is written once; applying one keeps what it replaced
+// so that the edit can be taken back. An edit that changes nothing gives a
 // splice or patch that changes nothing; a refused one gives none.
 
 #include <cstdint>
@@ -17,8 +18,10 @@ namespace stepwright {
 std::optional<RowSplice> InsertRowsSplice(const ChartData& chart, int32_t pos, int64_t count);
 std::optional<RowSplice> AppendRowsSplice(const ChartData& chart, int64_t count);
 RowSplice DeleteRowsSplice(const ChartData& chart, int32_t first, int32_t last);
-// The text must be valid clipboard text. `nextRow` receives the index of
-// the row after the pasted block. None when the chart would grow past kMaxRows.
+// `nextRow` receives the index of the row after the pasted block. None when
+// a line is neither a step row nor a row command (the caller validates the
+// text; this keeps anything malformed out of the chart) or when the chart
+// would grow past kMaxRows.
 std::optional<RowSplice> PasteRowsSplice(const ChartData& chart, std::wstring_view text,
                                          int32_t pos, int32_t* nextRow = nullptr);
 // None when the chart would grow past kMaxRows.
