@@ -54,6 +54,10 @@ def judged_notes(ptn_path):
 
 
 def kind_of(warning):
+    """A warning without its numbers, names and lists: what kind of thing it says."""
+    warning = re.sub(r"^.*?\.ptn: ", "", warning)
+    warning = re.sub(r"(left out): .*$", r"\1: ...", warning)
+    warning = re.sub(r"\(at rows [^)]*\)", "(at rows ...)", warning)
     return re.sub(r"\d[\d.,]*", "N", re.sub(r"'[^']*'", "'K'", warning)).strip()
 
 

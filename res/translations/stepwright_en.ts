@@ -696,6 +696,27 @@ Saving it stores it in the Korean code page (949).</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <source>하루가 넘는 멈춤 %1개는 뺐습니다: 곡이 그 안에서 끝납니다</source>
+        <translation>
+            <numerusform>%1 pause of more than a day was left out: the song ends in it</numerusform>
+            <numerusform>%1 pauses of more than a day were left out: the song ends in them</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>하루가 넘는 멈춤 뒤의 노트 %1개는 뺐습니다: 게임이 그 노트까지 가지 않습니다</source>
+        <translation>
+            <numerusform>%1 note after a pause of more than a day was left out: the game never reaches it</numerusform>
+            <numerusform>%1 notes after a pause of more than a day were left out: the game never reaches them</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>차트의 패널 %2개보다 글자가 적은 줄 %1개는 (처음은 %3번째 줄) 모자란 패널을 게임처럼 빈 칸으로 읽었습니다</source>
+        <translation>
+            <numerusform>%1 line had fewer characters than the chart&apos;s %2 panels (line %3): the panels it left out were read as empty, as the game reads them</numerusform>
+            <numerusform>%1 lines had fewer characters than the chart&apos;s %2 panels (the first is line %3): the panels they left out were read as empty, as the game reads them</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>키음 노트 %1개는 뺐습니다</source>
         <translation>
             <numerusform>%1 keysound note was left out</numerusform>
@@ -975,10 +996,6 @@ Saving it stores it in the Korean code page (949).</translation>
     <message>
         <source>차트가 %1마디를 넘습니다</source>
         <translation>The chart has more than %1 measures</translation>
-    </message>
-    <message>
-        <source>%1번째 마디에 %2칸짜리 줄이 있습니다 (차트는 %3칸)</source>
-        <translation>Measure %1 has a line of %2 columns (the chart has %3)</translation>
     </message>
     <message>
         <source>#%1의 &quot;%2&quot;이(가) 박자=값 꼴이 아닙니다</source>

@@ -145,10 +145,11 @@ private slots:
             << QByteArray(
                    "#TITLE:t;\n#BPMS:0=fast;\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n;\n")
             << QStringLiteral("2번째 줄: #BPMS의 \"0=fast\"에서 값이 숫자가 아닙니다");
-        QTest::newRow("narrow line")
-            << QStringLiteral("narrow.sm")
-            << QByteArray("#BPMS:0=120;\n#NOTES:pump-single::Easy:1::\n1000\n;\n")
-            << QStringLiteral("1번째 마디에 4칸짜리 줄이 있습니다 (차트는 5칸)");
+        QTest::newRow("negative stop")
+            << QStringLiteral("negative.sm")
+            << QByteArray("#BPMS:0=120;\n#STOPS:1=-1;\n#NOTES:pump-single::Easy:1::\n10000\n;\n")
+            << QStringLiteral(
+                   "2번째 줄: 1박자의 멈춤 -1초가 0에서 하루 사이가 아닙니다 (음수 멈춤으로 만든 워프는 읽지 않습니다)");
     }
     void importRefusalsAreSaidInKorean() {
         QFETCH(QString, name);

@@ -199,7 +199,7 @@ printf '%s\n' '#TITLE:AC/DC Night;' '#MUSIC:night.ogg;' '#BPMS:0=150;' \
     '#NOTEDATA:;' '#STEPSTYPE:dance-single;' '#DIFFICULTY:Easy;' '#METER:3;' '#NOTES:' 1000 ';' \
     '#NOTEDATA:;' '#STEPSTYPE:pump-double;' '#DIFFICULTY:Crazy;' '#METER:21;' '#DESCRIPTION:Mina;' '#BPMS:0=180;' \
     '#NOTES:' 1000000001 0000M00000 0000100000 0000000000 ';' \
-    '#NOTEDATA:;' '#STEPSTYPE:pump-single;' '#DIFFICULTY:Easy;' '#METER:5;' '#NOTES:' 100 ';' \
+    '#NOTEDATA:;' '#STEPSTYPE:pump-single;' '#DIFFICULTY:Easy;' '#METER:5;' '#BPMS:0=-5;' '#NOTES:' 100 ';' \
     '#NOTEDATA:;' '#STEPSTYPE:pump-single;' '#DIFFICULTY:Hard;' '#METER:17;' '#NOTES:' 00001 00000 00001 00000 ';' >"$night"
 tab=$(printf '\t')
 expect "charts lists the pump charts" 0 "1${tab}pump-single${tab}Hard${tab}17${tab}4${tab}
@@ -290,7 +290,7 @@ expect_stderr "... says why the invalid one is refused" "invalid-short-row.ptn: 
 expect "convert --all writes every chart that reads" 0 "$work/all/AC_DC Night - pump-single Hard 17.ptn
 $work/all/AC_DC Night - pump-double Crazy 21.ptn
 $work/all/AC_DC Night - pump-single Hard 17 (2).ptn" -- "$cli" convert "$night" "$work/all" --all
-expect_stderr "convert --all names the chart it could not read" "night.ssc: chart 3 (pump-single Easy 5): line 38: measure 1 has a line of 3 columns"
+expect_stderr "convert --all names the chart it could not read" "night.ssc: chart 3 (pump-single Easy 5): line 37: the tempo -5 at beat 0 is not above 0"
 expect_stderr "convert --all names the chart of each warning" "night.ssc: chart 2 (pump-double Crazy 21): 1 mines are left out"
 for n in 1 2; do
     "$cli" convert "$night" --chart $n "$work/alone-$n.ptn" 2>/dev/null

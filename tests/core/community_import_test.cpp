@@ -246,6 +246,31 @@ TEST(CommunityImport, TouchingHoldsStayApartOnAFinerGrid) {
     EXPECT_LT(read.chart.StepRows.size(), 150u);
 }
 
+// A pause of years ends the song inside it: the notes after it are never
+// reached, so they are left out with it. A stop comes after the notes of
+// its beat, a delay before them.
+TEST(CommunityImport, NotesAfterAnEndlessPauseAreNeverReached) {
+    struct Case {
+        const char* pause;
+        std::vector<NoteRow> kept;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"#STOPS:1=99999999;", {{L"10000", 0}, {L"01000", 500}}, "2 notes after a pause"},
+        {"#DELAYS:1=1e10;", {{L"10000", 0}}, "3 notes after a pause"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pause);
+        const ImportResult read = ReadSsc(
+            std::string("#BPMS:0=120;\n") + c.pause +
+            "\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n10000\n01000\n00100\n00010\n;\n");
+        ASSERT_TRUE(read.ok) << read.error;
+        ExpectNotes(read.chart, c.kept);
+        EXPECT_TRUE(Says(read.warnings, c.said));
+        EXPECT_TRUE(Says(read.warnings, "1 pauses of more than a day are left out"));
+    }
+}
+
 // Rows faster than a chart holds take the fastest it does; the rows after
 // them give the time back, so later notes stay within half a millisecond
 // even after thousands of such rows.

@@ -24,7 +24,6 @@ std::string Ssc(const std::string& song,
            "\n#NOTEDATA:;\n#STEPSTYPE:pump-single;\n#NOTES:\n" + notes + ";\n";
 }
 
-
 std::string Ucs(const std::string& body) { return ":Format=1\n:Mode=Single\n" + body; }
 
 ChartData Chart(const std::vector<std::wstring>& rows, RowCommandMap commands = {}) {
@@ -66,6 +65,12 @@ TEST(ExchangeWarnings, ImportNamesWhatIsLeftOut) {
         {"other games",
          ReadSsc(Ssc("") + "#NOTEDATA:;\n#STEPSTYPE:dance-single;\n#NOTES:\n1000\n;"),
          "1 charts of other steps types"},
+        {"short lines", ReadSsc(Ssc("", "10000\n1000\n01\n00000\n")),
+         "2 lines have fewer characters than the chart's 5 panels (the first is line 8): the "
+         "panels they leave out are read as empty"},
+        {"stop of years after the last note",
+         ReadSsc(Ssc("#STOPS:4=99999999;\n#DELAYS:5=1e10;", "10000\n00000\n,\n10000\n")),
+         "2 pauses of more than a day are left out: the song ends in them"},
         {"ucs header", ReadUcs(Ucs(":Title=x\n:BPM=120\n:Delay=0\n:Beat=4\n:Split=4\nX....\n")),
          ":Title is left out"},
         {"ucs touching holds",
@@ -140,13 +145,10 @@ TEST(ExchangeWarnings, RefusesBrokenAndHostileInput) {
         {"negative stop", ReadSsc(Ssc("#STOPS:1=-0.5;")), "negative pauses"},
         {"negative warp", ReadSsc(Ssc("#WARPS:1=-0.5;")),
          "line 3: #WARPS at beat 1 has a negative length"},
-        {"stop of years", ReadSsc(Ssc("#STOPS:1=99999999;")), "between 0 and a day"},
         {"tick count 50", ReadSsc(Ssc("#TICKCOUNTS:0=50;")), "from 0 to 48"},
         {"beat far away", ReadSsc(Ssc("#BPMS:0=120,1e12=90;")), "outside the chart's beats"},
         {"not a number", ReadSsc(Ssc("#BPMS:0=fast;")), "not a number"},
         {"nan", ReadSsc(Ssc("#BPMS:0=nan;")), "not a number"},
-        {"narrow line", ReadSsc(Ssc("", "10000\n1000\n")),
-         "line 8: measure 1 has a line of 4 columns"},
         {"offset of years", ReadSsc(Ssc("#OFFSET:1e12;")), "#OFFSET"},
         {"more rows than a chart holds", ReadSsc(farNote), "more than 1000000 rows"},
         {"ucs without mode", ReadUcs(":BPM=120\n:Split=4\nX....\n"), "before :Mode"},

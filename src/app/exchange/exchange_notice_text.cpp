@@ -46,6 +46,21 @@ QString Sentence(NoticeCode code, int count) {
         case NoticeCode::NegativeTicksLeftOut:
             return QCoreApplication::translate(
                 "ExchangeNotice", "음수 박자에 있는 틱카운트 %1개는 뺐습니다", nullptr, count);
+        case NoticeCode::EndlessPausesLeftOut:
+            return QCoreApplication::translate(
+                "ExchangeNotice", "하루가 넘는 멈춤 %1개는 뺐습니다: 곡이 그 안에서 끝납니다",
+                nullptr, count);
+        case NoticeCode::NotesNeverReached:
+            return QCoreApplication::translate(
+                "ExchangeNotice",
+                "하루가 넘는 멈춤 뒤의 노트 %1개는 뺐습니다: 게임이 그 노트까지 가지 않습니다",
+                nullptr, count);
+        case NoticeCode::NarrowLines:
+            return QCoreApplication::translate(
+                "ExchangeNotice",
+                "차트의 패널 %2개보다 글자가 적은 줄 %1개는 (처음은 %3번째 줄) 모자란 패널을 게임처럼 빈 "
+                "칸으로 읽었습니다",
+                nullptr, count);
         case NoticeCode::NoTempo:
             return QCoreApplication::translate(
                 "ExchangeNotice", "차트에 템포(#BPMS)가 없어 게임처럼 60 BPM으로 읽었습니다");

@@ -58,9 +58,6 @@ QString Sentence(RefusalCode code, int count) {
                                                nullptr, count);
         case RefusalCode::TooManyMeasures:
             return QCoreApplication::translate("ExchangeRefusal", "차트가 %1마디를 넘습니다");
-        case RefusalCode::NarrowLine:
-            return QCoreApplication::translate(
-                "ExchangeRefusal", "%1번째 마디에 %2칸짜리 줄이 있습니다 (차트는 %3칸)");
         case RefusalCode::EntryNotBeatValue:
             return QCoreApplication::translate("ExchangeRefusal",
                                                "#%1의 \"%2\"이(가) 박자=값 꼴이 아닙니다");

@@ -23,6 +23,13 @@ const char* EnglishSentence(NoticeCode code) {
         case NoticeCode::UnknownNotesLeftOut: return "%1 notes of unknown kind '%2' are left out";
         case NoticeCode::NegativeTicksLeftOut:
             return "%1 tick counts at negative beats are left out";
+        case NoticeCode::EndlessPausesLeftOut:
+            return "%1 pauses of more than a day are left out: the song ends in them";
+        case NoticeCode::NotesNeverReached:
+            return "%1 notes after a pause of more than a day are left out: the game never reaches them";
+        case NoticeCode::NarrowLines:
+            return "%1 lines have fewer characters than the chart's %2 panels (the first is line %3): the "
+                   "panels they leave out are read as empty, as the game reads them";
         case NoticeCode::NoTempo:
             return "the chart has no tempo (#BPMS): 60 BPM is used, as the game does";
         case NoticeCode::SpeedsLeftOut:

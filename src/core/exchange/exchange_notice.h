@@ -10,16 +10,19 @@ namespace stepwright::exchange {
 
 enum class NoticeCode {
     // Reading .ssc, .sm and .ucs files
-    FirstOfSeveralChartsRead,  // charts in the file, steps type, difficulty, meter
-    OtherStepsTypesLeftOut,    // count
-    WideLines,                 // panels, first line
-    BracketedNotes,            // count
-    MinesLeftOut,              // count
-    FakeNotesLeftOut,          // count
-    KeysoundNotesLeftOut,      // count
-    KeysoundIndicesLeftOut,    // count
-    UnknownNotesLeftOut,       // count, code
-    NegativeTicksLeftOut,      // count
+    FirstOfSeveralChartsRead,    // charts in the file, steps type, difficulty, meter
+    OtherStepsTypesLeftOut,      // count
+    WideLines,                   // panels, first line
+    BracketedNotes,              // count
+    MinesLeftOut,                // count
+    FakeNotesLeftOut,            // count
+    KeysoundNotesLeftOut,        // count
+    KeysoundIndicesLeftOut,      // count
+    UnknownNotesLeftOut,         // count, code
+    NegativeTicksLeftOut,        // count
+    EndlessPausesLeftOut,      // count
+    NotesNeverReached,         // count
+    NarrowLines,                 // count, panels, first line
     NoTempo,
     SpeedsLeftOut,
     ScrollsLeftOut,

@@ -26,8 +26,6 @@ const char* EnglishSentence(RefusalCode code) {
             return "a %1 chart holds two players' notes in one chart, which a chart of ours cannot hold";
         case RefusalCode::NoSuchChart: return "the file holds %1 pump charts; there is no chart %2";
         case RefusalCode::TooManyMeasures: return "the chart has more than %1 measures";
-        case RefusalCode::NarrowLine:
-            return "measure %1 has a line of %2 columns; the chart needs %3";
         case RefusalCode::EntryNotBeatValue: return "#%1: \"%2\" is not beat=value";
         case RefusalCode::EntryNotBeatValues: return "#%1: \"%2\" is not beat=values";
         case RefusalCode::EntryWithoutBeat: return "#%1: \"%2\" has no beat number";

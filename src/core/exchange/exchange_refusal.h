@@ -29,7 +29,6 @@ enum class RefusalCode {
     NoSuchChart,          // pump charts in the file, the chart asked for
     TwoPlayerChart,       // steps type
     TooManyMeasures,      // measures
-    NarrowLine,           // measure, columns of the line, columns of the chart
     EntryNotBeatValue,    // tag, entry
     EntryNotBeatValues,   // tag, entry
     EntryWithoutBeat,     // tag, entry

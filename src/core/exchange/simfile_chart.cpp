@@ -85,6 +85,8 @@ std::string BeatText(int64_t position) { return DecimalText(position, 48, 3); }
 struct Timing {
     std::vector<TimingEntry> bpms, stops, delays, ticks;
     std::vector<Span> warps, fakes;
+    // Where a pause the song ends in begins: no note from here on is reached.
+    int64_t unreached = std::numeric_limits<int64_t>::max();
 };
 
 struct Hold {
@@ -103,6 +105,7 @@ void ToFinerGrid(Timing& timing) {
         for (TimingEntry& entry : *list) entry.position *= kFiner;
     for (auto* spans : {&timing.warps, &timing.fakes})
         for (Span& span : *spans) span = {span.from * kFiner, span.to * kFiner};
+    if (timing.unreached != std::numeric_limits<int64_t>::max()) timing.unreached *= kFiner;
 }
 
 // Rows for the needed positions, in regions between changes of tempo, tick
@@ -250,12 +253,28 @@ bool SscReader::ReadTiming(Timing& timing) {
         if (!(bpm.values[0] > 0))
             return Refuse(RefusalCode::TempoNotAboveZero,
                           {ValueText(bpm.values[0]), BeatText(bpm.position)}, TagOf("BPMS").line);
-    for (const char* name : {"STOPS", "DELAYS"})
-        for (const TimingEntry& pause : std::string(name) == "STOPS" ? timing.stops : timing.delays)
-            if (pause.values[0] < 0 || pause.values[0] * 1000 > kMaxMilliseconds)
+    // A pause of more than a day (a chart's way of holding its last picture
+    // to the end of the song) is one the song ends in: it is left out, and
+    // the notes after it, which the game never reaches, with it.
+    size_t endless = 0;
+    for (const char* name : {"STOPS", "DELAYS"}) {
+        const bool stop = std::string(name) == "STOPS";
+        std::vector<TimingEntry>& pauses = stop ? timing.stops : timing.delays;
+        for (const TimingEntry& pause : pauses) {
+            if (pause.values[0] < 0)
                 return Refuse(RefusalCode::PauseOutOfRange,
                               {ValueText(pause.values[0]), BeatText(pause.position)},
                               TagOf(name).line);
+            // A stop comes after the notes of its beat, a delay before them.
+            if (pause.values[0] * 1000 > kMaxMilliseconds)
+                timing.unreached =
+                    std::min(timing.unreached, stop ? pause.position + 1 : pause.position);
+        }
+        endless += static_cast<size_t>(std::erase_if(pauses, [](const TimingEntry& pause) {
+            return pause.values[0] * 1000 > kMaxMilliseconds;
+        }));
+    }
+    if (endless) Warn(NoticeCode::EndlessPausesLeftOut, endless);
     for (const TimingEntry& tick : timing.ticks)
         if (tick.values[0] < 0 || tick.values[0] > 48 ||
             tick.values[0] != static_cast<int64_t>(tick.values[0]))
@@ -313,6 +332,9 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     size_t rolls = 0, lifts = 0, headless = 0, tailless = 0;
     std::vector<NoteEvent> sorted = notes;
     for (NoteEvent& note : sorted) note.position *= kFiner;
+    const size_t unreached = static_cast<size_t>(std::erase_if(
+        sorted, [&](const NoteEvent& note) { return note.position >= timing.unreached; }));
+    if (unreached) Warn(NoticeCode::NotesNeverReached, unreached);
     std::stable_sort(sorted.begin(), sorted.end(), [](const NoteEvent& a, const NoteEvent& b) {
         return a.position < b.position;
     });
@@ -371,14 +393,18 @@ bool SscReader::Build(const std::vector<NoteEvent>& notes, int columns) {
     std::sort(byPanel.begin(), byPanel.end(), [](const Hold& a, const Hold& b) {
         return a.column != b.column ? a.column < b.column : a.from < b.from;
     });
-    std::vector<int64_t> between;
-    for (size_t i = 1; i < byPanel.size(); ++i) {
-        const Hold &before = byPanel[i - 1], &after = byPanel[i];
-        if (after.column == before.column && after.from - before.to >= 2 &&
-            rowOf(after.from) == rowOf(before.to) + 1)
-            between.push_back(before.to + (after.from - before.to) / 2);
-    }
-    if (!between.empty()) {
+    // Splitting a region there can coarsen the grid of its neighbours and
+    // bring other holds together, so this goes on until none touch; a pair
+    // parted once stays parted, as its row between is needed from then on.
+    for (;;) {
+        std::vector<int64_t> between;
+        for (size_t i = 1; i < byPanel.size(); ++i) {
+            const Hold &before = byPanel[i - 1], &after = byPanel[i];
+            if (after.column == before.column && after.from - before.to >= 2 &&
+                rowOf(after.from) == rowOf(before.to) + 1)
+                between.push_back(before.to + (after.from - before.to) / 2);
+        }
+        if (between.empty()) break;
         needed.insert(needed.end(), between.begin(), between.end());
         const int64_t end = *std::max_element(needed.begin(), needed.end());
         for (int64_t position : between) {

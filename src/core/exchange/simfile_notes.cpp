@@ -35,7 +35,7 @@ std::string_view Field(std::string_view fields, size_t index) {
 
 // A keysound index in square brackets after a note ("1[3]") belongs to the
 // note before it and names a sound we do not play. Brackets that do not
-// close are left as they are, so the line reads as too wide or too narrow.
+// close are left as they are, so the line reads as too wide or too short.
 Cells CellsOf(std::string_view line) {
     Cells out;
     for (size_t i = 0; i < line.size(); ++i) {
@@ -102,20 +102,18 @@ SimfileNotes ReadSimfileNotes(std::string_view text, int columns, size_t firstLi
 
     std::map<std::string, size_t> dropped;  // by kind; fakes of every kind under "F"
     size_t bracketed = 0, keysoundIndices = 0;
-    size_t firstWide = 0;
+    size_t firstWide = 0, narrow = 0, firstNarrow = 0;
     // A fake hold's tail goes with its head, whatever its own flag says.
     std::vector<char> inFakeHold(static_cast<size_t>(columns), false);
     for (size_t m = 0; m < measures.size(); ++m) {
         const std::vector<Line>& lines = measures[m];
         const auto n = static_cast<int64_t>(lines.size());
         for (size_t l = 0; l < lines.size(); ++l) {
-            const Cells line = CellsOf(lines[l].text);
+            Cells line = CellsOf(lines[l].text);
+            // The game reads the panels a short line leaves out as empty.
             if (static_cast<int>(line.cells.size()) < columns) {
-                out.refusal = Refusal(RefusalCode::NarrowLine,
-                                      {std::to_string(m + 1), std::to_string(line.cells.size()),
-                                       std::to_string(columns)},
-                                      lines[l].fileLine);
-                return out;
+                if (narrow++ == 0) firstNarrow = lines[l].fileLine;
+                line.cells.resize(static_cast<size_t>(columns), Cell{"0"});
             }
             if (static_cast<int>(line.cells.size()) > columns && firstWide == 0)
                 firstWide = lines[l].fileLine;
@@ -151,6 +149,10 @@ SimfileNotes ReadSimfileNotes(std::string_view text, int columns, size_t firstLi
     if (firstWide)
         out.warnings.push_back(
             {NoticeCode::WideLines, {std::to_string(columns), std::to_string(firstWide)}});
+    if (narrow)
+        out.warnings.push_back(
+            {NoticeCode::NarrowLines,
+             {std::to_string(narrow), std::to_string(columns), std::to_string(firstNarrow)}});
     if (bracketed)
         out.warnings.push_back({NoticeCode::BracketedNotes, {std::to_string(bracketed)}});
     if (keysoundIndices)
