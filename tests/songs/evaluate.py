@@ -33,7 +33,8 @@ CLOSE = 1.0
 BEAT_OFF_MS = 10.0
 VARIANT_BEAT_MS = 5.0
 # (label, ratio of found to true tempo)
-OCTAVES = [("x2", 2.0), ("x1/2", 0.5), ("x3/2", 1.5), ("x2/3", 2 / 3)]
+OCTAVES = [("x2", 2.0), ("x1/2", 0.5), ("x3/2", 1.5), ("x2/3", 2 / 3), ("x3", 3.0), ("x1/3", 1 / 3), ("x4/3", 4 / 3),
+           ("x3/4", 0.75)]
 # (name, sox effects, how far the first beat moves in ms)
 VARIANTS = [
     # The same audio as WAV: what the others change besides the file format.
