@@ -18,6 +18,7 @@ constexpr double kShortestPeriod = 60000 / kFastestBpm / kHop,
 // Kick and snare carry the beat; hats and leads often play between beats.
 constexpr float kAllBands[OnsetStrength::kBands] = {1, 1, 1, 1, 1, 1, 1, 1};
 constexpr float kBeatBands[OnsetStrength::kBands] = {1, 1, 1, 0.7f, 0.5f, 0.5f, 0.5f, 0.3f};
+constexpr float kLowBands[OnsetStrength::kBands] = {1, 1, 1, 0, 0, 0, 0, 0};
 // Half-way points at least this strong against the beats mean the beat is
 // twice as fast.
 constexpr double kDoubleAt = 0.6;
@@ -27,6 +28,10 @@ constexpr double kDoubleAt = 0.6;
 constexpr double kHalfTimeBelowBpm = 102.5;
 constexpr double kHalfTimeAt = 0.51;
 constexpr double kTwoThirdsAt = 0.9;
+// A level a fifth or a third away replaces the chosen one when its beats
+// and bars repeat this much better.
+constexpr double kMeterSwitch = 1.15;
+constexpr double kTripleMeter = 0.9;
 // Phases are compared over stretches this long: long enough for a few bars,
 // short enough that a slightly wrong period does not drift off the beat.
 constexpr double kWindowFrames = 8000 / kHop;
@@ -291,12 +296,27 @@ double RepeatingPeriod(const std::vector<float>& all, double* periodicity) {
     return ternary > kTwoThirdsAt * binary ? twoThirds : period;
 }
 
+// The beat level the finder came nearest to choosing instead, and how near:
+// 1 when it was a coin toss.
+struct Alternative {
+    double period = 0;
+    double closeness = 0;
+    void Offer(double otherPeriod, double otherCloseness) {
+        otherCloseness = std::clamp(otherCloseness, 0.0, 1.0);
+        if (otherCloseness > closeness) {
+            period = otherPeriod;
+            closeness = otherCloseness;
+        }
+    }
+};
+
 // From the slowest of the period's doubles and halves, twice as fast while
 // the half-way points are nearly as strong as the beats (kick and snare
 // alternating, not a hat between), then the half-time feel. Lowers
 // `clarity` by how near each decision came to going the other way.
-double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all, double period,
-                  Level* level, double* clarity) {
+// Twice as fast while the half-way points are nearly as strong as the beats.
+double FasterWhileHalfwayStrong(const std::vector<float>& beats, const std::vector<float>& all,
+                                double period, Level* level, double* clarity, Alternative* other) {
     *level = LevelOf(beats, period, all);
     while (period / 2 >= kShortestPeriod - 1e-9) {
         const double ratio = level->on > 0 ? level->between / level->on : 0;
@@ -305,12 +325,20 @@ double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all
                          60000 / (period * kHop), level->on, level->between, ratio);
         if (ratio < kDoubleAt) {
             *clarity = std::min(*clarity, (kDoubleAt - ratio) / kDoubleAt);
+            other->Offer(period / 2, ratio / kDoubleAt);
             break;
         }
         *clarity = std::min(*clarity, (ratio - kDoubleAt) / (1 - kDoubleAt));
+        other->Offer(period, 1 - (ratio - kDoubleAt) / (1 - kDoubleAt));
         period /= 2;
         *level = LevelOf(beats, period, all);
     }
+    return period;
+}
+
+double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all, double period,
+                  Level* level, double* clarity, Alternative* other) {
+    period = FasterWhileHalfwayStrong(beats, all, period, level, clarity, other);
     // Songs for this game mostly run 130 to 200 BPM. A slow reading with
     // notes between its beats and straight notes a quarter of a beat apart
     // is a half-time feel: those notes are the eighths of the song's tempo.
@@ -319,10 +347,97 @@ double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all
     if (Verbose())
         std::fprintf(stderr, "beat: %.2f BPM, quarter points filled %.2f, half-time %.2f\n",
                      60000 / (period * kHop), level->quarterFill, halfTime);
-    *clarity = std::min(*clarity, std::fabs(halfTime - kHalfTimeAt) / kHalfTimeAt);
-    if (halfTime < kHalfTimeAt) return period;
+    const double margin = std::fabs(halfTime - kHalfTimeAt) / kHalfTimeAt;
+    *clarity = std::min(*clarity, margin);
+    if (halfTime < kHalfTimeAt) {
+        other->Offer(period / 2, 1 - margin);
+        return period;
+    }
+    other->Offer(period, 1 - margin);
     *level = LevelOf(beats, period / 2, all);
     return period / 2;
+}
+
+// The highest autocorrelation within 2 % of a lag, against the signal's
+// energy: a first period is rarely exact, and its multiples drift further.
+double PeakNear(const std::vector<float>& signal, double lag) {
+    const double energy = Autocorrelation(signal, 0);
+    if (!(energy > 0)) return 0;
+    const auto low = static_cast<size_t>(std::floor(lag * 0.98)),
+               high = static_cast<size_t>(std::ceil(lag * 1.02));
+    double best = 0;
+    for (size_t l = low; l <= high; ++l) best = std::max(best, Autocorrelation(signal, l));
+    return best / energy;
+}
+
+// How well a beat period and bars of two (one, two and four beats) or
+// three (one, three and six) repeat, as a geometric mean: a level whose own
+// beats do not repeat scores nothing however well its bars do. Bars of
+// three count a little less; most songs run in two or four. Only lags
+// within half the signal are heard.
+double MeterScore(const std::vector<float>& signal, double period) {
+    const double reach = static_cast<double>(signal.size()) / 2;
+    auto score = [&](std::initializer_list<int> multiples) {
+        double product = 1;
+        int count = 0;
+        for (int k : multiples)
+            if (k == 1 || period * k <= reach) {
+                product *= PeakNear(signal, period * k);
+                ++count;
+            }
+        return std::pow(product, 1.0 / count);
+    };
+    return std::max(score({1, 2, 4}), kTripleMeter * score({1, 3, 6}));
+}
+
+// Among the levels a fifth or a third away from the chosen beat (3/2, 2/3,
+// 4/3, 3/4, 3 and 1/3 of its period), the one whose beats and bars repeat
+// clearly better: a shuffle's triplets, a figure of two against three or
+// dotted eighths over the beat give the first estimate their own period.
+// A slower level also needs the chosen beats to repeat less than its own
+// do, or a click on every beat would be as well counted in threes.
+// The kick and the bass count twice: a loud chord or hat figure across the
+// beat (two against three, dotted eighths) is no beat.
+struct MeterSignals {
+    std::vector<float> all, low;
+    double Repeat(double period) const {
+        return (PeakNear(all, period) + 2 * PeakNear(low, period)) / 3;
+    }
+    double Score(double period) const {
+        return (MeterScore(all, period) + 2 * MeterScore(low, period)) / 3;
+    }
+};
+
+double MeterLevel(const MeterSignals& meter, double period, Alternative* other) {
+    const double ownRepeat = meter.Repeat(period);
+    const double own = meter.Score(period);
+    std::vector<std::pair<double, double>> scored;  // period, score
+    for (double ratio : {1.5, 2.0 / 3, 4.0 / 3, 0.75, 3.0, 1.0 / 3}) {
+        const double candidate = period * ratio;
+        if (candidate < kShortestPeriod - 1e-9 || candidate > kLongestPeriod + 1e-9) continue;
+        double score = meter.Score(candidate);
+        if (ratio > 1) {
+            const double repeat = meter.Repeat(candidate);
+            score *= std::clamp(repeat > 0 ? 2 * (repeat - ownRepeat) / repeat : 0.0, 0.0, 1.0);
+        }
+        if (Verbose())
+            std::fprintf(stderr, "meter: %.2f BPM scores %.3f against %.3f\n",
+                         60000 / (candidate * kHop), score, own);
+        scored.emplace_back(candidate, score);
+    }
+    std::sort(scored.begin(), scored.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (scored.empty() || !(own > 0)) return period;
+    const auto [best, bestScore] = scored.front();
+    if (!(bestScore > kMeterSwitch * own)) {
+        other->Offer(best, bestScore / own);
+        return period;
+    }
+    // The octave decisions were about the level left behind.
+    *other = Alternative{};
+    other->Offer(period, own / bestScore);
+    if (scored.size() > 1) other->Offer(scored[1].first, scored[1].second / bestScore);
+    return best;
 }
 
 }  // namespace
@@ -340,7 +455,18 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
     if (!(repeating > 0)) return estimate;
     double clarity = 1;
     Level level;
-    const double period = BeatPeriod(beats, all, repeating, &level, &clarity);
+    Alternative other;
+    const double octave = BeatPeriod(beats, all, repeating, &level, &clarity, &other);
+    const MeterSignals meter{all, Peaks(Combined(strength, first, end, kLowBands))};
+    double period = MeterLevel(meter, octave, &other);
+    if (period != octave) {
+        // A level a third away may still be the slow half of the beat.
+        Alternative faster;
+        const double kept = period;
+        period = FasterWhileHalfwayStrong(beats, all, period, &level, &clarity, &faster);
+        if (period != kept) other = faster;
+    }
+    clarity = std::min(clarity, 1 - other.closeness);
     // On the beat or half a beat off: a kick or a snare sounds in every band
     // at once, a bass note only low and a hat only high.
     const double onBeat = Broadband(strength, first, end, level, period, 0);
@@ -354,6 +480,10 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
     estimate.beatMs = (static_cast<double>(first) + level.beatFrame) * kHop;
     estimate.clarity = std::clamp(clarity, 0.0, 1.0);
     estimate.periodicity = periodicity;
+    if (other.closeness > 0) {
+        estimate.otherPeriodMs = other.period * kHop;
+        estimate.otherCloseness = other.closeness;
+    }
     if (Verbose())
         std::fprintf(stderr,
                      "beat: chose %.3f BPM, a beat at %.0f ms, clarity %.2f, periodicity %.2f\n",
