@@ -296,27 +296,31 @@ double RepeatingPeriod(const std::vector<float>& all, double* periodicity) {
     return ternary > kTwoThirdsAt * binary ? twoThirds : period;
 }
 
-// The beat level the finder came nearest to choosing instead, and how near:
-// 1 when it was a coin toss.
-struct Alternative {
-    double period = 0;
-    double closeness = 0;
-    void Offer(double otherPeriod, double otherCloseness) {
-        otherCloseness = std::clamp(otherCloseness, 0.0, 1.0);
-        if (otherCloseness > closeness) {
-            period = otherPeriod;
-            closeness = otherCloseness;
-        }
+// The beat levels the finder weighed against the one it chose, each with
+// how near it came: 1 when it was a coin toss. A level may be offered
+// before the choice settles on it; the nearest of the others counts.
+class Alternatives {
+public:
+    void Offer(double period, double closeness) {
+        offers_.emplace_back(period, std::clamp(closeness, 0.0, 1.0));
     }
+    void Clear() { offers_.clear(); }
+    // The nearest offer more than 3 % away from the chosen period.
+    std::pair<double, double> NearestOtherThan(double chosen) const {
+        std::pair<double, double> best{0, 0};
+        for (const auto& offer : offers_)
+            if (std::fabs(offer.first / chosen - 1) > 0.03 && offer.second > best.second)
+                best = offer;
+        return best;
+    }
+
+private:
+    std::vector<std::pair<double, double>> offers_;  // period, closeness
 };
 
-// From the slowest of the period's doubles and halves, twice as fast while
-// the half-way points are nearly as strong as the beats (kick and snare
-// alternating, not a hat between), then the half-time feel. Lowers
-// `clarity` by how near each decision came to going the other way.
 // Twice as fast while the half-way points are nearly as strong as the beats.
 double FasterWhileHalfwayStrong(const std::vector<float>& beats, const std::vector<float>& all,
-                                double period, Level* level, double* clarity, Alternative* other) {
+                                double period, Level* level, double* clarity, Alternatives* other) {
     *level = LevelOf(beats, period, all);
     while (period / 2 >= kShortestPeriod - 1e-9) {
         const double ratio = level->on > 0 ? level->between / level->on : 0;
@@ -337,7 +341,7 @@ double FasterWhileHalfwayStrong(const std::vector<float>& beats, const std::vect
 }
 
 double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all, double period,
-                  Level* level, double* clarity, Alternative* other) {
+                  Level* level, double* clarity, Alternatives* other) {
     period = FasterWhileHalfwayStrong(beats, all, period, level, clarity, other);
     // Songs for this game mostly run 130 to 200 BPM. A slow reading with
     // notes between its beats and straight notes a quarter of a beat apart
@@ -408,7 +412,7 @@ struct MeterSignals {
     }
 };
 
-double MeterLevel(const MeterSignals& meter, double period, Alternative* other) {
+double MeterLevel(const MeterSignals& meter, double period, Alternatives* other) {
     const double ownRepeat = meter.Repeat(period);
     const double own = meter.Score(period);
     std::vector<std::pair<double, double>> scored;  // period, score
@@ -434,7 +438,7 @@ double MeterLevel(const MeterSignals& meter, double period, Alternative* other) 
         return period;
     }
     // The octave decisions were about the level left behind.
-    *other = Alternative{};
+    other->Clear();
     other->Offer(period, own / bestScore);
     if (scored.size() > 1) other->Offer(scored[1].first, scored[1].second / bestScore);
     return best;
@@ -455,18 +459,16 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
     if (!(repeating > 0)) return estimate;
     double clarity = 1;
     Level level;
-    Alternative other;
+    Alternatives other;
     const double octave = BeatPeriod(beats, all, repeating, &level, &clarity, &other);
     const MeterSignals meter{all, Peaks(Combined(strength, first, end, kLowBands))};
     double period = MeterLevel(meter, octave, &other);
     if (period != octave) {
         // A level a third away may still be the slow half of the beat.
-        Alternative faster;
-        const double kept = period;
-        period = FasterWhileHalfwayStrong(beats, all, period, &level, &clarity, &faster);
-        if (period != kept) other = faster;
+        period = FasterWhileHalfwayStrong(beats, all, period, &level, &clarity, &other);
     }
-    clarity = std::min(clarity, 1 - other.closeness);
+    const auto [otherPeriod, otherCloseness] = other.NearestOtherThan(period);
+    clarity = std::min(clarity, 1 - otherCloseness);
     // On the beat or half a beat off: a kick or a snare sounds in every band
     // at once, a bass note only low and a hat only high.
     const double onBeat = Broadband(strength, first, end, level, period, 0);
@@ -480,9 +482,9 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
     estimate.beatMs = (static_cast<double>(first) + level.beatFrame) * kHop;
     estimate.clarity = std::clamp(clarity, 0.0, 1.0);
     estimate.periodicity = periodicity;
-    if (other.closeness > 0) {
-        estimate.otherPeriodMs = other.period * kHop;
-        estimate.otherCloseness = other.closeness;
+    if (otherCloseness > 0) {
+        estimate.otherPeriodMs = otherPeriod * kHop;
+        estimate.otherCloseness = otherCloseness;
     }
     if (Verbose())
         std::fprintf(stderr,

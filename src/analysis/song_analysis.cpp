@@ -26,6 +26,18 @@ constexpr double kFirstBeatShare = 0.3;
 constexpr double kFirstNoteShare = 0.1;
 constexpr double kSongStartMs = 50;
 constexpr double kShortestStretchMs = 4000;
+// Another beat level is named from this closeness on: further off, it is
+// no real doubt.
+constexpr double kLeastCloseness = 0.5;
+
+// The simple ratio between two beat levels nearest to `ratio`.
+double LevelRatio(double ratio) {
+    constexpr double kRatios[] = {2, 0.5, 1.5, 2.0 / 3, 4.0 / 3, 0.75, 3, 1.0 / 3};
+    double best = kRatios[0];
+    for (double r : kRatios)
+        if (std::fabs(std::log(ratio / r)) < std::fabs(std::log(ratio / best))) best = r;
+    return best;
+}
 
 // Brings the decimated song to the onset strength's own rate by linear
 // interpolation, so that its windows and bands see the same samples whatever
@@ -205,6 +217,11 @@ TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
     const double shown = std::round(fit.bpm * 100) / 100;
     fit.halfBpm = shown / 2;
     fit.doubleBpm = shown * 2;
+    if (estimate.otherPeriodMs > 0 && estimate.otherCloseness >= kLeastCloseness) {
+        fit.otherBpm =
+            std::round(shown * LevelRatio(estimate.periodMs / estimate.otherPeriodMs) * 100) / 100;
+        fit.otherCloseness = estimate.otherCloseness;
+    }
     if (std::getenv("STEPWRIGHT_BEAT_DEBUG"))
         std::fprintf(stderr, "fit: %zu notes on %.0f beats, residual %.2f ms, coverage %.2f\n",
                      grid.used.size(), highest - lowest + 1, grid.residualMs, coverage);
