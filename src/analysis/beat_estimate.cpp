@@ -468,7 +468,9 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
         period = FasterWhileHalfwayStrong(beats, all, period, &level, &clarity, &other);
     }
     const auto [otherPeriod, otherCloseness] = other.NearestOtherThan(period);
-    clarity = std::min(clarity, 1 - otherCloseness);
+    // Another level less than a quarter near is no doubt; one as near as
+    // the chosen is all doubt.
+    clarity = std::min(clarity, 1 - std::clamp((otherCloseness - 0.25) / 0.75, 0.0, 1.0));
     // On the beat or half a beat off: a kick or a snare sounds in every band
     // at once, a bass note only low and a hat only high.
     const double onBeat = Broadband(strength, first, end, level, period, 0);

@@ -37,6 +37,14 @@ FindTempoDlg::FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes
                        .arg(QString::number(remainder, 'f', 1)),
                    this);
     layout->addWidget(m_summary);
+    if (fit.otherBpm > 0) {
+        // Both levels are plausible: the author's ear decides.
+        m_otherLevel = new QLabel(tr("다른 박자 단위: %1 BPM (근접도 %2%)")
+                                      .arg(TempoText(fit.otherBpm))
+                                      .arg(std::lround(fit.otherCloseness * 100)),
+                                  this);
+        layout->addWidget(m_otherLevel);
+    }
     const double tempos[3] = {fit.bpm, fit.halfBpm, fit.doubleBpm};
     const QString names[3] = {tr("찾은 템포"), tr("절반"), tr("두 배")};
     for (int i = 0; i < 3; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 // "BPM 찾기": what the song analysis found (the tempo to two decimals, the
-// first beat in milliseconds, the confidence), the tempo a beat tracker may
+// first beat in milliseconds, the confidence, another plausible beat level
+// and how close it came), the tempo a beat tracker may
 // have meant instead (half, double) to choose from, and what applying writes
 // into BPM and STARTTIME (hundredths of a second, so the start is rounded
 // and the remainder shown). For a song whose tempo changes, the changes
@@ -41,6 +42,7 @@ public:
 
     QRadioButton* Choice(int index) const { return m_choices[index]; }  // found, half, double
     QLabel* Summary() const { return m_summary; }
+    QLabel* OtherLevel() const { return m_otherLevel; }     // none when no other level came near
     QCheckBox* ChangesBox() const { return m_changesBox; }  // none for a steady song
     QLabel* ChangesText() const { return m_changesText; }
 
@@ -53,6 +55,7 @@ private:
     const ChartData* m_chart = nullptr;
     QRadioButton* m_choices[3] = {};
     QLabel* m_summary = nullptr;
+    QLabel* m_otherLevel = nullptr;
     QLabel* m_changesText = nullptr;
     QCheckBox* m_changesBox = nullptr;
 };
