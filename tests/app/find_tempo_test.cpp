@@ -71,6 +71,8 @@ private slots:
             auto* dialog = qobject_cast<FindTempoDlg*>(modal);
             QVERIFY2(dialog, "expected the BPM 찾기 dialog");
             shown = dialog->Summary()->text();
+            // A click on every beat leaves no other level in doubt.
+            QVERIFY(!dialog->OtherLevel());
             QVERIFY(dialog->Choice(0)->text().startsWith(QStringLiteral("150.25 BPM")));
             QVERIFY(dialog->Choice(1)->text().startsWith(QStringLiteral("75.13 BPM")));
             dialog->reject();
@@ -166,6 +168,39 @@ private slots:
         QCOMPARE(answers.Answered(), 1);
         QVERIFY2(seen.text.startsWith(QStringLiteral("박자를 찾지 못했습니다.")),
                  qPrintable(seen.text));
+    }
+
+    // Where two beat levels are plausible, the dialog names the other and
+    // how close it came, rounded to a whole per cent.
+    void anotherPlausibleLevelIsNamed() {
+        struct Case {
+            double otherBpm, closeness;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {180, 0.82, "다른 박자 단위: 180.00 BPM (근접도 82%)"},
+            {96.5, 0.5, "다른 박자 단위: 96.50 BPM (근접도 50%)"},
+            {0, 0, nullptr},
+        };
+        for (const Case& c : cases) {
+            TempoFit fit;
+            fit.found = true;
+            fit.bpm = 120;
+            fit.halfBpm = 60;
+            fit.doubleBpm = 240;
+            fit.confidence = 0.6;
+            fit.otherBpm = c.otherBpm;
+            fit.otherCloseness = c.closeness;
+            FindTempoDlg dialog(fit, nullptr);
+            if (!c.shown) {
+                QVERIFY(!dialog.OtherLevel());
+                continue;
+            }
+            QVERIFY(dialog.OtherLevel());
+            QCOMPARE(dialog.OtherLevel()->text(), QString::fromUtf8(c.shown));
+            // Applying still takes the found tempo unless another is chosen.
+            QCOMPARE(dialog.BpmText(), QStringLiteral("120.00"));
+        }
     }
 
 private:
