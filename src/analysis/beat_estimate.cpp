@@ -432,7 +432,15 @@ double MeterLevel(const MeterSignals& meter, double period, Alternatives* other)
     std::sort(scored.begin(), scored.end(),
               [](const auto& a, const auto& b) { return a.second > b.second; });
     if (scored.empty() || !(own > 0)) return period;
-    const auto [best, bestScore] = scored.front();
+    auto [best, bestScore] = scored.front();
+    // Of two candidates an octave apart, the slower only when clearly
+    // better: whether the faster is counted in halves is the octave rule's
+    // to say.
+    for (const auto& [candidate, score] : scored)
+        if (std::fabs(candidate * 2 / best - 1) < 0.01 && score * kMeterSwitch >= bestScore) {
+            best = candidate;
+            bestScore = score;
+        }
     if (!(bestScore > kMeterSwitch * own)) {
         other->Offer(best, bestScore / own);
         return period;
@@ -440,7 +448,8 @@ double MeterLevel(const MeterSignals& meter, double period, Alternatives* other)
     // The octave decisions were about the level left behind.
     other->Clear();
     other->Offer(period, own / bestScore);
-    if (scored.size() > 1) other->Offer(scored[1].first, scored[1].second / bestScore);
+    for (const auto& [candidate, score] : scored)
+        if (candidate != best) other->Offer(candidate, score / bestScore);
     return best;
 }
 
