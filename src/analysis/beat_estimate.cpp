@@ -357,7 +357,9 @@ double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all
         other->Offer(period / 2, 1 - margin);
         return period;
     }
-    other->Offer(period, 1 - margin);
+    // The slow reading stays a fair count of the song, the more so the
+    // nearer it is to the line above which it would have been kept.
+    other->Offer(period, std::max(1 - margin, 60000 / (period * kHop) / kHalfTimeBelowBpm));
     *level = LevelOf(beats, period / 2, all);
     return period / 2;
 }

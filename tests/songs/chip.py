@@ -25,9 +25,13 @@ class ChipSong:
 
     render_delay_ms = 0.0  # written where the grid says
 
-    def __init__(self, bpm, lead_ms):
-        self.bpm = bpm
+    def __init__(self, bpm, lead_ms, whole_sample_ticks=False):
         self.tick_samples = RATE * 60 / bpm / ROWS_PER_BEAT / SPEED
+        if whole_sample_ticks:
+            # As a module player renders: every tick the same whole number of
+            # samples, so the tempo heard is a little off the one asked for.
+            self.tick_samples = round(self.tick_samples)
+        self.bpm = RATE * 60 / (self.tick_samples * ROWS_PER_BEAT * SPEED)
         self.start = round(lead_ms * RATE / 1000)
         self.notes = []  # (first tick, ticks, voice, key or None, volume 0..15, decay a tick)
 
@@ -86,14 +90,15 @@ class ChipSong:
         return self.sample_of(self.last_tick()) * 1000 / RATE
 
 
-def chip(bpm, lead_ms, seconds, seed, intro_bars=0, groove=SPEED):
+def chip(bpm, lead_ms, seconds, seed, intro_bars=0, groove=SPEED, whole_sample_ticks=False):
     """A chip tune: lead in eighths and sixteenths, chord arpeggios in
     eighths, triangle bass in octave eighths, kick on one and three, snare
     on two and four, hats on the off-beats. The first intro_bars have the
     arpeggios and the bass alone; a groove other than six ticks makes every
     even row that long and every odd row the rest of twelve (a swing that
-    leaves the beats where they are). Returns (song, first beat ms, bars)."""
-    song = ChipSong(bpm, lead_ms)
+    leaves the beats where they are); whole_sample_ticks rounds the tick to
+    whole samples. Returns (song, first beat ms, bars)."""
+    song = ChipSong(bpm, lead_ms, whole_sample_ticks)
     rng = random.Random(seed)
     beat = ROWS_PER_BEAT * SPEED
 

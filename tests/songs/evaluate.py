@@ -52,7 +52,7 @@ class Broken(Exception):
 
 
 def analyze(cli, path, span):
-    """(bpm, first beat ms, None) or (None, None, why)."""
+    """(bpm, first beat ms, None, other level bpm or None) or (None, None, why, None)."""
     command = [cli, "analyze", path]
     if span:
         command += ["--from", str(round(span[0])), "--to", str(round(span[1]))]
@@ -63,12 +63,13 @@ def analyze(cli, path, span):
     if run.returncode < 0 or run.returncode > 1:
         raise Broken("%s: exit %d: %s" % (" ".join(command), run.returncode, run.stderr.strip()))
     if run.returncode == 1:
-        return None, None, run.stderr.strip().split(": ")[-1] or "no answer"
+        return None, None, run.stderr.strip().split(": ")[-1] or "no answer", None
     tempo = re.search(r"^tempo (\S+) BPM$", run.stdout, re.M)
     beat = re.search(r"^first beat (-?\d+) ms$", run.stdout, re.M)
     if not tempo or not beat:
         raise Broken("%s printed:\n%s" % (" ".join(command), run.stdout))
-    return float(tempo.group(1)), float(beat.group(1)), None
+    other = re.search(r"^other level (\S+) BPM, closeness \S+$", run.stdout, re.M)
+    return float(tempo.group(1)), float(beat.group(1)), None, float(other.group(1)) if other else None
 
 
 def octave(found, true):
@@ -108,17 +109,18 @@ def cases(songdir):
 
 def score(case, found):
     name, label, _, _, true_bpm, true_first, scored = case
-    bpm, first, why = found
+    bpm, first, why, other = found
     if not scored:
         # A song whose tempo changes, whole: against the stretch nearest the answer.
         nearest = min(true_bpm, key=lambda s: abs(s[1] - bpm)) if bpm else true_bpm[0]
         true_bpm, true_first = nearest[1], nearest[2]
     result = {"song": name, "range": label, "true_bpm": true_bpm, "true_first_ms": true_first, "scored": scored,
-              "bpm": bpm, "first_ms": first, "why": why}
+              "bpm": bpm, "first_ms": first, "why": why, "other_bpm": other}
     if bpm is not None:
         offset = beat_offset(first, true_first, true_bpm)
         period = 60_000 / true_bpm
         result.update(error=bpm - true_bpm, octave=octave(bpm, true_bpm), beat_offset=offset,
+                      other_is_true=other is not None and abs(other - true_bpm) <= CLOSE,
                       beat_off=abs(offset) > BEAT_OFF_MS, off_beat=abs(abs(offset) - period / 2) < period / 8)
     return result
 
@@ -164,6 +166,8 @@ def main():
                       (r["song"], r["range"], r["true_bpm"], "-", "-", r["true_first_ms"], "-", "-", r["why"]))
                 continue
             note = "off-beat" if r["off_beat"] else ("beat off" if r["beat_off"] else "")
+            if r["other_bpm"] is not None:
+                note = (note + " other level %.2f" % r["other_bpm"]).strip()
             if not r["scored"]:
                 note = (note + " not scored: tempo changes").strip()
             print("%-24s %-11s %9.4f %9.2f %+8.2f %8.1f %+8.1f %7s %s" %
@@ -187,6 +191,11 @@ def main():
         kinds = ", ".join("%s %d" % (label, sum(r["octave"] == label for r in answered)) for label, _ in OCTAVES)
         print("octave errors:   %s (%s)" % (share(summary["octave_errors"], len(scored)), kinds))
         print("no answer:       %s" % share(summary["no_answer"], len(scored)))
+        elsewhere = [r for r in answered if r["octave"]]
+        summary["other_level_named"] = sum(r["other_bpm"] is not None for r in answered)
+        summary["true_named_as_other"] = sum(r["other_is_true"] for r in elsewhere)
+        print("other level named: %s; of the answers at another level, the true tempo named: %d/%d" %
+              (share(summary["other_level_named"], len(answered)), summary["true_named_as_other"], len(elsewhere)))
         print("first beat more than %.0f ms off the true grid: %s, of them on an off-beat: %d" %
               (BEAT_OFF_MS, share(summary["beat_off"], len(answered)), summary["off_beat"]))
 

@@ -325,8 +325,8 @@ def style_songs():
          lambda: styles.swing(150, 230, 22, 60)),
         ("chip_170", "chip: square waves on an exact tick grid, 4 bars of arpeggios and bass before the drums",
          lambda: chip.chip(170, 200, 22, 61, intro_bars=4)),
-        ("chip_186", "chip: square waves on an exact tick grid, tick arpeggios",
-         lambda: chip.chip(186, 90, 22, 62)),
+        ("chip_186", "chip: square waves, 186 BPM asked, ticks rounded to whole samples as a module player does",
+         lambda: chip.chip(186, 90, 22, 62, whole_sample_ticks=True)),
         ("chip_154", "chip: square waves on an exact tick grid, rows of 7 and 5 ticks (swung sixteenths)",
          lambda: chip.chip(154, 333, 22, 63, intro_bars=2, groove=7)),
     ]
