@@ -32,6 +32,12 @@ constexpr double kTwoThirdsAt = 0.9;
 // and bars repeat this much better.
 constexpr double kMeterSwitch = 1.15;
 constexpr double kTripleMeter = 0.9;
+constexpr double kRelatives[] = {1.5, 2.0 / 3, 4.0 / 3, 0.75, 3.0, 1.0 / 3};
+// Bars (or a few of them) are looked for between these lengths (ms). A
+// beat more than kNotWhole off a whole number of them is in doubt; one
+// within kWhole divides them.
+constexpr double kShortestBar = 1200, kLongestBar = 4200;
+constexpr double kNotWhole = 0.2, kWhole = 0.08;
 // Phases are compared over stretches this long: long enough for a few bars,
 // short enough that a slightly wrong period does not drift off the beat.
 constexpr double kWindowFrames = 8000 / kHop;
@@ -414,11 +420,56 @@ struct MeterSignals {
     }
 };
 
+// The lag between 1.2 and 4.2 s that repeats most: a bar or a few, which
+// a beat divides into a whole number of beats. Zero when the signal is too
+// short to tell.
+double BarLag(const std::vector<float>& signal) {
+    const double low = kShortestBar / kHop,
+                 high = std::min(kLongestBar / kHop, static_cast<double>(signal.size()) / 2);
+    double best = 0, bestValue = 0;
+    for (auto lag = static_cast<size_t>(low); static_cast<double>(lag) <= high; ++lag)
+        if (const double value = Autocorrelation(signal, lag); value > bestValue) {
+            bestValue = value;
+            best = static_cast<double>(lag);
+        }
+    return best;
+}
+
+// How far a number of beats is from a whole number.
+double OffWhole(double beats) { return std::fabs(beats - std::round(beats)); }
+
+// A beat that does not divide the bar (dotted eighths over a bar of four
+// count five and a third of them) gives way to the relative a fifth or a
+// third away that does, the best repeating of those.
+double WholeBeatsInBar(const MeterSignals& meter, double period, Alternatives* other) {
+    const double bar = BarLag(meter.all);
+    if (!(bar > 0) || OffWhole(bar / period) < kNotWhole) return period;
+    double best = period, bestScore = 0;
+    for (double ratio : kRelatives) {
+        const double candidate = period * ratio;
+        if (candidate < kShortestPeriod - 1e-9 || candidate > kLongestPeriod + 1e-9) continue;
+        const double beats = bar / candidate;
+        if (OffWhole(beats) > kWhole || beats < 1.5 || beats > 12.5) continue;
+        if (const double score = meter.Score(candidate); score > bestScore) {
+            best = candidate;
+            bestScore = score;
+        }
+    }
+    if (Verbose())
+        std::fprintf(stderr, "bar: %.0f ms is %.2f beats; %.2f BPM divides it\n", bar * kHop,
+                     bar / period, 60000 / (best * kHop));
+    if (best == period) return period;
+    // Chosen by the bar, not by how well it repeats: a real doubt.
+    other->Clear();
+    other->Offer(period, bestScore > 0 ? meter.Score(period) / bestScore : 1);
+    return best;
+}
+
 double MeterLevel(const MeterSignals& meter, double period, Alternatives* other) {
     const double ownRepeat = meter.Repeat(period);
     const double own = meter.Score(period);
     std::vector<std::pair<double, double>> scored;  // period, score
-    for (double ratio : {1.5, 2.0 / 3, 4.0 / 3, 0.75, 3.0, 1.0 / 3}) {
+    for (double ratio : kRelatives) {
         const double candidate = period * ratio;
         if (candidate < kShortestPeriod - 1e-9 || candidate > kLongestPeriod + 1e-9) continue;
         double score = meter.Score(candidate);
@@ -445,7 +496,7 @@ double MeterLevel(const MeterSignals& meter, double period, Alternatives* other)
         }
     if (!(bestScore > kMeterSwitch * own)) {
         other->Offer(best, bestScore / own);
-        return period;
+        return WholeBeatsInBar(meter, period, other);
     }
     // The octave decisions were about the level left behind.
     other->Clear();
