@@ -370,31 +370,43 @@ double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all
     return period / 2;
 }
 
-// The highest autocorrelation within 2 % of a lag, against the signal's
-// energy: a first period is rarely exact, and its multiples drift further.
-double PeakNear(const std::vector<float>& signal, double lag) {
-    const double energy = Autocorrelation(signal, 0);
-    if (!(energy > 0)) return 0;
-    const auto low = static_cast<size_t>(std::floor(lag * 0.98)),
-               high = static_cast<size_t>(std::ceil(lag * 1.02));
-    double best = 0;
-    for (size_t l = low; l <= high; ++l) best = std::max(best, Autocorrelation(signal, l));
-    return best / energy;
-}
+// A signal's autocorrelation against its energy, each lag worked out once:
+// the levels weighed share many lags.
+class Autocorrelations {
+public:
+    explicit Autocorrelations(std::vector<float> signal)
+        : signal_(std::move(signal)), energy_(Autocorrelation(signal_, 0)) {}
+    size_t Size() const { return signal_.size(); }
+    double At(size_t lag) const {
+        if (!(energy_ > 0) || lag >= signal_.size()) return 0;
+        if (lag >= values_.size()) values_.resize(lag + 1, -1);
+        if (values_[lag] < 0) values_[lag] = std::max(0.0, Autocorrelation(signal_, lag) / energy_);
+        return values_[lag];
+    }
+    // The highest within 2 % of a lag: a first period is rarely exact, and
+    // its multiples drift further.
+    double PeakNear(double lag) const {
+        const auto low = static_cast<size_t>(std::floor(lag * 0.98)),
+                   high = static_cast<size_t>(std::ceil(lag * 1.02));
+        double best = 0;
+        for (size_t l = low; l <= high; ++l) best = std::max(best, At(l));
+        return best;
+    }
 
-// How well a beat period and bars of two (one, two and four beats) or
-// three (one, three and six) repeat, as a geometric mean: a level whose own
-// beats do not repeat scores nothing however well its bars do. Bars of
-// three count a little less; most songs run in two or four. Only lags
-// within half the signal are heard.
-double MeterScore(const std::vector<float>& signal, double period) {
-    const double reach = static_cast<double>(signal.size()) / 2;
+private:
+    std::vector<float> signal_;
+    double energy_;
+    mutable std::vector<double> values_;  // -1 until worked out
+};
+
+double MeterScore(const Autocorrelations& signal, double period) {
+    const double reach = static_cast<double>(signal.Size()) / 2;
     auto score = [&](std::initializer_list<int> multiples) {
         double product = 1;
         int count = 0;
         for (int k : multiples)
             if (k == 1 || period * k <= reach) {
-                product *= PeakNear(signal, period * k);
+                product *= signal.PeakNear(period * k);
                 ++count;
             }
         return std::pow(product, 1.0 / count);
@@ -411,9 +423,9 @@ double MeterScore(const std::vector<float>& signal, double period) {
 // The kick and the bass count twice: a loud chord or hat figure across the
 // beat (two against three, dotted eighths) is no beat.
 struct MeterSignals {
-    std::vector<float> all, low;
+    Autocorrelations all, low;
     double Repeat(double period) const {
-        return (PeakNear(all, period) + 2 * PeakNear(low, period)) / 3;
+        return (all.PeakNear(period) + 2 * low.PeakNear(period)) / 3;
     }
     double Score(double period) const {
         return (MeterScore(all, period) + 2 * MeterScore(low, period)) / 3;
@@ -423,12 +435,12 @@ struct MeterSignals {
 // The lag between 1.2 and 4.2 s that repeats most: a bar or a few, which
 // a beat divides into a whole number of beats. Zero when the signal is too
 // short to tell.
-double BarLag(const std::vector<float>& signal) {
+double BarLag(const Autocorrelations& signal) {
     const double low = kShortestBar / kHop,
-                 high = std::min(kLongestBar / kHop, static_cast<double>(signal.size()) / 2);
+                 high = std::min(kLongestBar / kHop, static_cast<double>(signal.Size()) / 2);
     double best = 0, bestValue = 0;
     for (auto lag = static_cast<size_t>(low); static_cast<double>(lag) <= high; ++lag)
-        if (const double value = Autocorrelation(signal, lag); value > bestValue) {
+        if (const double value = signal.At(lag); value > bestValue) {
             bestValue = value;
             best = static_cast<double>(lag);
         }
@@ -523,7 +535,8 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
     Level level;
     Alternatives other;
     const double octave = BeatPeriod(beats, all, repeating, &level, &clarity, &other);
-    const MeterSignals meter{all, Peaks(Combined(strength, first, end, kLowBands))};
+    const MeterSignals meter{Autocorrelations(all),
+                             Autocorrelations(Peaks(Combined(strength, first, end, kLowBands)))};
     double period = MeterLevel(meter, octave, &other);
     if (period != octave) {
         // A level a third away may still be the slow half of the beat.
