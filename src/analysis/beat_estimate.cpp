@@ -139,9 +139,12 @@ double AutocorrelationAt(const std::vector<float>& signal, double lag) {
 }
 
 // The period brought to the slowest chart tempo its doubles and halves reach.
+// A song at the slowest chart tempo itself measures a hair either side of
+// it: it keeps that tempo rather than twice it.
 double SlowestOfFamily(double period) {
-    while (period * 2 <= kLongestPeriod + 1e-9) period *= 2;
-    while (period > kLongestPeriod) period /= 2;
+    constexpr double kSlowestReach = 1.01;
+    while (period * 2 <= kLongestPeriod * kSlowestReach) period *= 2;
+    while (period > kLongestPeriod * kSlowestReach) period /= 2;
     return period;
 }
 

@@ -313,6 +313,8 @@ def style_songs():
          lambda: styles.march(106, 1500, 24, 54)),
         ("ballad_eighths_68", "ballad: piano in even running eighths, soft kick and side stick",
          lambda: styles.ballad(68, 700, 28, 55)),
+        ("ballad_eighths_60", "ballad: running eighths at the slowest chart tempo",
+         lambda: styles.ballad(60, 450, 26, 64)),
         ("waltz_180", "waltz: 3/4, bass on one, chords on two and three, no drums",
          lambda: styles.waltz(180, 420, 22, 56)),
         ("hemiola_120", "triplets: kick every beat, loud stabs every second triplet (two against three)",
