@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <tuple>
@@ -190,6 +191,22 @@ TEST(SongAnalysis, ATempoChangeGivesTwoStretches) {
 }
 
 // Silence, and steady noise whose chance peaks fit no grid for long.
+// Clicks at random times, `perSecond` of them a second on average: sharp
+// notes that keep to no grid.
+test::Signal RandomClicks(double perSecond, unsigned seed) {
+    std::mt19937 random(seed);
+    std::exponential_distribution<double> gap(perSecond);
+    auto starts = std::make_shared<std::vector<long>>();
+    for (double t = gap(random); t < 30; t += gap(random))
+        starts->push_back(static_cast<long>(t * kRate));
+    return [starts](long frame, int) {
+        const auto next = std::upper_bound(starts->begin(), starts->end(), frame);
+        if (next == starts->begin()) return 0.0f;
+        const double since = static_cast<double>(frame - *(next - 1)) / kRate;
+        return since < 0.01 ? static_cast<float>(0.6 * std::sin(2 * kPi * 1000 * since)) : 0.0f;
+    };
+}
+
 TEST(SongAnalysis, NoBeatNoTempo) {
     test::TempDir dir;
     auto random = std::make_shared<std::mt19937>(3);
@@ -200,6 +217,11 @@ TEST(SongAnalysis, NoBeatNoTempo) {
              return static_cast<float>(0.3 *
                                        std::uniform_real_distribution<double>(-1, 1)(*random));
          }},
+        // A period that stands out little is still taken when notes keep
+        // to it; these keep to none.
+        {"two random clicks a second", RandomClicks(2, 5)},
+        {"six random clicks a second", RandomClicks(6, 6)},
+        {"twelve random clicks a second", RandomClicks(12, 7)},
     };
     for (const auto& [name, signal] : songs) {
         SCOPED_TRACE(name);

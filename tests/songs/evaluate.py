@@ -7,7 +7,7 @@ make_songs.py wrote to SONGDIR.
 
 Every song is analysed whole; a song whose tempo changes also stretch by
 stretch with --from/--to (its whole-song answer is shown, not scored, against
-the nearest stretch's tempo). A table per song, then the summary.
+the nearest stretch's tempo), and a song with excerpts also each of them. A table per song, then the summary.
 
 --variants also analyses every song changed as a player's copy might be (5 ms
 of silence in front, 24 dB quieter, resampled to 48 and 22.05 kHz, mono; all
@@ -98,6 +98,11 @@ def cases(songdir):
             path = os.path.join(songdir, row["name"] + ".ogg")
             if not row["segments"]:
                 out.append((row["name"], "whole", path, None, float(row["bpm"]), float(row["first_beat_ms"]), True))
+                # Parts of a steady song: the same tempo and beat grid.
+                for span in filter(None, (row.get("excerpts") or "").split(";")):
+                    begin, end = (float(v) for v in span.split("-"))
+                    out.append((row["name"], span, path, (begin, end), float(row["bpm"]),
+                                float(row["first_beat_ms"]), True))
                 continue
             stretches = [[float(v) for v in s.split(":")] for s in row["segments"].split(";")]
             out.append((row["name"], "whole", path, None, stretches, None, False))

@@ -15,7 +15,8 @@ OUTDIR/manifest.tsv lists, for every song: name, bpm (the tempo the MIDI file
 really plays: its tempo is whole microseconds per quarter note), first_beat_ms
 (when the first beat of the song's grid sounds in the audio), kind, and for
 songs whose tempo changes, segments "start_ms:bpm:first_beat_ms;..." for each
-steady stretch.
+steady stretch, and excerpts "start_ms-end_ms;..." for songs to be analysed
+in parts too (a player's cut from the start or from a few seconds in).
 
 The first beat is the first beat of the grid on which something sounds; for a
 song that opens with pads alone, that is the first pad chord (pads swell in
@@ -241,7 +242,7 @@ def tempo_change_song(bpm_a, bars_a, bpm_b, bars_b, lead_ms, seed, groove_a, gro
 
 
 def songs():
-    """(name, kind, builder) for every song; kind says what makes it hard."""
+    """(name, kind, builder[, excerpts]) for every song; kind says what makes it hard."""
     return [
         ("groove_straight_150", "groove: straight rock, kick 1 and 3, snare 2 and 4",
          lambda: groove_song(150, 412, 30, 1, "rock", alt="rock_b")),
@@ -311,6 +312,8 @@ def style_songs():
          lambda: styles.shuffle(112, 180, 24, 53)),
         ("march_106", "march: 2/4, tuba on the beats, horns on the off-beats, snare sixteenths, a roll first",
          lambda: styles.march(106, 1500, 24, 54)),
+        ("march_strings_105", "march: no drums, the tuba alone on the beats under a string tremolo",
+         lambda: styles.march_strings(105, 300, 26, 65), ((0, 8000), (6000, 14000), (12000, 20000))),
         ("ballad_eighths_68", "ballad: piano in even running eighths, soft kick and side stick",
          lambda: styles.ballad(68, 700, 28, 55)),
         ("ballad_eighths_60", "ballad: running eighths at the slowest chart tempo",
@@ -438,14 +441,15 @@ def main():
         os.remove(manifest)
     rows = []
     with tempfile.TemporaryDirectory() as work:
-        for number, (name, kind, build) in enumerate(songs() + tempo_change_songs() + style_songs()):
+        for number, (name, kind, build, *more) in enumerate(songs() + tempo_change_songs() + style_songs()):
             if only and name not in only:
                 continue
+            excerpts = ";".join("%d-%d" % span for span in (more[0] if more else ()))
             made = build()
             song, first = made[0], made[1]
             if isinstance(song, chip.ChipSong):
                 render_chip(song, os.path.join(out, name + ".ogg"), work, number)
-                rows.append("%s\t%.4f\t%.1f\t%s\t" % (name, song.bpm, first, kind))
+                rows.append("%s\t%.4f\t%.1f\t%s\t\t%s" % (name, song.bpm, first, kind, excerpts))
                 continue
             bpm = 60_000_000 / song.tempos[0][1]
             first_ms = song.ms(first) + RENDER_DELAY_MS
@@ -459,9 +463,9 @@ def main():
                 error = onset_error_ms(os.path.join(out, name + ".ogg"), first_ms, bpm)
                 if error > 2:
                     sys.exit("make_songs.py: %s: a beat sounds %.1f ms away from the manifest's" % (name, error))
-            rows.append("%s\t%.4f\t%.1f\t%s\t%s" % (name, bpm, first_ms, kind, segments))
+            rows.append("%s\t%.4f\t%.1f\t%s\t%s\t%s" % (name, bpm, first_ms, kind, segments, excerpts))
     with open(manifest, "w") as f:
-        f.write("name\tbpm\tfirst_beat_ms\tkind\tsegments\n")
+        f.write("name\tbpm\tfirst_beat_ms\tkind\tsegments\texcerpts\n")
         f.write("".join(r + "\n" for r in rows))
     print("%d songs in %s" % (len(rows), out))
 

@@ -124,6 +124,35 @@ def march(bpm, lead_ms, seconds, seed):
     return song, first, bars
 
 
+def march_strings(bpm, lead_ms, seconds, seed):
+    """An orchestral march in 2/4 without drums: the tuba alone on the beats
+    under a string tremolo in 32nds, sustained horn chords and a trumpet
+    tune; a steady pulse that stands out little."""
+    song, first = start(bpm, lead_ms)
+    rng = random.Random(seed)
+    song.program(0, TUBA, 100, 64)
+    song.program(1, HORN, 90, 40)
+    song.program(2, TRUMPET, 95, 88)
+    song.program(3, STRINGS, 80, 70)
+    bars = bars_for(bpm, lead_ms, seconds, 2)
+    key = 58
+    for bar in range(bars):
+        tick = first + bar * 2 * TPQ
+        root = key + CADENCE[(bar // 2) % 4]
+        minor = CADENCE[(bar // 2) % 4] == 9
+        for beat in range(2):
+            at = tick + beat * TPQ
+            song.note(0, at, TPQ - 40, root - 24 + (0 if beat == 0 else 7), 90)
+            for step in range(8):
+                for k in triad(root, minor):
+                    song.note(3, at + step * TPQ // 8, TPQ // 8, k, 60)
+        for k in triad(root, minor):
+            song.note(1, tick, 2 * TPQ - 30, k, 80)
+        for step, length in rng.choice([[(0, 2), (2, 2)], [(0, 3), (3, 1), (4, 4)], [(0, 4), (4, 4)]]):
+            song.note(2, tick + step * SIXTEENTH, length * SIXTEENTH - 20, root + 12 + rng.choice([0, 4, 7]), 90)
+    return song, first, bars
+
+
 def ballad(bpm, lead_ms, seconds, seed):
     """A slow ballad: piano arpeggios in running straight eighths, even in
     strength, over a bass in half notes and soft strings; a soft kick on one
@@ -300,4 +329,4 @@ def swing(bpm, lead_ms, seconds, seed):
     return song, first, bars
 
 
-BUILDERS = ("shuffle", "march", "ballad", "waltz", "hemiola", "dotted", "ragtime", "swing")
+BUILDERS = ("shuffle", "march", "march_strings", "ballad", "waltz", "hemiola", "dotted", "ragtime", "swing")
