@@ -4,6 +4,7 @@ make_songs.py wrote to SONGDIR.
 
     evaluate.py SONGDIR CLI [--variants] [--json FILE]
                 [--require-within-005 F] [--require-invariant F]
+                [--require-group REGEX=F ...]
 
 Every song is analysed whole; a song whose tempo changes also stretch by
 stretch with --from/--to (its whole-song answer is shown, not scored, against
@@ -14,6 +15,9 @@ of silence in front, 24 dB quieter, resampled to 48 and 22.05 kHz, mono; all
 written as WAV, and the unchanged audio as WAV too, to tell the format's part) and
 tells whether the answer stayed: tempo within 0.05 BPM, first beat within 5 ms
 of the original's answer moved by what the change moved.
+
+--require-group holds the songs whose names match REGEX to a share within
+0.05 BPM of their own.
 
 Exits 0, unless a --require threshold (a share, 0 to 1) is not met (1), or
 the analysis crashed or printed something it should not (2)."""
@@ -153,6 +157,7 @@ def main():
     parser.add_argument("--json")
     parser.add_argument("--require-within-005", type=float)
     parser.add_argument("--require-invariant", type=float)
+    parser.add_argument("--require-group", action="append", default=[])
     args = parser.parse_args()
     if args.require_invariant is not None:
         args.variants = True
@@ -252,6 +257,15 @@ def main():
     if args.require_within_005 is not None and summary["within_005"] < args.require_within_005:
         print("FAIL: within %.2f BPM %.2f < %.2f" % (WITHIN, summary["within_005"], args.require_within_005))
         failed = True
+    for group in args.require_group:
+        pattern, wanted = group.rsplit("=", 1)
+        members = [r for r in results if r["scored"] and re.search(pattern, r["song"])]
+        hits = sum(r["bpm"] is not None and abs(r["error"]) <= WITHIN for r in members)
+        reached = hits / len(members) if members else 0
+        print("songs matching %s: within %.2f BPM %s" % (pattern, WITHIN, share(hits, len(members))))
+        if reached < float(wanted):
+            print("FAIL: %s within %.2f BPM %.2f < %s" % (pattern, WITHIN, reached, wanted))
+            failed = True
     if args.require_invariant is not None and summary["invariant"] < args.require_invariant:
         print("FAIL: invariant %.2f < %.2f" % (summary["invariant"], args.require_invariant))
         failed = True
