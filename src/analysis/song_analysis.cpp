@@ -212,7 +212,19 @@ TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
     if (!checked.ok && estimate.otherPeriodMs > 0) {
         // The level chosen finds no steady notes; the other one may (a soft
         // pulse read at twice its tempo). Then the choice was no choice.
-        CheckedGrid other = CheckGrid(onsets, estimate.otherPeriodMs, estimate.beatMs, weak);
+        // Its fit, loose as it is, may still have made the period exact; a
+        // slower level's beat falls on one of its beats, which one is open.
+        const bool fitted = checked.grid.used.size() >= 4 && checked.grid.periodMs > 0;
+        const double period = fitted ? checked.grid.periodMs : estimate.periodMs;
+        const double beat = fitted ? checked.grid.beatMs : estimate.beatMs;
+        const double otherPeriod = estimate.otherPeriodMs * period / estimate.periodMs;
+        const int phases = std::max(1, static_cast<int>(std::lround(otherPeriod / period)));
+        CheckedGrid other;
+        for (int phase = 0; phase < phases; ++phase) {
+            CheckedGrid tried = CheckGrid(onsets, otherPeriod, beat + phase * period, weak);
+            if (tried.ok && (!other.ok || tried.grid.residualMs < other.grid.residualMs))
+                other = std::move(tried);
+        }
         if (other.ok) {
             checked = std::move(other);
             clarity = 0;
