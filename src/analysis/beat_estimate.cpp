@@ -7,14 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/beat_level.h"
+#include "analysis/beat_periods.h"
+
 namespace stepwright {
 namespace {
 
-constexpr double kSlowestBpm = 60, kFastestBpm = 240;
-constexpr double kHop = OnsetStrength::kHopMs;
-// Chart tempos: a beat between 250 ms and 1 s.
-constexpr double kShortestPeriod = 60000 / kFastestBpm / kHop,
-                 kLongestPeriod = 60000 / kSlowestBpm / kHop;
 // Kick and snare carry the beat; hats and leads often play between beats.
 constexpr float kAllBands[OnsetStrength::kBands] = {1, 1, 1, 1, 1, 1, 1, 1};
 constexpr float kBeatBands[OnsetStrength::kBands] = {1, 1, 1, 0.7f, 0.5f, 0.5f, 0.5f, 0.3f};
@@ -28,24 +26,9 @@ constexpr double kDoubleAt = 0.6;
 constexpr double kHalfTimeBelowBpm = 102.5;
 constexpr double kHalfTimeAt = 0.51;
 constexpr double kTwoThirdsAt = 0.9;
-// A level a fifth or a third away replaces the chosen one when its beats
-// and bars repeat this much better.
-constexpr double kMeterSwitch = 1.15;
-constexpr double kTripleMeter = 0.9;
-constexpr double kRelatives[] = {1.5, 2.0 / 3, 4.0 / 3, 0.75, 3.0, 1.0 / 3};
-// Bars (or a few of them) are looked for between these lengths (ms). A
-// beat more than kNotWhole off a whole number of them is in doubt; one
-// within kWhole divides them.
-constexpr double kShortestBar = 1200, kLongestBar = 4200;
-constexpr double kNotWhole = 0.2, kWhole = 0.08;
 // Phases are compared over stretches this long: long enough for a few bars,
 // short enough that a slightly wrong period does not drift off the beat.
 constexpr double kWindowFrames = 8000 / kHop;
-
-bool Verbose() {
-    static const bool verbose = std::getenv("STEPWRIGHT_BEAT_DEBUG") != nullptr;
-    return verbose;
-}
 
 std::vector<float> Combined(const OnsetStrength& strength, size_t first, size_t end,
                             const float* weights) {
@@ -75,14 +58,6 @@ std::vector<float> Peaks(const std::vector<float>& signal) {
     return peaks;
 }
 
-double Autocorrelation(const std::vector<float>& signal, size_t lag) {
-    if (lag >= signal.size()) return 0;
-    double sum = 0;
-    for (size_t i = 0; i + lag < signal.size(); ++i)
-        sum += static_cast<double>(signal[i]) * signal[i + lag];
-    return sum / static_cast<double>(signal.size() - lag);
-}
-
 // The strongest lag between `low` and `high`, to a fraction of a frame.
 enum class Peak { ShortestStrong, Strongest };
 
@@ -90,7 +65,7 @@ double StrongestLag(const std::vector<float>& signal, size_t low, size_t high,
                     Peak which = Peak::ShortestStrong) {
     std::vector<double> values;
     for (size_t lag = low; lag <= high; ++lag) values.push_back(Autocorrelation(signal, lag));
-    if (Verbose() && high - low > 20) {
+    if (BeatDebug() && high - low > 20) {
         const double top = *std::max_element(values.begin(), values.end());
         for (size_t i = 1; i + 1 < values.size(); ++i)
             if (values[i] >= values[i - 1] && values[i] >= values[i + 1] && values[i] > 0.5 * top)
@@ -299,33 +274,11 @@ double RepeatingPeriod(const std::vector<float>& all, double* periodicity) {
     period = SlowestOfFamily(period);
     const double twoThirds = SlowestOfFamily(period * 2 / 3);
     const double binary = EighthsScore(all, period), ternary = EighthsScore(all, twoThirds);
-    if (Verbose())
+    if (BeatDebug())
         std::fprintf(stderr, "beat: family of %.2f BPM scores %.3f, of %.2f BPM %.3f\n",
                      60000 / (period * kHop), binary, 60000 / (twoThirds * kHop), ternary);
     return ternary > kTwoThirdsAt * binary ? twoThirds : period;
 }
-
-// The beat levels the finder weighed against the one it chose, each with
-// how near it came: 1 when it was a coin toss. A level may be offered
-// before the choice settles on it; the nearest of the others counts.
-class Alternatives {
-public:
-    void Offer(double period, double closeness) {
-        offers_.emplace_back(period, std::clamp(closeness, 0.0, 1.0));
-    }
-    void Clear() { offers_.clear(); }
-    // The nearest offer more than 3 % away from the chosen period.
-    std::pair<double, double> NearestOtherThan(double chosen) const {
-        std::pair<double, double> best{0, 0};
-        for (const auto& offer : offers_)
-            if (std::fabs(offer.first / chosen - 1) > 0.03 && offer.second > best.second)
-                best = offer;
-        return best;
-    }
-
-private:
-    std::vector<std::pair<double, double>> offers_;  // period, closeness
-};
 
 // Twice as fast while the half-way points are nearly as strong as the beats.
 double FasterWhileHalfwayStrong(const std::vector<float>& beats, const std::vector<float>& all,
@@ -333,7 +286,7 @@ double FasterWhileHalfwayStrong(const std::vector<float>& beats, const std::vect
     *level = LevelOf(beats, period, all);
     while (period / 2 >= kShortestPeriod - 1e-9) {
         const double ratio = level->on > 0 ? level->between / level->on : 0;
-        if (Verbose())
+        if (BeatDebug())
             std::fprintf(stderr, "beat: %.2f BPM, on %.3f between %.3f ratio %.2f\n",
                          60000 / (period * kHop), level->on, level->between, ratio);
         if (ratio < kDoubleAt) {
@@ -357,7 +310,7 @@ double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all
     // is a half-time feel: those notes are the eighths of the song's tempo.
     if (60000 / (period * kHop) > kHalfTimeBelowBpm) return period;
     const double halfTime = (level->on > 0 ? level->between / level->on : 0) + level->quarterFill;
-    if (Verbose())
+    if (BeatDebug())
         std::fprintf(stderr, "beat: %.2f BPM, quarter points filled %.2f, half-time %.2f\n",
                      60000 / (period * kHop), level->quarterFill, halfTime);
     const double margin = std::fabs(halfTime - kHalfTimeAt) / kHalfTimeAt;
@@ -371,154 +324,6 @@ double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all
     other->Offer(period, std::max(1 - margin, 60000 / (period * kHop) / kHalfTimeBelowBpm));
     *level = LevelOf(beats, period / 2, all);
     return period / 2;
-}
-
-// A signal's autocorrelation against its energy, each lag worked out once:
-// the levels weighed share many lags.
-class Autocorrelations {
-public:
-    explicit Autocorrelations(std::vector<float> signal)
-        : signal_(std::move(signal)), energy_(Autocorrelation(signal_, 0)) {}
-    size_t Size() const { return signal_.size(); }
-    double At(size_t lag) const {
-        if (!(energy_ > 0) || lag >= signal_.size()) return 0;
-        if (lag >= values_.size()) values_.resize(lag + 1, -1);
-        if (values_[lag] < 0) values_[lag] = std::max(0.0, Autocorrelation(signal_, lag) / energy_);
-        return values_[lag];
-    }
-    // The highest within 2 % of a lag: a first period is rarely exact, and
-    // its multiples drift further.
-    double PeakNear(double lag) const {
-        const auto low = static_cast<size_t>(std::floor(lag * 0.98)),
-                   high = static_cast<size_t>(std::ceil(lag * 1.02));
-        double best = 0;
-        for (size_t l = low; l <= high; ++l) best = std::max(best, At(l));
-        return best;
-    }
-
-private:
-    std::vector<float> signal_;
-    double energy_;
-    mutable std::vector<double> values_;  // -1 until worked out
-};
-
-double MeterScore(const Autocorrelations& signal, double period) {
-    const double reach = static_cast<double>(signal.Size()) / 2;
-    auto score = [&](std::initializer_list<int> multiples) {
-        double product = 1;
-        int count = 0;
-        for (int k : multiples)
-            if (k == 1 || period * k <= reach) {
-                product *= signal.PeakNear(period * k);
-                ++count;
-            }
-        return std::pow(product, 1.0 / count);
-    };
-    return std::max(score({1, 2, 4}), kTripleMeter * score({1, 3, 6}));
-}
-
-// Among the levels a fifth or a third away from the chosen beat (3/2, 2/3,
-// 4/3, 3/4, 3 and 1/3 of its period), the one whose beats and bars repeat
-// clearly better: a shuffle's triplets, a figure of two against three or
-// dotted eighths over the beat give the first estimate their own period.
-// A slower level also needs the chosen beats to repeat less than its own
-// do, or a click on every beat would be as well counted in threes.
-// The kick and the bass count twice: a loud chord or hat figure across the
-// beat (two against three, dotted eighths) is no beat.
-struct MeterSignals {
-    Autocorrelations all, low;
-    double Repeat(double period) const {
-        return (all.PeakNear(period) + 2 * low.PeakNear(period)) / 3;
-    }
-    double Score(double period) const {
-        return (MeterScore(all, period) + 2 * MeterScore(low, period)) / 3;
-    }
-};
-
-// The lag between 1.2 and 4.2 s that repeats most: a bar or a few, which
-// a beat divides into a whole number of beats. Zero when the signal is too
-// short to tell.
-double BarLag(const Autocorrelations& signal) {
-    const double low = kShortestBar / kHop,
-                 high = std::min(kLongestBar / kHop, static_cast<double>(signal.Size()) / 2);
-    double best = 0, bestValue = 0;
-    for (auto lag = static_cast<size_t>(low); static_cast<double>(lag) <= high; ++lag)
-        if (const double value = signal.At(lag); value > bestValue) {
-            bestValue = value;
-            best = static_cast<double>(lag);
-        }
-    return best;
-}
-
-// How far a number of beats is from a whole number.
-double OffWhole(double beats) { return std::fabs(beats - std::round(beats)); }
-
-// A beat that does not divide the bar (dotted eighths over a bar of four
-// count five and a third of them) gives way to the relative a fifth or a
-// third away that does, the best repeating of those.
-double WholeBeatsInBar(const MeterSignals& meter, double period, Alternatives* other) {
-    const double bar = BarLag(meter.all);
-    if (!(bar > 0) || OffWhole(bar / period) < kNotWhole) return period;
-    double best = period, bestScore = 0;
-    for (double ratio : kRelatives) {
-        const double candidate = period * ratio;
-        if (candidate < kShortestPeriod - 1e-9 || candidate > kLongestPeriod + 1e-9) continue;
-        const double beats = bar / candidate;
-        if (OffWhole(beats) > kWhole || beats < 1.5 || beats > 12.5) continue;
-        if (const double score = meter.Score(candidate); score > bestScore) {
-            best = candidate;
-            bestScore = score;
-        }
-    }
-    if (Verbose())
-        std::fprintf(stderr, "bar: %.0f ms is %.2f beats; %.2f BPM divides it\n", bar * kHop,
-                     bar / period, 60000 / (best * kHop));
-    if (best == period) return period;
-    // Chosen by the bar, not by how well it repeats: a real doubt.
-    other->Clear();
-    other->Offer(period, bestScore > 0 ? meter.Score(period) / bestScore : 1);
-    return best;
-}
-
-double MeterLevel(const MeterSignals& meter, double period, Alternatives* other) {
-    const double ownRepeat = meter.Repeat(period);
-    const double own = meter.Score(period);
-    std::vector<std::pair<double, double>> scored;  // period, score
-    for (double ratio : kRelatives) {
-        const double candidate = period * ratio;
-        if (candidate < kShortestPeriod - 1e-9 || candidate > kLongestPeriod + 1e-9) continue;
-        double score = meter.Score(candidate);
-        if (ratio > 1) {
-            const double repeat = meter.Repeat(candidate);
-            score *= std::clamp(repeat > 0 ? 2 * (repeat - ownRepeat) / repeat : 0.0, 0.0, 1.0);
-        }
-        if (Verbose())
-            std::fprintf(stderr, "meter: %.2f BPM scores %.3f against %.3f\n",
-                         60000 / (candidate * kHop), score, own);
-        scored.emplace_back(candidate, score);
-    }
-    std::sort(scored.begin(), scored.end(),
-              [](const auto& a, const auto& b) { return a.second > b.second; });
-    if (scored.empty() || !(own > 0)) return period;
-    auto [best, bestScore] = scored.front();
-    // Of two candidates an octave apart, the slower only when clearly
-    // better: whether the faster is counted in halves is the octave rule's
-    // to say.
-    for (const auto& [candidate, score] : scored)
-        if (std::fabs(candidate * 2 / best - 1) < 0.01 && score * kMeterSwitch >= bestScore) {
-            best = candidate;
-            bestScore = score;
-        }
-    if (!(bestScore > kMeterSwitch * own)) {
-        other->Offer(best, bestScore / own);
-        return WholeBeatsInBar(meter, period, other);
-    }
-    // The octave decisions were about the level left behind.
-    other->Clear();
-    other->Offer(period, own / bestScore);
-    for (const auto& [candidate, score] : scored)
-        if (candidate != best) other->Offer(candidate, score / bestScore);
-    return best;
 }
 
 }  // namespace
@@ -553,7 +358,7 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
     // at once, a bass note only low and a hat only high.
     const double onBeat = Broadband(strength, first, end, level, period, 0);
     const double offBeat = Broadband(strength, first, end, level, period, 0.5);
-    if (Verbose())
+    if (BeatDebug())
         std::fprintf(stderr, "beat: every band on the beat %.3f, off it %.3f\n", onBeat, offBeat);
     if (offBeat > onBeat) level.beatFrame += period / 2;
     if (!(level.on > 0)) return estimate;
@@ -566,7 +371,7 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
         estimate.otherPeriodMs = otherPeriod * kHop;
         estimate.otherCloseness = otherCloseness;
     }
-    if (Verbose())
+    if (BeatDebug())
         std::fprintf(stderr,
                      "beat: chose %.3f BPM, a beat at %.0f ms, clarity %.2f, periodicity %.2f\n",
                      60000 / estimate.periodMs, estimate.beatMs, estimate.clarity, periodicity);
