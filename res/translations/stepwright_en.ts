@@ -1949,6 +1949,14 @@ STARTTIME is in hundredths of a second, so it is set to %4 (%5 ms), %6 ms off th
             <numerusform>The chart has too few rows, so %n changes are not added. Add rows and search again.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>다른 박자 단위: %1 BPM (근접도 %2%)</source>
+        <translation>Other beat level: %1 BPM (closeness %2%)</translation>
+    </message>
+    <message>
+        <source>다른 박자 단위</source>
+        <translation>other beat level</translation>
+    </message>
 </context>
 <context>
     <name>stepwright::InsertRowsDlg</name>

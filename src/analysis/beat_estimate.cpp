@@ -7,17 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/beat_level.h"
+#include "analysis/beat_periods.h"
+
 namespace stepwright {
 namespace {
 
-constexpr double kSlowestBpm = 60, kFastestBpm = 240;
-constexpr double kHop = OnsetStrength::kHopMs;
-// Chart tempos: a beat between 250 ms and 1 s.
-constexpr double kShortestPeriod = 60000 / kFastestBpm / kHop,
-                 kLongestPeriod = 60000 / kSlowestBpm / kHop;
 // Kick and snare carry the beat; hats and leads often play between beats.
 constexpr float kAllBands[OnsetStrength::kBands] = {1, 1, 1, 1, 1, 1, 1, 1};
 constexpr float kBeatBands[OnsetStrength::kBands] = {1, 1, 1, 0.7f, 0.5f, 0.5f, 0.5f, 0.3f};
+constexpr float kLowBands[OnsetStrength::kBands] = {1, 1, 1, 0, 0, 0, 0, 0};
 // Half-way points at least this strong against the beats mean the beat is
 // twice as fast.
 constexpr double kDoubleAt = 0.6;
@@ -30,11 +29,6 @@ constexpr double kTwoThirdsAt = 0.9;
 // Phases are compared over stretches this long: long enough for a few bars,
 // short enough that a slightly wrong period does not drift off the beat.
 constexpr double kWindowFrames = 8000 / kHop;
-
-bool Verbose() {
-    static const bool verbose = std::getenv("STEPWRIGHT_BEAT_DEBUG") != nullptr;
-    return verbose;
-}
 
 std::vector<float> Combined(const OnsetStrength& strength, size_t first, size_t end,
                             const float* weights) {
@@ -64,14 +58,6 @@ std::vector<float> Peaks(const std::vector<float>& signal) {
     return peaks;
 }
 
-double Autocorrelation(const std::vector<float>& signal, size_t lag) {
-    if (lag >= signal.size()) return 0;
-    double sum = 0;
-    for (size_t i = 0; i + lag < signal.size(); ++i)
-        sum += static_cast<double>(signal[i]) * signal[i + lag];
-    return sum / static_cast<double>(signal.size() - lag);
-}
-
 // The strongest lag between `low` and `high`, to a fraction of a frame.
 enum class Peak { ShortestStrong, Strongest };
 
@@ -79,7 +65,7 @@ double StrongestLag(const std::vector<float>& signal, size_t low, size_t high,
                     Peak which = Peak::ShortestStrong) {
     std::vector<double> values;
     for (size_t lag = low; lag <= high; ++lag) values.push_back(Autocorrelation(signal, lag));
-    if (Verbose() && high - low > 20) {
+    if (BeatDebug() && high - low > 20) {
         const double top = *std::max_element(values.begin(), values.end());
         for (size_t i = 1; i + 1 < values.size(); ++i)
             if (values[i] >= values[i - 1] && values[i] >= values[i + 1] && values[i] > 0.5 * top)
@@ -128,9 +114,12 @@ double AutocorrelationAt(const std::vector<float>& signal, double lag) {
 }
 
 // The period brought to the slowest chart tempo its doubles and halves reach.
+// A song at the slowest chart tempo itself measures a hair either side of
+// it: it keeps that tempo rather than twice it.
 double SlowestOfFamily(double period) {
-    while (period * 2 <= kLongestPeriod + 1e-9) period *= 2;
-    while (period > kLongestPeriod) period /= 2;
+    constexpr double kSlowestReach = 1.01;
+    while (period * 2 <= kLongestPeriod * kSlowestReach) period *= 2;
+    while (period > kLongestPeriod * kSlowestReach) period /= 2;
     return period;
 }
 
@@ -285,42 +274,54 @@ double RepeatingPeriod(const std::vector<float>& all, double* periodicity) {
     period = SlowestOfFamily(period);
     const double twoThirds = SlowestOfFamily(period * 2 / 3);
     const double binary = EighthsScore(all, period), ternary = EighthsScore(all, twoThirds);
-    if (Verbose())
+    if (BeatDebug())
         std::fprintf(stderr, "beat: family of %.2f BPM scores %.3f, of %.2f BPM %.3f\n",
                      60000 / (period * kHop), binary, 60000 / (twoThirds * kHop), ternary);
     return ternary > kTwoThirdsAt * binary ? twoThirds : period;
 }
 
-// From the slowest of the period's doubles and halves, twice as fast while
-// the half-way points are nearly as strong as the beats (kick and snare
-// alternating, not a hat between), then the half-time feel. Lowers
-// `clarity` by how near each decision came to going the other way.
-double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all, double period,
-                  Level* level, double* clarity) {
+// Twice as fast while the half-way points are nearly as strong as the beats.
+double FasterWhileHalfwayStrong(const std::vector<float>& beats, const std::vector<float>& all,
+                                double period, Level* level, double* clarity, Alternatives* other) {
     *level = LevelOf(beats, period, all);
     while (period / 2 >= kShortestPeriod - 1e-9) {
         const double ratio = level->on > 0 ? level->between / level->on : 0;
-        if (Verbose())
+        if (BeatDebug())
             std::fprintf(stderr, "beat: %.2f BPM, on %.3f between %.3f ratio %.2f\n",
                          60000 / (period * kHop), level->on, level->between, ratio);
         if (ratio < kDoubleAt) {
             *clarity = std::min(*clarity, (kDoubleAt - ratio) / kDoubleAt);
+            other->Offer(period / 2, ratio / kDoubleAt);
             break;
         }
         *clarity = std::min(*clarity, (ratio - kDoubleAt) / (1 - kDoubleAt));
+        other->Offer(period, 1 - (ratio - kDoubleAt) / (1 - kDoubleAt));
         period /= 2;
         *level = LevelOf(beats, period, all);
     }
+    return period;
+}
+
+double BeatPeriod(const std::vector<float>& beats, const std::vector<float>& all, double period,
+                  Level* level, double* clarity, Alternatives* other) {
+    period = FasterWhileHalfwayStrong(beats, all, period, level, clarity, other);
     // Songs for this game mostly run 130 to 200 BPM. A slow reading with
     // notes between its beats and straight notes a quarter of a beat apart
     // is a half-time feel: those notes are the eighths of the song's tempo.
     if (60000 / (period * kHop) > kHalfTimeBelowBpm) return period;
     const double halfTime = (level->on > 0 ? level->between / level->on : 0) + level->quarterFill;
-    if (Verbose())
+    if (BeatDebug())
         std::fprintf(stderr, "beat: %.2f BPM, quarter points filled %.2f, half-time %.2f\n",
                      60000 / (period * kHop), level->quarterFill, halfTime);
-    *clarity = std::min(*clarity, std::fabs(halfTime - kHalfTimeAt) / kHalfTimeAt);
-    if (halfTime < kHalfTimeAt) return period;
+    const double margin = std::fabs(halfTime - kHalfTimeAt) / kHalfTimeAt;
+    *clarity = std::min(*clarity, margin);
+    if (halfTime < kHalfTimeAt) {
+        other->Offer(period / 2, 1 - margin);
+        return period;
+    }
+    // The slow reading stays a fair count of the song, the more so the
+    // nearer it is to the line above which it would have been kept.
+    other->Offer(period, std::max(1 - margin, 60000 / (period * kHop) / kHalfTimeBelowBpm));
     *level = LevelOf(beats, period / 2, all);
     return period / 2;
 }
@@ -340,12 +341,24 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
     if (!(repeating > 0)) return estimate;
     double clarity = 1;
     Level level;
-    const double period = BeatPeriod(beats, all, repeating, &level, &clarity);
+    Alternatives other;
+    const double octave = BeatPeriod(beats, all, repeating, &level, &clarity, &other);
+    const MeterSignals meter{Autocorrelations(all),
+                             Autocorrelations(Peaks(Combined(strength, first, end, kLowBands)))};
+    double period = MeterLevel(meter, octave, &other);
+    if (period != octave) {
+        // A level a third away may still be the slow half of the beat.
+        period = FasterWhileHalfwayStrong(beats, all, period, &level, &clarity, &other);
+    }
+    const auto [otherPeriod, otherCloseness] = other.NearestOtherThan(period);
+    // Another level less than a quarter near is no doubt; one as near as
+    // the chosen is all doubt.
+    clarity = std::min(clarity, 1 - std::clamp((otherCloseness - 0.25) / 0.75, 0.0, 1.0));
     // On the beat or half a beat off: a kick or a snare sounds in every band
     // at once, a bass note only low and a hat only high.
     const double onBeat = Broadband(strength, first, end, level, period, 0);
     const double offBeat = Broadband(strength, first, end, level, period, 0.5);
-    if (Verbose())
+    if (BeatDebug())
         std::fprintf(stderr, "beat: every band on the beat %.3f, off it %.3f\n", onBeat, offBeat);
     if (offBeat > onBeat) level.beatFrame += period / 2;
     if (!(level.on > 0)) return estimate;
@@ -354,7 +367,11 @@ BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double t
     estimate.beatMs = (static_cast<double>(first) + level.beatFrame) * kHop;
     estimate.clarity = std::clamp(clarity, 0.0, 1.0);
     estimate.periodicity = periodicity;
-    if (Verbose())
+    if (otherCloseness > 0) {
+        estimate.otherPeriodMs = otherPeriod * kHop;
+        estimate.otherCloseness = otherCloseness;
+    }
+    if (BeatDebug())
         std::fprintf(stderr,
                      "beat: chose %.3f BPM, a beat at %.0f ms, clarity %.2f, periodicity %.2f\n",
                      60000 / estimate.periodMs, estimate.beatMs, estimate.clarity, periodicity);

@@ -19,6 +19,11 @@ struct BeatEstimate {
     // How far the strongest period stands above the song's other periods,
     // 0..1: near 0 for noise, whose chance peaks repeat at no period.
     double periodicity = 0;
+    // The beat level it came nearest to choosing instead (twice or half as
+    // fast, or a fifth or a third away), and how near, 0..1; no period when
+    // none came near at all.
+    double otherPeriodMs = 0;
+    double otherCloseness = 0;
 };
 
 BeatEstimate EstimateBeat(const OnsetStrength& strength, double fromMs, double toMs);

@@ -20,12 +20,27 @@ constexpr int kStrengthRate = 11025;
 // Below this the strongest period is no more than noise's chance peaks
 // (white noise measures under 0.1, the quietest groove here 0.3).
 constexpr double kLeastPeriodicity = 0.15;
+// Below it, the notes on the beats must cover this share of them and lie
+// this close (a share of 5 % of a beat, root mean square).
+constexpr double kWeakPulseCoverage = 0.7, kWeakPulseLooseness = 0.4;
 // The first beat has a note at least this strong against the beats' median.
 constexpr double kFirstBeatShare = 0.3;
 // The song's first note counts from this share.
 constexpr double kFirstNoteShare = 0.1;
 constexpr double kSongStartMs = 50;
 constexpr double kShortestStretchMs = 4000;
+// Another beat level is named from this closeness on: further off, it is
+// no real doubt.
+constexpr double kLeastCloseness = 0.5;
+
+// The simple ratio between two beat levels nearest to `ratio`.
+double LevelRatio(double ratio) {
+    constexpr double kRatios[] = {2, 0.5, 1.5, 2.0 / 3, 4.0 / 3, 0.75, 3, 1.0 / 3};
+    double best = kRatios[0];
+    for (double r : kRatios)
+        if (std::fabs(std::log(ratio / r)) < std::fabs(std::log(ratio / best))) best = r;
+    return best;
+}
 
 // Brings the decimated song to the onset strength's own rate by linear
 // interpolation, so that its windows and bands see the same samples whatever
@@ -93,6 +108,40 @@ private:
     int64_t frames_ = 0;
 };
 
+// The beat grid fitted from a first period and beat, and whether it is a
+// beat at all: enough notes, on enough of the beats, and for a period that
+// stands out little (`weak`) notes that keep to it beat after beat,
+// tightly (a soft pulse under a string tremolo), where the chance peaks of
+// noise land anywhere near the beats.
+struct CheckedGrid {
+    BeatGrid grid;
+    double coverage = 0, looseness = 0;
+    bool ok = false;
+    std::string why;
+};
+
+CheckedGrid CheckGrid(const std::vector<Onset>& onsets, double periodMs, double beatMs, bool weak) {
+    CheckedGrid checked;
+    checked.grid = FitBeatGrid(onsets, periodMs, beatMs);
+    const BeatGrid& grid = checked.grid;
+    if (grid.used.size() < 4 || !(grid.periodMs > 0)) {
+        checked.why = "no steady beat found (too few notes)";
+        return checked;
+    }
+    const double lowest = grid.used.front().beat, highest = grid.used.back().beat;
+    checked.coverage =
+        std::clamp(static_cast<double>(grid.used.size()) / (highest - lowest + 1), 0.0, 1.0);
+    checked.looseness = std::clamp(grid.residualMs / (grid.periodMs * 0.05), 0.0, 1.0);
+    // Notes that fall on a grid now and then by chance are no beat.
+    if (checked.coverage < 0.3 || (weak && (checked.coverage < kWeakPulseCoverage ||
+                                            checked.looseness > kWeakPulseLooseness))) {
+        checked.why = "no steady beat found";
+        return checked;
+    }
+    checked.ok = true;
+    return checked;
+}
+
 }  // namespace
 
 std::optional<SongAnalysis> AnalyseSong(const std::string& path, const std::atomic<bool>* cancel,
@@ -150,28 +199,47 @@ TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
         return fit;
     }
     const BeatEstimate estimate = EstimateBeat(analysis.strength, fromMs, toMs);
-    // Noise has chance peaks at every period; music has one that stands out.
-    if (!estimate.found || estimate.periodicity < kLeastPeriodicity) {
+    if (!estimate.found) {
         fit.why = "no steady beat found";
         return fit;
     }
     const std::vector<Onset> onsets =
         PickOnsets(analysis.strength, analysis.envelope, fromMs, toMs);
-    const BeatGrid grid = FitBeatGrid(onsets, estimate.periodMs, estimate.beatMs);
-    if (grid.used.size() < 4 || !(grid.periodMs > 0)) {
-        fit.why = "no steady beat found (too few notes)";
+    const bool weak = estimate.periodicity < kLeastPeriodicity;
+    CheckedGrid checked = CheckGrid(onsets, estimate.periodMs, estimate.beatMs, weak);
+    double clarity = estimate.clarity;
+    bool fellBack = false;
+    if (!checked.ok && estimate.otherPeriodMs > 0) {
+        // The level chosen finds no steady notes; the other one may (a soft
+        // pulse read at twice its tempo). Then the choice was no choice.
+        // Its fit, loose as it is, may still have made the period exact; a
+        // slower level's beat falls on one of its beats, which one is open.
+        const bool fitted = checked.grid.used.size() >= 4 && checked.grid.periodMs > 0;
+        const double period = fitted ? checked.grid.periodMs : estimate.periodMs;
+        const double beat = fitted ? checked.grid.beatMs : estimate.beatMs;
+        const double otherPeriod = estimate.otherPeriodMs * period / estimate.periodMs;
+        const int phases = std::max(1, static_cast<int>(std::lround(otherPeriod / period)));
+        CheckedGrid other;
+        for (int phase = 0; phase < phases; ++phase) {
+            CheckedGrid tried = CheckGrid(onsets, otherPeriod, beat + phase * period, weak);
+            if (tried.ok && (!other.ok || tried.grid.residualMs < other.grid.residualMs))
+                other = std::move(tried);
+        }
+        if (other.ok) {
+            checked = std::move(other);
+            clarity = 0;
+            fellBack = true;
+        }
+    }
+    if (!checked.ok) {
+        fit.why = checked.why;
         return fit;
     }
+    const BeatGrid& grid = checked.grid;
     const double lowest = grid.used.front().beat, highest = grid.used.back().beat;
-    const double coverage =
-        std::clamp(static_cast<double>(grid.used.size()) / (highest - lowest + 1), 0.0, 1.0);
-    // Notes that fall on a grid now and then by chance are no beat.
-    if (coverage < 0.3) {
-        fit.why = "no steady beat found";
-        return fit;
-    }
-    const double looseness = std::clamp(grid.residualMs / (grid.periodMs * 0.05), 0.0, 1.0);
-    fit.confidence = coverage * (0.5 + 0.5 * estimate.clarity) * (1 - 0.3 * looseness);
+    const double coverage = checked.coverage, looseness = checked.looseness;
+    fit.confidence = coverage * (0.5 + 0.5 * clarity) * (1 - 0.3 * looseness);
+    if (weak) fit.confidence *= 0.5 + 0.5 * estimate.periodicity / kLeastPeriodicity;
     fit.found = true;
     fit.bpm = 60000.0 / grid.periodMs;
     // The first beat a real note falls on, not a chance peak of noise or
@@ -205,6 +273,11 @@ TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
     const double shown = std::round(fit.bpm * 100) / 100;
     fit.halfBpm = shown / 2;
     fit.doubleBpm = shown * 2;
+    if (!fellBack && estimate.otherPeriodMs > 0 && estimate.otherCloseness >= kLeastCloseness) {
+        fit.otherBpm =
+            std::round(shown * LevelRatio(estimate.periodMs / estimate.otherPeriodMs) * 100) / 100;
+        fit.otherCloseness = estimate.otherCloseness;
+    }
     if (std::getenv("STEPWRIGHT_BEAT_DEBUG"))
         std::fprintf(stderr, "fit: %zu notes on %.0f beats, residual %.2f ms, coverage %.2f\n",
                      grid.used.size(), highest - lowest + 1, grid.residualMs, coverage);

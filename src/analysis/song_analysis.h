@@ -38,6 +38,11 @@ struct TempoFit {
     double confidence = 0;
     double halfBpm = 0;  // the alternatives a beat tracker may have meant
     double doubleBpm = 0;
+    // The other beat level the music plausibly has (twice or half as fast,
+    // or 3/2, 2/3, 4/3, 3/4, 3 or 1/3 of the tempo), and how close it came
+    // to being chosen, 0..1; otherBpm is 0 when no other level came near.
+    double otherBpm = 0;
+    double otherCloseness = 0;
 };
 
 // Fits a steady beat to the onsets between fromMs and toMs (all of the song

@@ -50,6 +50,9 @@ int Analyze(const Options& options) {
     std::printf(
         "tempo %.2f BPM\nfirst beat %ld ms\nconfidence %.2f\nalternatives %.2f BPM, %.2f BPM\n",
         fit.bpm, std::lround(fit.firstBeatMs), fit.confidence, fit.halfBpm, fit.doubleBpm);
+    // The other beat level the music plausibly has, and how close it came.
+    if (fit.otherBpm > 0)
+        std::printf("other level %.2f BPM, closeness %.2f\n", fit.otherBpm, fit.otherCloseness);
     return 0;
 }
 

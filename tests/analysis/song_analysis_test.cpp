@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <tuple>
@@ -78,6 +79,50 @@ TEST(SongAnalysis, ClickTracksGiveTheirTempoAndFirstBeat) {
         EXPECT_LT(fit.confidence, 1.0);
         EXPECT_DOUBLE_EQ(fit.halfBpm * 4, fit.doubleBpm);
         EXPECT_NEAR(fit.halfBpm * 2, fit.bpm, 0.005);
+        // A click on every beat and nothing else: no other level in doubt.
+        EXPECT_EQ(fit.otherBpm, 0);
+    }
+}
+
+// A low thump on every beat and an equally loud high tick every two thirds
+// of a beat (two against three): either is the beat. The finder names one
+// and the other as the level it nearly chose, and trusts itself less.
+TEST(SongAnalysis, TwoAgainstThreeNamesBothLevels) {
+    struct Case {
+        double thumpBpm;
+        double tickBpm;
+    };
+    const Case cases[] = {{120, 180}, {100, 150}};
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.thumpBpm << " against " << c.tickBpm << " BPM");
+        const std::string path = dir.file("two_against_three.wav");
+        test::writeAudio(path, test::kWav16, kRate, 1, kRate * 30, [c](long frame, int) {
+            const double ms = static_cast<double>(frame) * 1000.0 / kRate - 250;
+            if (ms < 0) return 0.0f;
+            const double sinceThump = std::fmod(ms, 60000.0 / c.thumpBpm) / 1000;
+            const double sinceTick = std::fmod(ms, 60000.0 / c.tickBpm) / 1000;
+            return static_cast<float>(
+                0.45 * std::sin(2 * kPi * 70 * sinceThump) * std::exp(-sinceThump / 0.012) +
+                0.45 * std::sin(2 * kPi * 3000 * sinceTick) * std::exp(-sinceTick / 0.003));
+        });
+        const auto analysis = Analyse(path);
+        ASSERT_TRUE(analysis);
+        const TempoFit fit = FitTempo(*analysis);
+        ASSERT_TRUE(fit.found) << fit.why;
+        std::printf(
+            "%.0f against %.0f BPM: found %.2f BPM, other level %.2f BPM (%.2f), "
+            "confidence %.2f\n",
+            c.thumpBpm, c.tickBpm, fit.bpm, fit.otherBpm, fit.otherCloseness, fit.confidence);
+        const double found = std::round(fit.bpm), other = std::round(fit.otherBpm);
+        EXPECT_TRUE((found == c.thumpBpm && other == c.tickBpm) ||
+                    (found == c.tickBpm && other == c.thumpBpm))
+            << fit.bpm << " and " << fit.otherBpm;
+        EXPECT_NEAR(fit.otherBpm * 100, std::round(fit.otherBpm * 100), 1e-6);
+        EXPECT_GE(fit.otherCloseness, 0.5);
+        EXPECT_LE(fit.otherCloseness, 1.0);
+        // A clean click track reaches over 0.9; without the doubt these reach 0.95.
+        EXPECT_LT(fit.confidence, 0.85);
     }
 }
 
@@ -146,6 +191,22 @@ TEST(SongAnalysis, ATempoChangeGivesTwoStretches) {
 }
 
 // Silence, and steady noise whose chance peaks fit no grid for long.
+// Clicks at random times, `perSecond` of them a second on average: sharp
+// notes that keep to no grid.
+test::Signal RandomClicks(double perSecond, unsigned seed) {
+    std::mt19937 random(seed);
+    std::exponential_distribution<double> gap(perSecond);
+    auto starts = std::make_shared<std::vector<long>>();
+    for (double t = gap(random); t < 30; t += gap(random))
+        starts->push_back(static_cast<long>(t * kRate));
+    return [starts](long frame, int) {
+        const auto next = std::upper_bound(starts->begin(), starts->end(), frame);
+        if (next == starts->begin()) return 0.0f;
+        const double since = static_cast<double>(frame - *(next - 1)) / kRate;
+        return since < 0.01 ? static_cast<float>(0.6 * std::sin(2 * kPi * 1000 * since)) : 0.0f;
+    };
+}
+
 TEST(SongAnalysis, NoBeatNoTempo) {
     test::TempDir dir;
     auto random = std::make_shared<std::mt19937>(3);
@@ -156,6 +217,11 @@ TEST(SongAnalysis, NoBeatNoTempo) {
              return static_cast<float>(0.3 *
                                        std::uniform_real_distribution<double>(-1, 1)(*random));
          }},
+        // A period that stands out little is still taken when notes keep
+        // to it; these keep to none.
+        {"two random clicks a second", RandomClicks(2, 5)},
+        {"six random clicks a second", RandomClicks(6, 6)},
+        {"twelve random clicks a second", RandomClicks(12, 7)},
     };
     for (const auto& [name, signal] : songs) {
         SCOPED_TRACE(name);

@@ -71,6 +71,8 @@ private slots:
             auto* dialog = qobject_cast<FindTempoDlg*>(modal);
             QVERIFY2(dialog, "expected the BPM 찾기 dialog");
             shown = dialog->Summary()->text();
+            // A click on every beat leaves no other level in doubt.
+            QVERIFY(!dialog->OtherLevel());
             QVERIFY(dialog->Choice(0)->text().startsWith(QStringLiteral("150.25 BPM")));
             QVERIFY(dialog->Choice(1)->text().startsWith(QStringLiteral("75.13 BPM")));
             dialog->reject();
@@ -166,6 +168,84 @@ private slots:
         QCOMPARE(answers.Answered(), 1);
         QVERIFY2(seen.text.startsWith(QStringLiteral("박자를 찾지 못했습니다.")),
                  qPrintable(seen.text));
+    }
+
+    // Where two beat levels are plausible, the dialog names the other and
+    // how close it came, rounded to a whole per cent, and offers it as a
+    // choice unless it is the half or the double already offered.
+    void anotherPlausibleLevelIsNamed() {
+        struct Case {
+            double otherBpm, closeness;
+            const char* shown;
+            const char* choice;
+        };
+        const Case cases[] = {
+            {180, 0.82, "다른 박자 단위: 180.00 BPM (근접도 82%)", "180.00 BPM (다른 박자 단위)"},
+            {96.5, 0.5, "다른 박자 단위: 96.50 BPM (근접도 50%)", "96.50 BPM (다른 박자 단위)"},
+            {60, 0.7, "다른 박자 단위: 60.00 BPM (근접도 70%)", nullptr},
+            {0, 0, nullptr, nullptr},
+        };
+        for (const Case& c : cases) {
+            TempoFit fit;
+            fit.found = true;
+            fit.bpm = 120;
+            fit.halfBpm = 60;
+            fit.doubleBpm = 240;
+            fit.confidence = 0.6;
+            fit.otherBpm = c.otherBpm;
+            fit.otherCloseness = c.closeness;
+            FindTempoDlg dialog(fit, nullptr);
+            if (!c.shown) {
+                QVERIFY(!dialog.OtherLevel());
+            } else {
+                QVERIFY(dialog.OtherLevel());
+                QCOMPARE(dialog.OtherLevel()->text(), QString::fromUtf8(c.shown));
+            }
+            // Applying takes the found tempo unless another is chosen.
+            QCOMPARE(dialog.BpmText(), QStringLiteral("120.00"));
+            if (!c.choice) {
+                QVERIFY(!dialog.OtherChoice());
+                continue;
+            }
+            QVERIFY(dialog.OtherChoice());
+            QCOMPARE(dialog.OtherChoice()->text(), QString::fromUtf8(c.choice));
+            dialog.show();
+            QTest::mouseClick(dialog.OtherChoice(), Qt::LeftButton, {},
+                              QPoint(6, dialog.OtherChoice()->height() / 2));
+            QVERIFY(dialog.OtherChoice()->isChecked());
+            QCOMPARE(dialog.BpmText(), TempoText(c.otherBpm));
+        }
+    }
+
+    // Choosing the other level counts the later stretches of a song whose
+    // tempo changes the same way: 2/3 of each.
+    void theOtherLevelScalesTheChanges() {
+        QStringList lines{"#TITLE:change;", "#BPM:120;", "#TICKCOUNT:4;", "#STEP:"};
+        for (int row = 0; row < 400; ++row) lines << QStringLiteral("0000000000000");
+        lines << QStringLiteral("2222222222222");
+        const QString chart = WriteChart(dir_.filePath("other.ptn"), lines);
+        CStepwrightApp app;
+        QVERIFY(Start(app, {chart}));
+        CStepwrightDoc* doc = OpenFrames(app).first()->GetDocument();
+        TempoFit fit;
+        fit.found = true;
+        fit.bpm = 150;
+        fit.halfBpm = 75;
+        fit.doubleBpm = 300;
+        fit.firstBeatMs = 250;
+        fit.otherBpm = 100;
+        fit.otherCloseness = 0.8;
+        FindTempoDlg dialog(fit, {TempoChange{250 + 40 * 400, 180}}, &doc->Chart(), nullptr);
+        dialog.show();
+        QVERIFY(dialog.OtherChoice());
+        QTest::mouseClick(dialog.OtherChoice(), Qt::LeftButton, {},
+                          QPoint(6, dialog.OtherChoice()->height() / 2));
+        QCOMPARE(dialog.BpmText(), QStringLiteral("100.00"));
+        const std::vector<TempoChange> changes = dialog.Changes();
+        QCOMPARE(changes.size(), size_t{1});
+        QVERIFY(std::fabs(changes[0].bpm - 120) < 1e-9);
+        QVERIFY2(dialog.ChangesText()->text().contains(QStringLiteral("120.00 BPM")),
+                 qPrintable(dialog.ChangesText()->text()));
     }
 
 private:

@@ -354,6 +354,13 @@ confidence 0.99
 alternatives 75.12 BPM, 300.50 BPM" -- "$cli" analyze "$work/song.wav"
 expect "analyze a part of the song" 0 "tempo 150.25 BPM" -- bash -c "\"$cli\" analyze \"$work/song.wav\" --from 10000 --to 20000 | head -n 1"
 expect "analyze --segments: a steady song is one stretch" 0 "tempo 150.25 BPM, first beat 1230 ms" -- bash -c "\"$cli\" analyze \"$work/song.wav\" --segments | sed 's/^[0-9]*-[0-9]* ms: //; s/, confidence.*//'"
+# A low thump every half second and an equally loud high tick every third of
+# one: 120 and 180 BPM are both the beat, and analyze names the other level.
+sox -n -r 44100 -c 1 "$work/thump.wav" synth 0.04 sine 70 fade q 0 0.04 0.035 vol 0.45 pad 0 0.46 repeat 59 \
+    && sox -n -r 44100 -c 1 "$work/tick.wav" synth 0.01 sine 3000 fade q 0 0.01 0.009 vol 0.45 pad 0 0.3233333333 repeat 89 \
+    && sox -m "$work/thump.wav" "$work/tick.wav" "$work/both.wav" pad 0.25 0
+expect "analyze names another plausible beat level" 0 "tempo 180.00 BPM
+other level 120.00 BPM" -- bash -c "\"$cli\" analyze \"$work/both.wav\" | grep -E '^(tempo|other level)' | sed 's/, closeness.*//'"
 sox -n -r 44100 -c 1 "$work/silence.wav" trim 0 3
 expect "analyze: silence has no tempo" 1 "" -- "$cli" analyze "$work/silence.wav"
 expect_stderr "analyze says why" "no steady beat"

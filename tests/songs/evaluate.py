@@ -4,16 +4,20 @@ make_songs.py wrote to SONGDIR.
 
     evaluate.py SONGDIR CLI [--variants] [--json FILE]
                 [--require-within-005 F] [--require-invariant F]
+                [--require-group REGEX=F ...]
 
 Every song is analysed whole; a song whose tempo changes also stretch by
 stretch with --from/--to (its whole-song answer is shown, not scored, against
-the nearest stretch's tempo). A table per song, then the summary.
+the nearest stretch's tempo), and a song with excerpts also each of them. A table per song, then the summary.
 
 --variants also analyses every song changed as a player's copy might be (5 ms
 of silence in front, 24 dB quieter, resampled to 48 and 22.05 kHz, mono; all
 written as WAV, and the unchanged audio as WAV too, to tell the format's part) and
 tells whether the answer stayed: tempo within 0.05 BPM, first beat within 5 ms
 of the original's answer moved by what the change moved.
+
+--require-group holds the songs whose names match REGEX to a share within
+0.05 BPM of their own.
 
 Exits 0, unless a --require threshold (a share, 0 to 1) is not met (1), or
 the analysis crashed or printed something it should not (2)."""
@@ -33,7 +37,8 @@ CLOSE = 1.0
 BEAT_OFF_MS = 10.0
 VARIANT_BEAT_MS = 5.0
 # (label, ratio of found to true tempo)
-OCTAVES = [("x2", 2.0), ("x1/2", 0.5), ("x3/2", 1.5), ("x2/3", 2 / 3)]
+OCTAVES = [("x2", 2.0), ("x1/2", 0.5), ("x3/2", 1.5), ("x2/3", 2 / 3), ("x3", 3.0), ("x1/3", 1 / 3), ("x4/3", 4 / 3),
+           ("x3/4", 0.75)]
 # (name, sox effects, how far the first beat moves in ms)
 VARIANTS = [
     # The same audio as WAV: what the others change besides the file format.
@@ -51,7 +56,7 @@ class Broken(Exception):
 
 
 def analyze(cli, path, span):
-    """(bpm, first beat ms, None) or (None, None, why)."""
+    """(bpm, first beat ms, None, other level bpm or None) or (None, None, why, None)."""
     command = [cli, "analyze", path]
     if span:
         command += ["--from", str(round(span[0])), "--to", str(round(span[1]))]
@@ -62,12 +67,13 @@ def analyze(cli, path, span):
     if run.returncode < 0 or run.returncode > 1:
         raise Broken("%s: exit %d: %s" % (" ".join(command), run.returncode, run.stderr.strip()))
     if run.returncode == 1:
-        return None, None, run.stderr.strip().split(": ")[-1] or "no answer"
+        return None, None, run.stderr.strip().split(": ")[-1] or "no answer", None
     tempo = re.search(r"^tempo (\S+) BPM$", run.stdout, re.M)
     beat = re.search(r"^first beat (-?\d+) ms$", run.stdout, re.M)
     if not tempo or not beat:
         raise Broken("%s printed:\n%s" % (" ".join(command), run.stdout))
-    return float(tempo.group(1)), float(beat.group(1)), None
+    other = re.search(r"^other level (\S+) BPM, closeness \S+$", run.stdout, re.M)
+    return float(tempo.group(1)), float(beat.group(1)), None, float(other.group(1)) if other else None
 
 
 def octave(found, true):
@@ -96,6 +102,11 @@ def cases(songdir):
             path = os.path.join(songdir, row["name"] + ".ogg")
             if not row["segments"]:
                 out.append((row["name"], "whole", path, None, float(row["bpm"]), float(row["first_beat_ms"]), True))
+                # Parts of a steady song: the same tempo and beat grid.
+                for span in filter(None, (row.get("excerpts") or "").split(";")):
+                    begin, end = (float(v) for v in span.split("-"))
+                    out.append((row["name"], span, path, (begin, end), float(row["bpm"]),
+                                float(row["first_beat_ms"]), True))
                 continue
             stretches = [[float(v) for v in s.split(":")] for s in row["segments"].split(";")]
             out.append((row["name"], "whole", path, None, stretches, None, False))
@@ -107,17 +118,18 @@ def cases(songdir):
 
 def score(case, found):
     name, label, _, _, true_bpm, true_first, scored = case
-    bpm, first, why = found
+    bpm, first, why, other = found
     if not scored:
         # A song whose tempo changes, whole: against the stretch nearest the answer.
         nearest = min(true_bpm, key=lambda s: abs(s[1] - bpm)) if bpm else true_bpm[0]
         true_bpm, true_first = nearest[1], nearest[2]
     result = {"song": name, "range": label, "true_bpm": true_bpm, "true_first_ms": true_first, "scored": scored,
-              "bpm": bpm, "first_ms": first, "why": why}
+              "bpm": bpm, "first_ms": first, "why": why, "other_bpm": other}
     if bpm is not None:
         offset = beat_offset(first, true_first, true_bpm)
         period = 60_000 / true_bpm
         result.update(error=bpm - true_bpm, octave=octave(bpm, true_bpm), beat_offset=offset,
+                      other_is_true=other is not None and abs(other - true_bpm) <= CLOSE,
                       beat_off=abs(offset) > BEAT_OFF_MS, off_beat=abs(abs(offset) - period / 2) < period / 8)
     return result
 
@@ -145,6 +157,7 @@ def main():
     parser.add_argument("--json")
     parser.add_argument("--require-within-005", type=float)
     parser.add_argument("--require-invariant", type=float)
+    parser.add_argument("--require-group", action="append", default=[])
     args = parser.parse_args()
     if args.require_invariant is not None:
         args.variants = True
@@ -163,6 +176,8 @@ def main():
                       (r["song"], r["range"], r["true_bpm"], "-", "-", r["true_first_ms"], "-", "-", r["why"]))
                 continue
             note = "off-beat" if r["off_beat"] else ("beat off" if r["beat_off"] else "")
+            if r["other_bpm"] is not None:
+                note = (note + " other level %.2f" % r["other_bpm"]).strip()
             if not r["scored"]:
                 note = (note + " not scored: tempo changes").strip()
             print("%-24s %-11s %9.4f %9.2f %+8.2f %8.1f %+8.1f %7s %s" %
@@ -186,6 +201,11 @@ def main():
         kinds = ", ".join("%s %d" % (label, sum(r["octave"] == label for r in answered)) for label, _ in OCTAVES)
         print("octave errors:   %s (%s)" % (share(summary["octave_errors"], len(scored)), kinds))
         print("no answer:       %s" % share(summary["no_answer"], len(scored)))
+        elsewhere = [r for r in answered if r["octave"]]
+        summary["other_level_named"] = sum(r["other_bpm"] is not None for r in answered)
+        summary["true_named_as_other"] = sum(r["other_is_true"] for r in elsewhere)
+        print("other level named: %s; of the answers at another level, the true tempo named: %d/%d" %
+              (share(summary["other_level_named"], len(answered)), summary["true_named_as_other"], len(elsewhere)))
         print("first beat more than %.0f ms off the true grid: %s, of them on an off-beat: %d" %
               (BEAT_OFF_MS, share(summary["beat_off"], len(answered)), summary["off_beat"]))
 
@@ -237,6 +257,15 @@ def main():
     if args.require_within_005 is not None and summary["within_005"] < args.require_within_005:
         print("FAIL: within %.2f BPM %.2f < %.2f" % (WITHIN, summary["within_005"], args.require_within_005))
         failed = True
+    for group in args.require_group:
+        pattern, wanted = group.rsplit("=", 1)
+        members = [r for r in results if r["scored"] and re.search(pattern, r["song"])]
+        hits = sum(r["bpm"] is not None and abs(r["error"]) <= WITHIN for r in members)
+        reached = hits / len(members) if members else 0
+        print("songs matching %s: within %.2f BPM %s" % (pattern, WITHIN, share(hits, len(members))))
+        if reached < float(wanted):
+            print("FAIL: %s within %.2f BPM %.2f < %s" % (pattern, WITHIN, reached, wanted))
+            failed = True
     if args.require_invariant is not None and summary["invariant"] < args.require_invariant:
         print("FAIL: invariant %.2f < %.2f" % (summary["invariant"], args.require_invariant))
         failed = True

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Writes a set of songs with a known tempo and first beat, to measure the
-tempo finder against: drum grooves and full mixes written as Standard MIDI
-Files here, rendered with fluidsynth and the small General MIDI sound font,
-and encoded as Ogg Vorbis with sox.
+tempo finder against: drum grooves, full mixes and pieces in the styles whose
+beat level is easy to mistake (styles.py: shuffle, march, ballad, waltz,
+ragtime, swing, ...) written as Standard MIDI Files here and rendered with
+fluidsynth and the small General MIDI sound font, and chip tunes written
+sample by sample on an exact tick grid (chip.py); encoded as Ogg Vorbis with
+sox.
 
     make_songs.py OUTDIR [--only NAME,...] [--keep-midi] [--unless-current] [--variation N]
 
@@ -12,7 +15,8 @@ OUTDIR/manifest.tsv lists, for every song: name, bpm (the tempo the MIDI file
 really plays: its tempo is whole microseconds per quarter note), first_beat_ms
 (when the first beat of the song's grid sounds in the audio), kind, and for
 songs whose tempo changes, segments "start_ms:bpm:first_beat_ms;..." for each
-steady stretch.
+steady stretch, and excerpts "start_ms-end_ms;..." for songs to be analysed
+in parts too (a player's cut from the start or from a few seconds in).
 
 The first beat is the first beat of the grid on which something sounds; for a
 song that opens with pads alone, that is the first pad chord (pads swell in
@@ -25,88 +29,23 @@ same audio."""
 import os
 import random
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 
+import chip
+import styles
+from midi_song import (CLAP, CRASH, DRUMS, HAT, HIGH_TOM, KICK, LOW_TOM, MID_TOM, OPEN_HAT, RIDE, RIM, SNARE, TAMBOURINE,
+                       TPQ, start)
+
 SOUND_FONT_PLACES = ["/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"]
 RATE = 44100
-TPQ = 960  # ticks per quarter: a tick is under half a millisecond at 130 BPM
 
 # fluidsynth starts a note at the first 64-sample block after its time, and
 # TimGM6mb's percussion begins within a sample of the note on: a rendered click
 # sounds 2.0 to 3.9 ms after its MIDI time (measured on claves, side stick,
 # kick, snare and hi-hat), 3 ms on average.
 RENDER_DELAY_MS = 3.0
-
-# General MIDI percussion keys (channel 10).
-KICK, RIM, SNARE, CLAP, HAT, PEDAL_HAT, OPEN_HAT = 36, 37, 38, 39, 42, 44, 46
-LOW_TOM, MID_TOM, HIGH_TOM, CRASH, RIDE, TAMBOURINE, SHAKER = 45, 47, 50, 49, 51, 54, 70
-DRUMS = 9
-
-
-# ---------------------------------------------------------------- the MIDI file
-
-def vlq(n):
-    out = [n & 0x7F]
-    n >>= 7
-    while n:
-        out.append((n & 0x7F) | 0x80)
-        n >>= 7
-    return bytes(reversed(out))
-
-
-class Song:
-    """Events in ticks on one track, and the tempo map to turn ticks into time."""
-
-    def __init__(self, bpm):
-        self.events = []  # (tick, order, bytes): note offs before note ons at one tick
-        self.tempos = []  # (tick, microseconds per quarter)
-        self.set_tempo(0, bpm)
-
-    def set_tempo(self, tick, bpm):
-        us = round(60_000_000 / bpm)
-        self.tempos.append((tick, us))
-        self.events.append((tick, 0, b"\xff\x51\x03" + us.to_bytes(3, "big")))
-        return 60_000_000 / us
-
-    def ms(self, tick):
-        """When a tick plays, in ms from the start of the MIDI file."""
-        time, last_tick, last_us = 0.0, 0, self.tempos[0][1]
-        for t, us in self.tempos[1:]:
-            if t >= tick:
-                break
-            time += (t - last_tick) * last_us / 1000 / TPQ
-            last_tick, last_us = t, us
-        return time + (tick - last_tick) * last_us / 1000 / TPQ
-
-    def ticks_per_ms(self, tick):
-        us = [u for t, u in self.tempos if t <= tick][-1]
-        return TPQ * 1000 / us
-
-    def program(self, channel, program, volume=100, pan=64):
-        self.events.append((0, 1, bytes([0xC0 | channel, program])))
-        self.events.append((0, 1, bytes([0xB0 | channel, 7, volume])))
-        self.events.append((0, 1, bytes([0xB0 | channel, 10, pan])))
-
-    def note(self, channel, tick, length, key, velocity, shift_ms=0.0):
-        """A note; shift_ms moves it off the grid (swing, a human player)."""
-        tick = max(0, tick + round(shift_ms * self.ticks_per_ms(tick)))
-        velocity = max(1, min(127, int(velocity)))
-        self.events.append((tick, 3, bytes([0x90 | channel, key, velocity])))
-        self.events.append((tick + max(1, length), 2, bytes([0x80 | channel, key, 0])))
-
-    def last_tick(self):
-        return max(t for t, _, _ in self.events)
-
-    def smf(self):
-        track, last = b"", 0
-        for tick, _, data in sorted(self.events, key=lambda e: (e[0], e[1])):
-            track += vlq(tick - last) + data
-            last = tick
-        track += vlq(0) + b"\xff\x2f\x00"
-        return (b"MThd" + struct.pack(">IHHH", 6, 0, 1, TPQ) + b"MTrk" + struct.pack(">I", len(track)) + track)
 
 
 # ------------------------------------------------------------------ the drums
@@ -240,13 +179,6 @@ def bars_for(bpm, lead_ms, seconds):
     return max(8, round((seconds * 1000 - lead_ms) / (240_000 / bpm)))
 
 
-def start(bpm, lead_ms):
-    """A song whose first bar begins lead_ms in, at the tick nearest to it."""
-    song = Song(bpm)
-    first = round(lead_ms * song.ticks_per_ms(0))
-    return song, first
-
-
 def groove_song(bpm, lead_ms, seconds, seed, groove, alt=None, fills_every=0, **feel):
     song, first = start(bpm, lead_ms)
     rng = random.Random(seed)
@@ -310,7 +242,7 @@ def tempo_change_song(bpm_a, bars_a, bpm_b, bars_b, lead_ms, seed, groove_a, gro
 
 
 def songs():
-    """(name, kind, builder) for every song; kind says what makes it hard."""
+    """(name, kind, builder[, excerpts]) for every song; kind says what makes it hard."""
     return [
         ("groove_straight_150", "groove: straight rock, kick 1 and 3, snare 2 and 4",
          lambda: groove_song(150, 412, 30, 1, "rock", alt="rock_b")),
@@ -369,6 +301,42 @@ def tempo_change_songs():
     ]
 
 
+def style_songs():
+    """Music whose beat level is easy to mistake, and tempos that are exact."""
+    return [
+        ("shuffle_64", "shuffle: slow 12/8 blues, piano on every triplet, swung hats",
+         lambda: styles.shuffle(64, 540, 26, 51)),
+        ("shuffle_86", "shuffle: swung eighth hats and boogie bass over kick 1 and 3",
+         lambda: styles.shuffle(86, 310, 24, 52)),
+        ("shuffle_112", "shuffle: swung eighth hats and boogie bass, organ on the off-beats",
+         lambda: styles.shuffle(112, 180, 24, 53)),
+        ("march_106", "march: 2/4, tuba on the beats, horns on the off-beats, snare sixteenths, a roll first",
+         lambda: styles.march(106, 1500, 24, 54)),
+        ("march_strings_105", "march: no drums, the tuba alone on the beats under a string tremolo",
+         lambda: styles.march_strings(105, 300, 26, 65), ((0, 8000), (6000, 14000), (12000, 20000))),
+        ("ballad_eighths_68", "ballad: piano in even running eighths, soft kick and side stick",
+         lambda: styles.ballad(68, 700, 28, 55)),
+        ("ballad_eighths_60", "ballad: running eighths at the slowest chart tempo",
+         lambda: styles.ballad(60, 450, 26, 64)),
+        ("waltz_180", "waltz: 3/4, bass on one, chords on two and three, no drums",
+         lambda: styles.waltz(180, 420, 22, 56)),
+        ("hemiola_120", "triplets: kick every beat, loud stabs every second triplet (two against three)",
+         lambda: styles.hemiola(120, 260, 22, 57)),
+        ("dotted_145", "electronic: half-time drums, loud stabs every dotted eighth",
+         lambda: styles.dotted(145, 350, 22, 58)),
+        ("ragtime_96", "ragtime: 2/4 stride left hand (bass on the beat, chord on the off-beat eighth)",
+         lambda: styles.ragtime(96, 480, 24, 59)),
+        ("swing_150", "swing: ride ding-a-ding, hat on 2 and 4, walking bass",
+         lambda: styles.swing(150, 230, 22, 60)),
+        ("chip_170", "chip: square waves on an exact tick grid, 4 bars of arpeggios and bass before the drums",
+         lambda: chip.chip(170, 200, 22, 61, intro_bars=4)),
+        ("chip_186", "chip: square waves, 186 BPM asked, ticks rounded to whole samples as a module player does",
+         lambda: chip.chip(186, 90, 22, 62, whole_sample_ticks=True)),
+        ("chip_154", "chip: square waves on an exact tick grid, rows of 7 and 5 ticks (swung sixteenths)",
+         lambda: chip.chip(154, 333, 22, 63, intro_bars=2, groove=7)),
+    ]
+
+
 # ------------------------------------------------------------- rendering
 
 def sound_font():
@@ -376,6 +344,15 @@ def sound_font():
         if place and os.path.exists(place):
             return place
     sys.exit("make_songs.py: no General MIDI sound font (Debian: timgm6mb-soundfont)")
+
+
+def render_chip(song, path, work, seed):
+    base = os.path.join(work, os.path.basename(path)[:-4])
+    song.write_wav(base + ".wav", random.Random(seed))
+    length = song.length_ms() / 1000 + 0.3
+    # Square waves overshoot when resampled: 3 dB of room.
+    subprocess.run(["sox", "-R", base + ".wav", "-c", "2", path, "trim", "0", "%.3f" % length, "gain", "-n", "-3"],
+                   check=True)
 
 
 def render(song, path, font, work, keep_midi):
@@ -417,6 +394,11 @@ def onset_error_ms(path, beat_ms, bpm):
 CHECKED = ("groove_straight_150", "groove_fills8_128", "groove_four_open_138", "mix_pop_128", "change_128_96")
 
 
+def varied(build, factor, n):
+    return lambda bpm, lead_in, secs, seed, **k: build(round(bpm * factor, 2), lead_in + 41 * n, secs, seed + 1000 * n,
+                                                      **k)
+
+
 def vary(n):
     """A set held out from tuning: every song a few percent faster or slower
     (by n), with other random choices and another lead-in. The finder's
@@ -429,6 +411,9 @@ def vary(n):
                                                                     seed + 1000 * n, *a, **k)
     g["mix_song"] = lambda bpm, lead_in, secs, seed, /, *a, **k: mix(round(bpm * factor, 2), lead_in + 41 * n, secs,
                                                               seed + 1000 * n, *a, **k)
+    for module, names in ((styles, styles.BUILDERS), (chip, ("chip",))):
+        for name in names:
+            setattr(module, name, varied(getattr(module, name), factor, n))
     g["tempo_change_song"] = lambda a, bars_a, b, bars_b, lead_in, seed, /, *rest: change(
         round(a * factor, 2), bars_a, round(b * factor, 2), bars_b, lead_in + 41 * n, seed + 1000 * n, *rest)
 
@@ -443,8 +428,10 @@ def main():
     if "--variation" in args:
         vary(int(args[args.index("--variation") + 1]))
     manifest = os.path.join(out, "manifest.tsv")
+    here = os.path.dirname(os.path.abspath(__file__))
+    sources = [os.path.join(here, f) for f in ("make_songs.py", "midi_song.py", "styles.py", "chip.py")]
     if ("--unless-current" in args and os.path.exists(manifest)
-            and os.path.getmtime(manifest) >= os.path.getmtime(os.path.abspath(__file__))):
+            and os.path.getmtime(manifest) >= max(os.path.getmtime(f) for f in sources)):
         print("%s is current" % out)
         return
     font = sound_font()
@@ -454,11 +441,16 @@ def main():
         os.remove(manifest)
     rows = []
     with tempfile.TemporaryDirectory() as work:
-        for name, kind, build in songs() + tempo_change_songs():
+        for number, (name, kind, build, *more) in enumerate(songs() + tempo_change_songs() + style_songs()):
             if only and name not in only:
                 continue
+            excerpts = ";".join("%d-%d" % span for span in (more[0] if more else ()))
             made = build()
             song, first = made[0], made[1]
+            if isinstance(song, chip.ChipSong):
+                render_chip(song, os.path.join(out, name + ".ogg"), work, number)
+                rows.append("%s\t%.4f\t%.1f\t%s\t\t%s" % (name, song.bpm, first, kind, excerpts))
+                continue
             bpm = 60_000_000 / song.tempos[0][1]
             first_ms = song.ms(first) + RENDER_DELAY_MS
             segments = ""
@@ -471,9 +463,9 @@ def main():
                 error = onset_error_ms(os.path.join(out, name + ".ogg"), first_ms, bpm)
                 if error > 2:
                     sys.exit("make_songs.py: %s: a beat sounds %.1f ms away from the manifest's" % (name, error))
-            rows.append("%s\t%.4f\t%.1f\t%s\t%s" % (name, bpm, first_ms, kind, segments))
+            rows.append("%s\t%.4f\t%.1f\t%s\t%s\t%s" % (name, bpm, first_ms, kind, segments, excerpts))
     with open(manifest, "w") as f:
-        f.write("name\tbpm\tfirst_beat_ms\tkind\tsegments\n")
+        f.write("name\tbpm\tfirst_beat_ms\tkind\tsegments\texcerpts\n")
         f.write("".join(r + "\n" for r in rows))
     print("%d songs in %s" % (len(rows), out))
 

@@ -37,12 +37,27 @@ FindTempoDlg::FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes
                        .arg(QString::number(remainder, 'f', 1)),
                    this);
     layout->addWidget(m_summary);
+    if (fit.otherBpm > 0) {
+        // Both levels are plausible: the author's ear decides.
+        m_otherLevel = new QLabel(tr("다른 박자 단위: %1 BPM (근접도 %2%)")
+                                      .arg(TempoText(fit.otherBpm))
+                                      .arg(std::lround(fit.otherCloseness * 100)),
+                                  this);
+        layout->addWidget(m_otherLevel);
+    }
     const double tempos[3] = {fit.bpm, fit.halfBpm, fit.doubleBpm};
     const QString names[3] = {tr("찾은 템포"), tr("절반"), tr("두 배")};
     for (int i = 0; i < 3; ++i) {
         m_choices[i] = new QRadioButton(
             QStringLiteral("%1 BPM (%2)").arg(TempoText(tempos[i]), names[i]), this);
         layout->addWidget(m_choices[i]);
+    }
+    // The other level as a choice of its own when it is neither half nor double.
+    if (fit.otherBpm > 0 && TempoText(fit.otherBpm) != TempoText(fit.halfBpm) &&
+        TempoText(fit.otherBpm) != TempoText(fit.doubleBpm)) {
+        m_otherChoice = new QRadioButton(
+            QStringLiteral("%1 BPM (%2)").arg(TempoText(fit.otherBpm), tr("다른 박자 단위")), this);
+        layout->addWidget(m_otherChoice);
     }
     m_choices[0]->setChecked(true);
     if (!m_changes.empty() && m_chart) {
@@ -54,6 +69,8 @@ FindTempoDlg::FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes
         // The rows depend on the tempo chosen for BPM.
         for (QRadioButton* choice : m_choices)
             connect(choice, &QRadioButton::toggled, this, &FindTempoDlg::ShowChanges);
+        if (m_otherChoice)
+            connect(m_otherChoice, &QRadioButton::toggled, this, &FindTempoDlg::ShowChanges);
         ShowChanges();
     }
     auto* buttons = new QDialogButtonBox(this);
@@ -68,6 +85,7 @@ FindTempoDlg::FindTempoDlg(const TempoFit& fit, std::vector<TempoChange> changes
 QString FindTempoDlg::BpmText() const {
     if (m_choices[1]->isChecked()) return TempoText(m_fit.halfBpm);
     if (m_choices[2]->isChecked()) return TempoText(m_fit.doubleBpm);
+    if (m_otherChoice && m_otherChoice->isChecked()) return TempoText(m_fit.otherBpm);
     return TempoText(m_fit.bpm);
 }
 
@@ -78,6 +96,7 @@ double FindTempoDlg::ChosenScale() const {
     if (m_fit.bpm <= 0) return 1;
     if (m_choices[1]->isChecked()) return m_fit.halfBpm / m_fit.bpm;
     if (m_choices[2]->isChecked()) return m_fit.doubleBpm / m_fit.bpm;
+    if (m_otherChoice && m_otherChoice->isChecked()) return m_fit.otherBpm / m_fit.bpm;
     return 1;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // "BPM 찾기": what the song analysis found (the tempo to two decimals, the
-// first beat in milliseconds, the confidence), the tempo a beat tracker may
-// have meant instead (half, double) to choose from, and what applying writes
+// first beat in milliseconds, the confidence, another plausible beat level
+// and how close it came), the tempo a beat tracker may have meant instead
+// (half, double, the other level) to choose from, and what applying writes
 // into BPM and STARTTIME (hundredths of a second, so the start is rounded
 // and the remainder shown). For a song whose tempo changes, the changes
 // after the first stretch, the rows they would go to and a box to write them
@@ -41,6 +42,9 @@ public:
 
     QRadioButton* Choice(int index) const { return m_choices[index]; }  // found, half, double
     QLabel* Summary() const { return m_summary; }
+    QLabel* OtherLevel() const { return m_otherLevel; }  // none when no other level came near
+    // The other level to choose, when it is neither half nor double.
+    QRadioButton* OtherChoice() const { return m_otherChoice; }
     QCheckBox* ChangesBox() const { return m_changesBox; }  // none for a steady song
     QLabel* ChangesText() const { return m_changesText; }
 
@@ -53,6 +57,8 @@ private:
     const ChartData* m_chart = nullptr;
     QRadioButton* m_choices[3] = {};
     QLabel* m_summary = nullptr;
+    QLabel* m_otherLevel = nullptr;
+    QRadioButton* m_otherChoice = nullptr;
     QLabel* m_changesText = nullptr;
     QCheckBox* m_changesBox = nullptr;
 };
