@@ -10,7 +10,7 @@ with `charts --json`, and each chart is converted on its own with
 `convert --chart N` into a scratch folder. Printed: charts seen, converted,
 refused (with their reasons), warnings by kind (numbers taken out), and how
 many charts came through whole (no warning of a touching-hold join or of a
-hold without its other end). With --feet (default
+hold head without its tail). With --feet (default
 ../shared/data/piu-feet when it exists) every annotated chart's judged notes
 (taps and hold heads) are counted in the converted chart and held against
 the players' annotation, which lists exactly the notes the game judges.
@@ -30,8 +30,9 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SHARED = os.path.join(os.path.dirname(ROOT), "shared", "data")
-# Warnings that mean a judged note of the source is not in the chart.
-LOSING = ("one long note", "without a tail", "without a head")
+# Warnings that mean a note the game judges is not in the chart (a lone
+# tail, a note in a warp or one the song never reaches is not judged).
+LOSING = ("one long note", "heads without a tail")
 
 
 def judged_notes(ptn_path):
