@@ -316,8 +316,11 @@ void TestPlayWindow::Finish() {
         m_session->Advance(now);
         // Past the chart's end the playing row reads as row 0; the run
         // reached the last row.
+        // Clamped before the cast: before the first row of a very fast chart
+        // the row reads far below any int.
         const int32_t last = std::max(0, m_timeline.RowCount() - 1);
-        reached = std::clamp(static_cast<int32_t>(std::floor(m_timeline.RowAt(now))), 0, last);
+        const double row = m_timeline.RowAt(now);
+        reached = row >= last ? last : row > 0 ? static_cast<int32_t>(row) : 0;
     }
     if (m_view && m_view->IsPlaying()) m_view->SendCommand(cmd::Stop);
     if (m_view && reached) m_view->SetSelection({*reached, static_cast<uint32_t>(*reached)});
