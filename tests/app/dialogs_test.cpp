@@ -100,6 +100,8 @@ private slots:
         QVERIFY(dialog.OkButton()->isDefault());
         QCOMPARE(dialog.findChild<QRadioButton*>(QStringLiteral("control1031")),
                  dialog.Radio(Rotation::PlayerDouble));
+        // A half turn is no mirror.
+        QCOMPARE(dialog.Radio(Rotation::HalfTurn)->text(), QStringLiteral("180도 회전"));
     }
 
     void rotationPlayerClicksSwitchTheQuarterTurns_data() {
@@ -231,6 +233,11 @@ private slots:
         });
         ShowActive(dialog);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("간격 설정"));
+        // What the number counts is said under it and on the field.
+        auto* meaning = dialog.findChild<QLabel*>(QStringLiteral("intervalMeaning"));
+        QVERIFY(meaning && meaning->isVisible());
+        QVERIFY(meaning->text().startsWith(QStringLiteral("선택한 행에서 노트가 있는 행과")));
+        QCOMPARE(dialog.Field()->toolTip(), meaning->text());
         QCOMPARE(dialog.Field()->text(), QString());
         QCOMPARE(QApplication::focusWidget(), dialog.Field());
         Type(dialog.Field(), typed);
@@ -459,6 +466,52 @@ private slots:
         QCOMPARE(stored, 0);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
+    }
+
+    // Ctrl+Return (or Ctrl+Enter) confirms from the field.
+    void cosCtrlReturnConfirms_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return);
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Enter);
+    }
+    void cosCtrlReturnConfirms() {
+        QFETCH(int, key);
+        QStringList stored;
+        CosDlg dialog(QString(), [&](const QString& text) { stored << text; });
+        ShowActive(dialog);
+        Type(dialog.Field(), QStringLiteral("|B120|\n|T4|"));
+        QTest::keyClick(dialog.Field(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(stored, QStringList{QStringLiteral("|B120|\r\n|T4|")});
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // A bare number is offered as a tempo: accepted it is stored as |B...|,
+    // declined the text is refused as before.
+    void cosOffersABareNumberAsATempo_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("yes") << "예(&Y)" << QStringList{QStringLiteral("|B150|\r\n|T8|")};
+        QTest::newRow("no") << "아니요(&N)" << QStringList();
+    }
+    void cosOffersABareNumberAsATempo() {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, stored);
+        QStringList seenStored;
+        CosDlg dialog(QString(), [&](const QString& text) { seenStored << text; });
+        ShowActive(dialog);
+        Type(dialog.Field(), QStringLiteral("150\n|T8|"));
+        ModalAnswers answers;
+        MessageSeen offer, refusal;
+        answers.Expect(PressButton(answer, &offer));
+        if (stored.isEmpty()) answers.Expect(PressButton(QStringLiteral("확인"), &refusal));
+        QTest::mouseClick(dialog.Confirm(), Qt::LeftButton);
+        QCOMPARE(offer.text,
+                 QStringLiteral("숫자만 있는 줄을 템포 명령으로 넣을까요?\n150 → |B150|"));
+        QCOMPARE(seenStored, stored);
+        QCOMPARE(dialog.isVisible(), stored.isEmpty());
+        if (stored.isEmpty())
+            QVERIFY(refusal.text.startsWith(QStringLiteral("입력값이 올바르지 않습니다.")));
     }
 
     void cosReturnInsertsALineBreakAndDoesNotClose_data() {

@@ -3,7 +3,11 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -25,8 +29,8 @@ KeyboardShortcutsDlg::KeyboardShortcutsDlg(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_list);
     column->addWidget(m_buttons);
-    ShowTexts();
     resize(640, 600);
+    ShowTexts();
 }
 
 // The window may stay open while the language changes.
@@ -55,6 +59,21 @@ void KeyboardShortcutsDlg::ShowTexts() {
     m_list->setItemsExpandable(false);
     m_list->resizeColumnToContents(0);
     m_buttons->button(QDialogButtonBox::Close)->setText(tr("닫기"));
+    FitWidth();
+}
+
+// Wide enough for the longest meaning of the language shown, where the
+// screen allows: a cut meaning cannot be read anywhere else.
+void KeyboardShortcutsDlg::FitWidth() {
+    layout()->activate();
+    const int needed = m_list->header()->sectionSize(0) + m_list->sizeHintForColumn(1) + 12;
+    // The scroll bar may come and go; its room is kept either way.
+    const int shortBy =
+        needed + m_list->verticalScrollBar()->sizeHint().width() - m_list->viewport()->width();
+    int wanted = width() + std::max(0, shortBy);
+    if (const QScreen* shown = screen())
+        wanted = std::min(wanted, shown->availableGeometry().width());
+    if (wanted > width()) resize(wanted, height());
 }
 
 }  // namespace stepwright

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QPushButton>
 
 namespace stepwright {
@@ -48,6 +50,12 @@ void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon,
     // translations are installed).
     if (!details.isEmpty()) box.setDetailedText(details);
     box.exec();
+}
+
+void SayInStatusBar(QWidget* owner, const QString& text, int forMs) {
+    if (!owner) return;
+    if (auto* frame = qobject_cast<QMainWindow*>(owner->window()))
+        frame->statusBar()->showMessage(text, forMs);
 }
 
 SaveAnswer AskToSave(QWidget* owner, const QString& documentName) {
