@@ -114,6 +114,18 @@ Export all the open charts to one .ssc file?</translation>
         <source>%1번째 줄: %2</source>
         <translation>line %1: %2</translation>
     </message>
+    <message>
+        <source> (UTF-8도 아닙니다)</source>
+        <translation> (nor is it UTF-8)</translation>
+    </message>
+    <message>
+        <source> (UTF-8로 읽었을 때)</source>
+        <translation> (read as UTF-8)</translation>
+    </message>
+    <message>
+        <source>헤더의 글자가 UTF-8이라 코드 페이지 949로 저장하면 다른 글자로 읽히게 됩니다</source>
+        <translation>the header texts are UTF-8 that, saved in code page 949, would read back as other text</translation>
+    </message>
 </context>
 <context>
     <name>ChartStats</name>
@@ -1301,11 +1313,11 @@ Saving it stores it in the Korean code page (949).</translation>
     </message>
     <message>
         <source>여러 행을 선택했을 때: 선택한 행마다 그 패널의 롱노트 (더블에서는 왼쪽 발판)</source>
-        <translation>With several rows selected: a long note on that panel over the selected rows (left pad in Double)</translation>
+        <translation>Several rows selected: that panel&apos;s long note over them (left pad in Double)</translation>
     </message>
     <message>
         <source>여러 행을 선택했을 때: 선택한 행마다 그 패널의 롱노트 (더블에서는 오른쪽 발판)</source>
-        <translation>With several rows selected: a long note on that panel over the selected rows (right pad in Double)</translation>
+        <translation>Several rows selected: that panel&apos;s long note over them (right pad in Double)</translation>
     </message>
     <message>
         <source>이전 열</source>
@@ -1706,6 +1718,18 @@ The file is there, but reading it failed.</translation>
 바꾸시겠습니까?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>폴더</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 파일</source>
+        <translation>%1 File</translation>
     </message>
 </context>
 <context>

@@ -289,10 +289,10 @@ bool LoadEitherEncoding(LoadAs loadAs, ChartData& chart, std::string* whyRefused
             chart.StepRows.clear();
             chart.RowCommands.clear();
             chart.Song = songBefore;
-            why =
-                "the header texts are UTF-8 that, saved in code page 949, would read back as other text";
+            why = ChartFaultWords(ChartFault::Utf8ReadsBackOtherwise);
         } else {
-            why = utf8Undecodable ? why + " (nor is it UTF-8)" : utf8Why + " (read as UTF-8)";
+            why = utf8Undecodable ? why + ChartFaultWords(ChartFault::NorUtf8)
+                                  : utf8Why + ChartFaultWords(ChartFault::ReadAsUtf8);
         }
     }
     if (whyRefused) *whyRefused = why;

@@ -24,6 +24,10 @@ constexpr FaultWords kFaultWords[] = {
     {ChartFault::NothingAfterStep, "no step row or row command after #STEP:"},
     {ChartFault::NotCp949Text, "byte %1 is not code page 949 text"},
     {ChartFault::NotUtf8Text, "byte %1 is not UTF-8 text"},
+    {ChartFault::NorUtf8, " (nor is it UTF-8)"},
+    {ChartFault::ReadAsUtf8, " (read as UTF-8)"},
+    {ChartFault::Utf8ReadsBackOtherwise,
+     "the header texts are UTF-8 that, saved in code page 949, would read back as other text"},
 };
 
 // The one argument a wording with %1 was filled with, when `text` is it.
@@ -61,6 +65,12 @@ std::wstring InterfaceWords(ChartFault fault) {
                                   "%1번째 바이트가 코드 페이지 949 글자가 아닙니다");
         case ChartFault::NotUtf8Text:
             return TranslatedText("ChartRefusals", "%1번째 바이트가 UTF-8 글자가 아닙니다");
+        case ChartFault::NorUtf8: return TranslatedText("ChartRefusals", " (UTF-8도 아닙니다)");
+        case ChartFault::ReadAsUtf8: return TranslatedText("ChartRefusals", " (UTF-8로 읽었을 때)");
+        case ChartFault::Utf8ReadsBackOtherwise:
+            return TranslatedText("ChartRefusals",
+                                  "헤더의 글자가 UTF-8이라 코드 페이지 949로 저장하면 다른 글자로 "
+                                  "읽히게 됩니다");
     }
     return {};
 }
@@ -82,10 +92,20 @@ std::wstring ChartRefusalText(std::string_view why) {
         if (line && line->find_first_not_of("0123456789") != std::string::npos) line.reset();
         if (line) fault = why.substr(colon + 2);
     }
+    // Which reading a fault came from is said after it.
+    std::wstring reading;
+    for (ChartFault suffix : {ChartFault::NorUtf8, ChartFault::ReadAsUtf8}) {
+        const std::string words = ChartFaultWords(suffix);
+        if (fault.size() > words.size() && fault.substr(fault.size() - words.size()) == words) {
+            fault.remove_suffix(words.size());
+            reading = InterfaceWords(suffix);
+        }
+    }
     for (const FaultWords& words : kFaultWords) {
         const std::optional<std::string> argument = Match(words.english, fault);
         if (!argument) continue;
-        const std::wstring text = FillArgs(InterfaceWords(words.fault), {FromUtf8(*argument)});
+        const std::wstring text =
+            FillArgs(InterfaceWords(words.fault), {FromUtf8(*argument)}) + reading;
         return line ? FillArgs(TranslatedText("ChartRefusals", "%1번째 줄: %2"),
                                {FromUtf8(*line), text})
                     : text;

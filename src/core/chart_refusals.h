@@ -21,6 +21,10 @@ enum class ChartFault : uint8_t {
     NothingAfterStep,
     NotCp949Text,  // %1: the byte's offset
     NotUtf8Text,   // %1: the byte's offset
+    // Said after another fault: which of the two readings it came from.
+    NorUtf8,
+    ReadAsUtf8,
+    Utf8ReadsBackOtherwise,
 };
 
 // The fault in the reader's English words, its placeholders filled.

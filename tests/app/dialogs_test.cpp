@@ -3,6 +3,13 @@
 // back nothing.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -512,6 +519,38 @@ private slots:
         QCOMPARE(dialog.isVisible(), stored.isEmpty());
         if (stored.isEmpty())
             QVERIFY(refusal.text.startsWith(QStringLiteral("입력값이 올바르지 않습니다.")));
+    }
+
+    // The file dialog names the kinds of files in the interface's language,
+    // which Qt's Korean translation leaves in English, and cuts no column
+    // title short.
+    void fileDialogNamesKindsAndShowsWholeTitles() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("노래")));
+        QFile song(dir.filePath(QStringLiteral("a.wav")));
+        QVERIFY(song.open(QIODevice::WriteOnly));
+        song.close();
+        ModalAnswers answers;
+        answers.Expect([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(model && list);
+            const QModelIndex folder = model->index(dir.filePath(QStringLiteral("노래")), 2);
+            const QModelIndex file = model->index(dir.filePath(QStringLiteral("a.wav")), 2);
+            QTRY_COMPARE(model->data(folder).toString(), QStringLiteral("폴더"));
+            QCOMPARE(model->data(file).toString(), QStringLiteral("wav 파일"));
+            const QFontMetrics metrics(list->header()->font());
+            for (int column = 1; column < model->columnCount(); ++column) {
+                const QString title = model->headerData(column, Qt::Horizontal).toString();
+                QVERIFY2(list->header()->sectionSize(column) >= metrics.horizontalAdvance(title),
+                         qPrintable(title));
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QCOMPARE(AskOpenFileName(nullptr, dir.path(), QStringLiteral("모든파일 (*)")), QString());
+        QCOMPARE(answers.Answered(), 1);
     }
 
     void cosReturnInsertsALineBreakAndDoesNotClose_data() {

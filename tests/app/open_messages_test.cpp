@@ -57,8 +57,8 @@ private slots:
             << "4번째 줄: 스텝 줄도 행 명령도 아닙니다";
         QTest::newRow("neither code page 949 nor UTF-8")
             << QByteArray("#TITLE:\xFF\xFF;\r\n#STEP:\r\n1000000000000")
-            << "byte 7 is not code page 949 text"
-            << "7번째 바이트가 코드 페이지 949 글자가 아닙니다";
+            << "byte 7 is not code page 949 text (nor is it UTF-8)"
+            << "7번째 바이트가 코드 페이지 949 글자가 아닙니다 (UTF-8도 아닙니다)";
         QTest::newRow("empty header value")
             << QByteArray("#TITLE:x;\r\n#SONGFILE:;\r\n#STEP:\r\n1000000000000\r\n")
             << "line 2: #SONGFILE:; has an empty value, which a header line cannot have (the line "

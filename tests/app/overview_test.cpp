@@ -158,28 +158,35 @@ private slots:
         QStringList lines{"#TITLE:long;",  "#BPM:120;",       "#STARTTIME:0;",
                           "#TICKCOUNT:4;", "#PLAYER:SINGLE;", "#SONGFILE:loud.wav;",
                           "#STEP:"};
-        for (int row = 0; row < 64; ++row) lines << QStringLiteral("1000000000000");
+        // Few notes, so that the density leaves the strip's height to the curve.
+        for (int row = 0; row < 64; ++row)
+            lines << (row == 0 ? QStringLiteral("1000000000000") : QStringLiteral("0000000000000"));
         const QString chart = WriteChart(dir_.filePath("loud.ptn"), lines);
         QVERIFY(WriteWav16(dir_.filePath("loud.wav"), 22050, 22050 * 8,
                            [](int i) { return (i / 50) % 2 ? 0.8 : -0.8; }));
-        WaveformSetting::Instance().Set(true);
+        WaveformSetting::Instance().Set(false);
         CStepwrightApp app;
         QVERIFY(Start(app, {chart}));
         CStepwrightView* view = OpenFrames(app).value(0)->GetView();
         OverviewStrip* strip = StripOf(view);
         PaintCounter painted;
         strip->installEventFilter(&painted);
+        // The strip paints again after the analysis has come, by itself.
+        int paintedWhenAnalysed = -1;
+        QObject::connect(&view->Waveform(), &ViewWaveform::changed, strip,
+                         [&] { paintedWhenAnalysed = painted.count; });
+        WaveformSetting::Instance().Set(true);  // the song is analysed from now
         QTRY_VERIFY(view->Waveform().HasSong());
-        const int before = painted.count;
-        // What the strip shows once repainted, read from its own painting.
-        QTRY_VERIFY(painted.count > before);
+        QVERIFY(paintedWhenAnalysed >= 0);
+        QTRY_VERIFY(painted.count > paintedWhenAnalysed);
+        // The curve: the bottom of the strip differs from the strip without it.
         const QImage shown = strip->grab().toImage();
-        int green = 0;
-        for (int x = 0; x < shown.width(); ++x) {
-            const QColor c = shown.pixelColor(x, shown.height() - 2);
-            if (c.green() > c.red() + 20 && c.green() > c.blue() + 20) ++green;
-        }
-        QVERIFY2(green > shown.width() / 2, qPrintable(QString::number(green)));
+        WaveformSetting::Instance().Set(false);
+        const QImage without = strip->grab().toImage();
+        int curve = 0;
+        for (int x = 0; x < shown.width(); ++x)
+            curve += shown.pixel(x, shown.height() / 2) != without.pixel(x, shown.height() / 2);
+        QVERIFY2(curve > shown.width() / 2, qPrintable(QString::number(curve)));
         WaveformSetting::Instance().Set(false);
     }
 

@@ -27,6 +27,7 @@
 #include "app/shell/main_frame.h"
 #include "app/settings/playback_aids.h"
 #include "app/settings/playback_follow.h"
+#include "app/songbar/song_info_bar.h"
 #include "app/songbar/song_info_controls.h"
 #include "app/shell/stepwright_app.h"
 #include "app/document/stepwright_doc.h"
@@ -279,9 +280,7 @@ private slots:
                      QStringLiteral("\n파일은 있지만 음악 형식이 아닙니다 (MP3, Ogg "
                                     "Vorbis, Opus, WAV, FLAC을 읽습니다)."));
         const auto songField = [&](int index) {
-            return ViewOf(app, index)
-                ->window()
-                ->findChild<QLineEdit*>(QStringLiteral("control%1").arg(songbar::SongFile));
+            return OpenFrames(app).value(index)->GetSongInfoBar()->Edit(songbar::SongFile);
         };
         QCOMPARE(songField(0)->toolTip(), QString());
         const QString gone = QDir::toNativeSeparators(root.filePath(QStringLiteral("gone.wav")));

@@ -182,6 +182,10 @@ private slots:
     // A usual file name fits the file fields whole; a longer value, typed or
     // filled in, shows whole in the field's tooltip.
     void fileFieldsHoldAUsualNameAndTooltipsShowLongerValues() {
+        // In a window of a usual workspace's width: a narrow one shrinks
+        // the file fields rather than cutting off the last (below).
+        app_->MainFrame()->resize(1280, 800);
+        QTRY_VERIFY(bar_->Edit(1014)->width() >= bar_->Edit(1014)->maximumWidth());
         const QString usual = QStringLiteral("stage-03-final-mix2.ogg");  // 23 characters
         const QString longer =
             QStringLiteral("a-much-longer-song-file-name-from-the-album-2024.ogg");

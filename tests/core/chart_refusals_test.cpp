@@ -26,6 +26,10 @@ TEST(ChartRefusals, TheReadersWordsInTheEditorsWords) {
         {"no step row or row command after #STEP:", L"#STEP: 뒤에 스텝 줄이나 행 명령이 없습니다"},
         {"byte 7 is not code page 949 text", L"7번째 바이트가 코드 페이지 949 글자가 아닙니다"},
         {"byte 12 is not UTF-8 text", L"12번째 바이트가 UTF-8 글자가 아닙니다"},
+        {"byte 7 is not code page 949 text (nor is it UTF-8)",
+         L"7번째 바이트가 코드 페이지 949 글자가 아닙니다 (UTF-8도 아닙니다)"},
+        {"line 2: not a step row or row command (read as UTF-8)",
+         L"2번째 줄: 스텝 줄도 행 명령도 아닙니다 (UTF-8로 읽었을 때)"},
         {"line 3: #BPM:; has an empty value, which a header line cannot have (the line can be "
          "deleted)",
          L"3번째 줄: #BPM:; 줄에 값이 없습니다. 헤더 줄에는 값이 있어야 합니다 (이 줄은 지워도 "

@@ -53,7 +53,8 @@ private:
 
 // A line holding a bare number ("150"), which users type for a tempo.
 bool IsBareNumber(const QString& line) {
-    static const QRegularExpression number(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    // A tempo has a few digits; a step row of thirteen is no number.
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,4}(\\.[0-9]+)?$"));
     return number.match(line).hasMatch();
 }
 
@@ -120,8 +121,7 @@ CosDlg::CosDlg(const QString& initialText, std::function<void(const QString& tex
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_field->setPlainText(shown);
 
-    m_syntax->setText(tr("|B150| 템포, |T8| 틱, |D500| 지연(ms), |E2| 지연(박)") +
-                      QLatin1Char('\n') + tr("Ctrl+Enter: 확인"));
+    m_syntax->setText(tr("|B150| 템포, |T8| 틱, |D500| 지연(ms), |E2| 지연(박)"));
     m_syntax->setObjectName(QStringLiteral("control%1").arg(SyntaxLabel));
     m_syntax->setTextFormat(Qt::PlainText);
 
@@ -136,6 +136,9 @@ CosDlg::CosDlg(const QString& initialText, std::function<void(const QString& tex
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_field);
     column->addWidget(m_syntax);
+    auto* confirmKey = new QLabel(tr("Ctrl+Enter: 확인"), this);
+    confirmKey->setObjectName(QStringLiteral("confirmKey"));
+    column->addWidget(confirmKey);
     column->addWidget(m_confirm, 0, Qt::AlignHCenter);
     column->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(m_field, m_confirm);

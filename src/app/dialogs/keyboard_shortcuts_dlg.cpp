@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "app/commands/keyboard_shortcuts.h"
@@ -66,7 +68,12 @@ void KeyboardShortcutsDlg::ShowTexts() {
 // screen allows: a cut meaning cannot be read anywhere else.
 void KeyboardShortcutsDlg::FitWidth() {
     layout()->activate();
-    const int needed = m_list->header()->sectionSize(0) + m_list->sizeHintForColumn(1) + 12;
+    // The widest meaning as the list writes it, with the room of its margins.
+    int widest = 0;
+    const QFontMetrics metrics(m_list->font());
+    for (QTreeWidgetItemIterator it(m_list); *it; ++it)
+        widest = std::max(widest, metrics.horizontalAdvance((*it)->text(1)));
+    const int needed = m_list->header()->sectionSize(0) + widest + 24;
     // The scroll bar may come and go; its room is kept either way.
     const int shortBy =
         needed + m_list->verticalScrollBar()->sizeHint().width() - m_list->viewport()->width();

@@ -183,9 +183,12 @@ void CStepwrightView::ScrollRowToMiddle(uint32_t row) {
     if (row >= scene.Layout().size()) return;
     const int width = scene.ColumnWidth();
     const int middle = scene.Layout()[row].x + width / 2;
-    // On a column's edge, so that the first column in sight is whole.
+    // On a column's edge, so that the first column in sight is whole, also
+    // at the chart's end.
     const double left = static_cast<double>(middle - viewport()->width() / 2) / width;
-    horizontalScrollBar()->setValue(std::max(0, static_cast<int>(std::lround(left))) * width);
+    const int last = horizontalScrollBar()->maximum() / width;
+    horizontalScrollBar()->setValue(std::clamp(static_cast<int>(std::lround(left)), 0, last) *
+                                    width);
 }
 
 void CStepwrightView::Redraw() { viewport()->update(); }
