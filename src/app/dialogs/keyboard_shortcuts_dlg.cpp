@@ -74,9 +74,11 @@ void KeyboardShortcutsDlg::FitWidth() {
     for (QTreeWidgetItemIterator it(m_list); *it; ++it)
         widest = std::max(widest, metrics.horizontalAdvance((*it)->text(1)));
     const int needed = m_list->header()->sectionSize(0) + widest + 24;
-    // The scroll bar may come and go; its room is kept either way.
-    const int shortBy =
-        needed + m_list->verticalScrollBar()->sizeHint().width() - m_list->viewport()->width();
+    // The list's own width is laid out before its viewport is; the scroll
+    // bar may come and go, its room is kept either way.
+    const int listWidth =
+        needed + m_list->verticalScrollBar()->sizeHint().width() + 2 * m_list->frameWidth();
+    const int shortBy = listWidth - m_list->width();
     int wanted = width() + std::max(0, shortBy);
     if (const QScreen* shown = screen())
         wanted = std::min(wanted, shown->availableGeometry().width());
