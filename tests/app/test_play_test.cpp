@@ -7,7 +7,9 @@
 // sent once the song has passed their time, so a busy machine delays only
 // their delivery, never their judgement.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -197,6 +199,35 @@ private slots:
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!TestPlayOf(view));
         QVERIFY(!view->IsPlaying());
+    }
+
+    // 카운트인 in the window's strip chooses the count-in of the next runs,
+    // 2 s unless chosen otherwise.
+    void theCountInIsChosenInTheWindow() {
+        ClearSettings();
+        QCOMPARE(test_play_settings::LeadInMs(), 2000);
+        // No notes: the run ends without a summary to answer.
+        const QString chart = WritePlayChart(dir_.path(), 32, {});
+        CStepwrightApp app;
+        QVERIFY(Start(app, {chart}));
+        CStepwrightView* view = ViewOf(app);
+        QTest::keyClick(view, Qt::Key_F8);
+        TestPlayWindow* window = TestPlayOf(view);
+        QVERIFY(window);
+        auto* box = window->findChild<QComboBox*>(QStringLiteral("leadIn"));
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), QStringLiteral("2초"));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        // The last choice, 5 s, from the open list.
+        QTest::keyClick(list, Qt::Key_End);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_COMPARE(test_play_settings::LeadInMs(), 5000);
+        QCOMPARE(box->currentText(), QStringLiteral("5초"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!TestPlayOf(view));
+        test_play_settings::SetLeadInMs(0);
     }
 
     // Shift+F8 plays from the cursor row: the notes before it are not played.
