@@ -18,6 +18,7 @@
 #include "app/view/stepwright_view.h"
 #include "core/assist_ticks.h"
 #include "core/exchange/exchange_files.h"
+#include "core/header_faults.h"
 #include "core/row_positions.h"
 #include "soak_files.h"
 #include "soak_report.h"
@@ -164,7 +165,8 @@ void SoakChecks::CheckPositionPane() {
         RowPositionTable fresh;
         const BeatCount beat = fresh.At(chart, row).beat;
         chart.BuildRowTimes();
-        const auto heard = static_cast<int64_t>(RowSoundTime(chart, row).value_or(0));
+        std::optional<int64_t> heard = static_cast<int64_t>(RowSoundTime(chart, row).value_or(0));
+        if (FindHeaderFaults(chart.Song).tempo) heard.reset();
         expected = QString::fromStdWString(
             PositionText(row, beat, heard, std::llabs(int64_t{row} - view.AnchorRow()) + 1));
     }

@@ -67,6 +67,65 @@ Export all the open charts to one .ssc file?</translation>
         <source>%1 파일에 옮기지 못한 것:</source>
         <translation>What could not be carried over to %1:</translation>
     </message>
+    <message>
+        <source>내보냈습니다: %1</source>
+        <translation>Exported: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRefusals</name>
+    <message>
+        <source>헤더 줄이 아닙니다 (열 가지 태그 중 하나로 #태그:값;)</source>
+        <translation>not a header line (#TAG:value; with one of the ten tags)</translation>
+    </message>
+    <message>
+        <source>%1 줄에 값이 없습니다. 헤더 줄에는 값이 있어야 합니다 (이 줄은 지워도 됩니다)</source>
+        <translation>%1 has an empty value, which a header line cannot have (the line can be deleted)</translation>
+    </message>
+    <message>
+        <source>#STEP: 줄이 헤더 줄보다 먼저 나옵니다</source>
+        <translation>#STEP: comes before any header line</translation>
+    </message>
+    <message>
+        <source>스텝 줄도 행 명령도 아닙니다</source>
+        <translation>not a step row or row command</translation>
+    </message>
+    <message>
+        <source>헤더 줄이 없습니다</source>
+        <translation>no header line</translation>
+    </message>
+    <message>
+        <source>#STEP: 줄이 없습니다</source>
+        <translation>no #STEP: line</translation>
+    </message>
+    <message>
+        <source>#STEP: 뒤에 스텝 줄이나 행 명령이 없습니다</source>
+        <translation>no step row or row command after #STEP:</translation>
+    </message>
+    <message>
+        <source>%1번째 바이트가 코드 페이지 949 글자가 아닙니다</source>
+        <translation>byte %1 is not code page 949 text</translation>
+    </message>
+    <message>
+        <source>%1번째 바이트가 UTF-8 글자가 아닙니다</source>
+        <translation>byte %1 is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>%1번째 줄: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source> (UTF-8도 아닙니다)</source>
+        <translation> (nor is it UTF-8)</translation>
+    </message>
+    <message>
+        <source> (UTF-8로 읽었을 때)</source>
+        <translation> (read as UTF-8)</translation>
+    </message>
+    <message>
+        <source>헤더의 글자가 UTF-8이라 코드 페이지 949로 저장하면 다른 글자로 읽히게 됩니다</source>
+        <translation>the header texts are UTF-8 that, saved in code page 949, would read back as other text</translation>
+    </message>
 </context>
 <context>
     <name>ChartStats</name>
@@ -529,6 +588,16 @@ About</translation>
         <translation>Show the keys that place notes and every shortcut
 Keyboard Shortcuts</translation>
     </message>
+    <message>
+        <source>덮어쓰며 붙여넣기</source>
+        <translation>Paste Over</translation>
+    </message>
+    <message>
+        <source>클립보드의 행으로 커서부터의 행을 덮어씁니다. 뒤의 행은 움직이지 않습니다.
+덮어쓰며 붙여넣기</source>
+        <translation>Replaces the rows from the cursor on with the rows on the clipboard; the rows after them do not move.
+Paste Over</translation>
+    </message>
 </context>
 <context>
     <name>CosDlg</name>
@@ -642,12 +711,30 @@ Saving it stores it in the Korean code page (949).</translation>
             <numerusform>%n characters the Korean code page (949) cannot represent were saved as &quot;?&quot;.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: 올바른 차트가 아닙니다: %2</source>
+        <translation>%1: not a valid chart: %2</translation>
+    </message>
 </context>
 <context>
     <name>EditCommandHandlers</name>
     <message>
         <source>붙여넣을 수 없습니다.</source>
         <translation>Cannot paste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n행 삽입</source>
+        <translation>
+            <numerusform>%n row inserted</numerusform>
+            <numerusform>%n rows inserted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n행 덮어씀</source>
+        <translation>
+            <numerusform>%n row pasted over</numerusform>
+            <numerusform>%n rows pasted over</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1254,11 +1341,11 @@ Saving it stores it in the Korean code page (949).</translation>
     </message>
     <message>
         <source>여러 행을 선택했을 때: 선택한 행마다 그 패널의 롱노트 (더블에서는 왼쪽 발판)</source>
-        <translation>With several rows selected: a long note on that panel over the selected rows (left pad in Double)</translation>
+        <translation>Several rows selected: that panel&apos;s long note over them (left pad in Double)</translation>
     </message>
     <message>
         <source>여러 행을 선택했을 때: 선택한 행마다 그 패널의 롱노트 (더블에서는 오른쪽 발판)</source>
-        <translation>With several rows selected: a long note on that panel over the selected rows (right pad in Double)</translation>
+        <translation>Several rows selected: that panel&apos;s long note over them (right pad in Double)</translation>
     </message>
     <message>
         <source>이전 열</source>
@@ -1453,6 +1540,31 @@ Saving it stores it in the Korean code page (949).</translation>
     </message>
 </context>
 <context>
+    <name>SongFileText</name>
+    <message>
+        <source>음악 파일로 읽을 수 없습니다.
+%1
+파일은 있지만 음악 형식이 아닙니다 (MP3, Ogg Vorbis, Opus, WAV, FLAC을 읽습니다).</source>
+        <translation>The file cannot be read as music.
+%1
+The file is there, but it is not in a music format (MP3, Ogg Vorbis, Opus, WAV and FLAC are read).</translation>
+    </message>
+    <message>
+        <source>음악 파일로 읽을 수 없습니다.
+%1
+파일은 있지만 읽다가 오류가 났습니다.</source>
+        <translation>The file cannot be read as music.
+%1
+The file is there, but reading it failed.</translation>
+    </message>
+    <message>
+        <source>재생할 음악 파일이 없습니다.
+%1</source>
+        <translation>There is no music file to play.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>SongInfoControls</name>
     <message>
         <source>제목</source>
@@ -1570,6 +1682,14 @@ Saving it stores it in the Korean code page (949).</translation>
         <source>노트</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>파일 경로</source>
+        <translation>File Paths</translation>
+    </message>
+    <message>
+        <source>덮어쓰며 붙여넣기</source>
+        <translation>Paste Over</translation>
+    </message>
 </context>
 <context>
     <name>UserPrompts</name>
@@ -1626,6 +1746,18 @@ Saving it stores it in the Korean code page (949).</translation>
 바꾸시겠습니까?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>폴더</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 파일</source>
+        <translation>%1 File</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1818,21 @@ Thanks to everyone who writes steps.</translation>
     </message>
 </context>
 <context>
+    <name>stepwright::CChildFrame</name>
+    <message>
+        <source>%1에는 정수만 들어갑니다: &quot;%2&quot;은(는) %3(= %4 s)으로 저장됩니다.</source>
+        <translation>%1 holds whole numbers only: &quot;%2&quot; is stored as %3 (= %4 s).</translation>
+    </message>
+    <message>
+        <source>%1에는 정수만 들어갑니다: &quot;%2&quot;은(는) %3으로 저장됩니다.</source>
+        <translation>%1 holds whole numbers only: &quot;%2&quot; is stored as %3.</translation>
+    </message>
+    <message>
+        <source>음악 파일이 없습니다: %1</source>
+        <translation>The music file is missing: %1</translation>
+    </message>
+</context>
+<context>
     <name>stepwright::CMainFrame</name>
     <message>
         <source>준비</source>
@@ -1742,10 +1889,6 @@ No opens the file as it is. The recovery copy can be chosen again at the next st
         <translation>This speed needs a window height of at least %1 pixels</translation>
     </message>
     <message>
-        <source>문서를 저장하시고 파일을 지정해주세요.</source>
-        <translation>Please save the document and specify the music file.</translation>
-    </message>
-    <message>
         <source>음악 파일을 분석할 수 없습니다.
 %1</source>
         <translation>Cannot analyze the music file.
@@ -1768,9 +1911,13 @@ Yes: change to DOUBLE and place the note.
 No: keep %1 and place the note.</translation>
     </message>
     <message>
-        <source>재생할 음악 파일이 없습니다.
+        <source>체크 표시: 행 명령이 있는 행 (빨강), 커서가 있는 행 (파랑)</source>
+        <translation>Check marks: rows with row commands (red), the cursor row (blue)</translation>
+    </message>
+    <message>
+        <source>문서를 저장하시고 파일을 지정해주세요.
 %1</source>
-        <translation>There is no music file to play.
+        <translation>Please save the document and specify the file.
 %1</translation>
     </message>
 </context>
@@ -1870,6 +2017,16 @@ Choose the charts to import. Each chart chosen opens in a window of its own.</nu
     <message>
         <source>확인</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter: 확인</source>
+        <translation>Ctrl+Enter: OK</translation>
+    </message>
+    <message>
+        <source>숫자만 있는 줄을 템포 명령으로 넣을까요?
+%1 → %2</source>
+        <translation>Enter the lines that hold only a number as tempo commands?
+%1 → %2</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2251,14 @@ STARTTIME is in hundredths of a second, so it is set to %4 (%5 ms), %6 ms off th
         <source>취소</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>이보다 짧게, 또는 반 박자보다 짧게 누른 키는 롱노트가 아닌 노트가 됩니다.</source>
+        <translation>A key held shorter than this, or shorter than half a beat, makes a note, not a long note.</translation>
+    </message>
+    <message>
+        <source>롱노트 최소 누름 시간:</source>
+        <translation>Least hold for a long note:</translation>
+    </message>
 </context>
 <context>
     <name>stepwright::RecoveryDlg</name>
@@ -2178,8 +2343,8 @@ Choose the charts to restore.</translation>
         <translation>-90°</translation>
     </message>
     <message>
-        <source>미러(180도)</source>
-        <translation>Mirror (180°)</translation>
+        <source>180도 회전</source>
+        <translation>Half turn (180°)</translation>
     </message>
 </context>
 <context>
@@ -2187,6 +2352,18 @@ Choose the charts to restore.</translation>
     <message>
         <source>비우면 song.mp3</source>
         <translation>song.mp3 if empty</translation>
+    </message>
+    <message>
+        <source>= %1 s</source>
+        <translation>= %1 s</translation>
+    </message>
+    <message>
+        <source>1/100초 단위</source>
+        <translation>In hundredths of a second</translation>
+    </message>
+    <message>
+        <source>1/100초 단위: %1 = %2 s</source>
+        <translation>In hundredths of a second: %1 = %2 s</translation>
     </message>
 </context>
 <context>
@@ -2202,6 +2379,12 @@ Choose the charts to restore.</translation>
     <message>
         <source>입력값이 올바르지 않습니다.</source>
         <translation>Invalid input.</translation>
+    </message>
+    <message>
+        <source>선택한 행에서 노트가 있는 행과 다음 노트가 있는 행 사이에 둘 빈 행의 수입니다.
+그 사이의 빈 행은 지우고 이 수만큼 다시 넣습니다.</source>
+        <translation>The number of empty rows to put between one row with notes and the next in the selection.
+The empty rows between them are removed and this many put in.</translation>
     </message>
 </context>
 <context>
@@ -2255,6 +2438,14 @@ Choose the charts to restore.</translation>
     <message>
         <source>F11 전체 화면 · Esc 끝내기</source>
         <translation>F11 full screen · Esc quit</translation>
+    </message>
+    <message>
+        <source>카운트인</source>
+        <translation>Count-in</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

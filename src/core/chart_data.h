@@ -45,7 +45,7 @@ enum class RotationKind {
     MirrorTopBottom = 1,  // 세로 대칭
     TurnLeft = 2,         // +90도
     TurnRight = 3,        // -90도
-    HalfTurn = 4,         // 미러(180도)
+    HalfTurn = 4,         // a half turn
 };
 
 // How a chart file's bytes were read. Saving always writes code page 949.

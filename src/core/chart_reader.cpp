@@ -14,6 +14,7 @@
 
 #include "core/chart_data.h"
 #include "core/chart_encoding.h"
+#include "core/chart_refusals.h"
 #include "core/chart_syntax.h"
 #include "core/codepage.h"
 #include "core/file_io.h"
@@ -147,9 +148,9 @@ public:
                                              : DecodeCp949Text(bytes, buffer_.get(), &badOffset);
         if (!length) {
             undecodable_ = true;
-            return "byte " + std::to_string(offset + badOffset) +
-                   (encoding_ == ChartEncoding::Utf8 ? " is not UTF-8 text"
-                                                     : " is not code page 949 text");
+            return ChartFaultWords(encoding_ == ChartEncoding::Utf8 ? ChartFault::NotUtf8Text
+                                                                    : ChartFault::NotCp949Text,
+                                   {std::to_string(offset + badOffset)});
         }
         const std::wstring_view piece(buffer_.get(), *length);
         // Lines end at LF; the text's last line (after its last LF, maybe
@@ -288,10 +289,10 @@ bool LoadEitherEncoding(LoadAs loadAs, ChartData& chart, std::string* whyRefused
             chart.StepRows.clear();
             chart.RowCommands.clear();
             chart.Song = songBefore;
-            why =
-                "the header texts are UTF-8 that, saved in code page 949, would read back as other text";
+            why = ChartFaultWords(ChartFault::Utf8ReadsBackOtherwise);
         } else {
-            why = utf8Undecodable ? why + " (nor is it UTF-8)" : utf8Why + " (read as UTF-8)";
+            why = utf8Undecodable ? why + ChartFaultWords(ChartFault::NorUtf8)
+                                  : utf8Why + ChartFaultWords(ChartFault::ReadAsUtf8);
         }
     }
     if (whyRefused) *whyRefused = why;

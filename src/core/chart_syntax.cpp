@@ -1,5 +1,7 @@
 #include "core/chart_syntax.h"
 
+#include "core/chart_refusals.h"
+#include "core/codepage.h"
 #include "core/song_info.h"
 
 #include <algorithm>
@@ -84,6 +86,15 @@ bool IsHeaderLine(std::wstring_view line) {
     return false;
 }
 
+bool IsEmptyHeaderLine(std::wstring_view line) {
+    for (size_t i = 0; i < kReadableFieldCount; ++i) {
+        const std::wstring_view tag = kSongInfoFields[i].prefix;
+        if (line.size() == tag.size() + 1 && StartsWith(line, tag) && line.back() == L';')
+            return true;
+    }
+    return false;
+}
+
 bool IsLineSeparator(wchar_t c) {
     // The regular-expression library compares only the low 16 bits of a wide
     // character with the Unicode separators.
@@ -108,17 +119,20 @@ std::optional<ChartTextError> ChartLineValidator::Line(std::wstring_view line, C
             kind = ChartLine::Header;
         } else if (line == L"#STEP:") {
             if (stage_ == Stage::BeforeHeader)
-                return ChartTextError{lineNumber_, "#STEP: comes before any header line"};
+                return ChartTextError{lineNumber_, ChartFaultWords(ChartFault::StepBeforeHeader)};
             stage_ = Stage::AfterStep;
             kind = ChartLine::Step;
-        } else {
+        } else if (IsEmptyHeaderLine(line)) {
+            // Hand authors write these; the fault is the missing value, not the tag.
             return ChartTextError{lineNumber_,
-                                  "not a header line (#TAG:value; with one of the ten tags)"};
+                                  ChartFaultWords(ChartFault::EmptyHeaderValue, {ToUtf8(line)})};
+        } else {
+            return ChartTextError{lineNumber_, ChartFaultWords(ChartFault::NotHeaderLine)};
         }
         return std::nullopt;
     }
     if (!IsStepRowLine(line, true) && !IsRowCommandLine(line))
-        return ChartTextError{lineNumber_, "not a step row or row command"};
+        return ChartTextError{lineNumber_, ChartFaultWords(ChartFault::NotStepRowOrCommand)};
     stage_ = Stage::Steps;
     kind = ChartLine::Item;
     return std::nullopt;
@@ -126,9 +140,11 @@ std::optional<ChartTextError> ChartLineValidator::Line(std::wstring_view line, C
 
 std::optional<ChartTextError> ChartLineValidator::Finish() const {
     switch (stage_) {
-        case Stage::BeforeHeader: return ChartTextError{0, "no header line"};
-        case Stage::Header: return ChartTextError{0, "no #STEP: line"};
-        case Stage::AfterStep: return ChartTextError{0, "no step row or row command after #STEP:"};
+        case Stage::BeforeHeader:
+            return ChartTextError{0, ChartFaultWords(ChartFault::NoHeaderLine)};
+        case Stage::Header: return ChartTextError{0, ChartFaultWords(ChartFault::NoStepLine)};
+        case Stage::AfterStep:
+            return ChartTextError{0, ChartFaultWords(ChartFault::NothingAfterStep)};
         case Stage::Steps: break;
     }
     return std::nullopt;

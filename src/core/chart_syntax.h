@@ -20,6 +20,9 @@ bool IsRowCommandLine(std::wstring_view line);
 // "#" one of the ten header tags ":" at least one character ";" (the value may
 // hold ';'; nothing may follow the last one).
 bool IsHeaderLine(std::wstring_view line);
+// One of the ten tags with nothing before the ";" ("#SONGFILE:;"): no header
+// line, but what a hand author writes for a field without a value.
+bool IsEmptyHeaderLine(std::wstring_view line);
 
 // Where the regular-expression library's "^" matches: at the start and after
 // any of its line separators (LF, CR, FF and the Unicode line separators),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "core/chart_syntax.h"
 
@@ -41,6 +42,38 @@ RowPatch PatchOfRange(const ChartData& chart, int64_t first, int64_t last, Edit 
     return patch;
 }
 
+// Clipboard text as rows and, keyed by the block's own rows, the commands
+// before each of them (key rows.size(): after the last).
+struct PastedBlock {
+    std::vector<StepRow> rows;
+    RowCommandMap commands;
+};
+
+std::optional<PastedBlock> ReadPastedBlock(std::wstring_view text) {
+    const auto lines = SplitAtLineBreaks(text);
+    PastedBlock block;
+    for (std::wstring_view line : lines) {
+        if (StartsRowCommand(line) ? !IsRowCommandLine(line) : !IsStepRowLine(line, false))
+            return std::nullopt;
+        if (!StartsRowCommand(line) && block.rows.size() >= static_cast<size_t>(kMaxRows))
+            return std::nullopt;
+        if (StartsRowCommand(line))
+            block.commands[static_cast<int32_t>(block.rows.size())].emplace_back(line);
+        else
+            block.rows.emplace_back(line);
+    }
+    return block;
+}
+
+// The block's commands, keyed from `at`, after any the target keys hold.
+void AddBlockCommands(RowCommandMap& target, RowCommandMap block, int64_t at) {
+    for (auto& [key, lines] : block) {
+        std::vector<std::wstring>& into = target[static_cast<int32_t>(at + key)];
+        into.insert(into.end(), std::make_move_iterator(lines.begin()),
+                    std::make_move_iterator(lines.end()));
+    }
+}
+
 }  // namespace
 
 std::optional<RowSplice> InsertRowsSplice(const ChartData& chart, int32_t pos, int64_t count) {
@@ -76,14 +109,10 @@ RowSplice DeleteRowsSplice(const ChartData& chart, int32_t first, int32_t last) 
 
 std::optional<RowSplice> PasteRowsSplice(const ChartData& chart, std::wstring_view text,
                                          int32_t pos, int32_t* nextRow) {
-    const auto lines = SplitAtLineBreaks(text);
-    int64_t pastedRows = 0;
-    for (std::wstring_view line : lines) {
-        if (StartsRowCommand(line) ? !IsRowCommandLine(line) : !IsStepRowLine(line, false))
-            return std::nullopt;
-        if (!StartsRowCommand(line)) ++pastedRows;
-    }
+    std::optional<PastedBlock> block = ReadPastedBlock(text);
+    if (!block) return std::nullopt;
     const int64_t rowCount = chart.RowCount();
+    const auto pastedRows = static_cast<int64_t>(block->rows.size());
     if (rowCount + pastedRows > kMaxRows) return std::nullopt;
 
     const int64_t at = std::clamp<int64_t>(pos, 0, rowCount);
@@ -91,14 +120,29 @@ std::optional<RowSplice> PasteRowsSplice(const ChartData& chart, std::wstring_vi
     splice.first = static_cast<int32_t>(at);
     // The commands of the row at `at` stay, before the pasted block.
     splice.commands = MovedEntry(chart, at, at);
-    splice.rows.reserve(static_cast<size_t>(pastedRows));
-    for (std::wstring_view line : lines) {
-        if (StartsRowCommand(line))
-            splice.commands[static_cast<int32_t>(at + static_cast<int64_t>(splice.rows.size()))]
-                .emplace_back(line);
-        else
-            splice.rows.emplace_back(line);
-    }
+    AddBlockCommands(splice.commands, std::move(block->commands), at);
+    splice.rows = std::move(block->rows);
+    if (nextRow) *nextRow = static_cast<int32_t>(at + pastedRows);
+    return splice;
+}
+
+std::optional<RowSplice> OverwriteRowsSplice(const ChartData& chart, std::wstring_view text,
+                                             int32_t pos, int32_t* nextRow) {
+    std::optional<PastedBlock> block = ReadPastedBlock(text);
+    if (!block) return std::nullopt;
+    const int64_t rowCount = chart.RowCount();
+    const int64_t at = std::clamp<int64_t>(pos, 0, rowCount);
+    const auto pastedRows = static_cast<int64_t>(block->rows.size());
+    if (at + pastedRows > kMaxRows && at + pastedRows > rowCount) return std::nullopt;
+
+    RowSplice splice;
+    splice.first = static_cast<int32_t>(at);
+    splice.removeCount = static_cast<int32_t>(std::min(pastedRows, rowCount - at));
+    // The row after the overwritten ones keeps its commands (or, past the
+    // end, the commands after the last row stay after it).
+    splice.commands = MovedEntry(chart, at + splice.removeCount, at + pastedRows);
+    AddBlockCommands(splice.commands, std::move(block->commands), at);
+    splice.rows = std::move(block->rows);
     if (nextRow) *nextRow = static_cast<int32_t>(at + pastedRows);
     return splice;
 }

@@ -24,6 +24,12 @@ RowSplice DeleteRowsSplice(const ChartData& chart, int32_t first, int32_t last);
 // would grow past kMaxRows.
 std::optional<RowSplice> PasteRowsSplice(const ChartData& chart, std::wstring_view text,
                                          int32_t pos, int32_t* nextRow = nullptr);
+// The clipboard's rows replace the rows from `pos` on, with their notes and
+// commands; the row after them keeps its commands and nothing later moves.
+// The chart grows only where the block runs past its end. Same text and
+// `nextRow` as PasteRowsSplice; none when the chart would grow past kMaxRows.
+std::optional<RowSplice> OverwriteRowsSplice(const ChartData& chart, std::wstring_view text,
+                                             int32_t pos, int32_t* nextRow = nullptr);
 // None when the chart would grow past kMaxRows.
 std::optional<RowSplice> RespaceRowsSplice(const ChartData& chart, int32_t first, int32_t last,
                                            bool doubles, uint32_t interval);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "core/exact_sum.h"
 #include "core/row_commands.h"
@@ -91,22 +92,33 @@ bool BuildRowLayout(const ChartData& chart, const LayoutOptions& options,
     return true;
 }
 
-std::vector<uint8_t> FittedTileSizes(const ChartData& chart, const RowLayout& layout,
-                                     uint32_t speed) {
-    std::vector<uint8_t> sizes(layout.size(), static_cast<uint8_t>(kTileSize));
-    if (speed < 1) return sizes;
-    TickWalk ticks(chart);
-    for (size_t row = 0; row < layout.size(); ++row) {
-        // The same expression as the layout's step.
-        double step = (16.0 / ticks.At(static_cast<int32_t>(row))) * speed;
-        // Positions are truncated, so a gap can come out a pixel short of
-        // the step; the next row of the column decides.
-        if (row + 1 < layout.size() && layout[row + 1].x == layout[row].x)
-            step = std::min(step, static_cast<double>(int64_t{layout[row + 1].y} - layout[row].y));
-        sizes[row] =
-            static_cast<uint8_t>(std::clamp(std::floor(step), 1.0, static_cast<double>(kTileSize)));
+std::vector<uint8_t> FittedNoteSizes(const ChartData& chart, const RowLayout& layout) {
+    const size_t rows = std::min(layout.size(), static_cast<size_t>(chart.RowCount()));
+    std::vector<uint8_t> sizes(rows * kPanelCount, static_cast<uint8_t>(kTileSize));
+    for (int panel = 0; panel < kPanelCount; ++panel) {
+        // Walking up the rows, the note of this panel met last lies below.
+        std::optional<size_t> below;
+        for (size_t row = rows; row-- > 0;) {
+            const wchar_t code = chart.StepRows[row][static_cast<size_t>(panel)];
+            if (code != L'1' && code != L'4') continue;
+            if (below && layout[*below].x == layout[row].x) {
+                const bool sameLongNote = code == L'4' && *below == row + 1 &&
+                                          chart.StepRows[*below][static_cast<size_t>(panel)] == L'4';
+                const int64_t gap = int64_t{layout[*below].y} - layout[row].y;
+                if (!sameLongNote && gap < kTileSize)
+                    sizes[row * kPanelCount + static_cast<size_t>(panel)] =
+                        static_cast<uint8_t>(std::max<int64_t>(gap, 1));
+            }
+            below = row;
+        }
     }
     return sizes;
+}
+
+int RowBandHeight(const RowLayout& layout, size_t row) {
+    if (row + 1 >= layout.size() || layout[row + 1].x != layout[row].x) return kTileSize;
+    const int64_t gap = int64_t{layout[row + 1].y} - layout[row].y;
+    return static_cast<int>(std::clamp<int64_t>(gap, 1, kTileSize));
 }
 
 uint32_t MinimumLayoutHeight(uint32_t speed) {

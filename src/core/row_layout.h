@@ -33,12 +33,17 @@ int ColumnWidth(bool doubles);  // 96 single, 176 double
 bool BuildRowLayout(const ChartData& chart, const LayoutOptions& options,
                     std::set<uint32_t>& columnEnds, RowLayout& layout);
 
-// The size of each row's tiles when rows closer than a tile must not
-// overlap: the row's step at that speed rounded down, never more than the gap
-// to the next row of its column, from 1 (rows a pixel apart or less) to a
-// whole tile. The layout is the one built for this chart and speed.
-std::vector<uint8_t> FittedTileSizes(const ChartData& chart, const RowLayout& layout,
-                                     uint32_t speed);
+// The size of each note's tile, at row * kPanelCount + panel, when no tile
+// may cover another note: a whole tile where the next note of its panel in
+// the column lies a tile or more below, or is the same long note going on
+// (its pieces may overlap); else the gap to that note, at least 1. Panels
+// without a note get a whole tile. The layout is the one built for the chart.
+std::vector<uint8_t> FittedNoteSizes(const ChartData& chart, const RowLayout& layout);
+
+// The height of a row's band (cursor, selection, commands) when it must mark
+// that row alone: the gap to the next row of its column, at most a tile and
+// at least 1; a column's last row keeps a whole tile.
+int RowBandHeight(const RowLayout& layout, size_t row);
 
 // The smallest height whose columns hold a measure at that speed (1 or more).
 uint32_t MinimumLayoutHeight(uint32_t speed);

@@ -191,10 +191,11 @@ std::wstring TimeText(int64_t milliseconds) {
     return text;
 }
 
-std::wstring PositionText(int32_t row, const BeatCount& beat, int64_t heardMs,
+std::wstring PositionText(int32_t row, const BeatCount& beat, std::optional<int64_t> heardMs,
                           int64_t selectedRows) {
     std::wstring text = FillArgs(TranslatedText("PositionText", "행 %1  박 %2  %3"),
-                                 {std::to_wstring(row), BeatText(beat), TimeText(heardMs)});
+                                 {std::to_wstring(row), BeatText(beat),
+                                  heardMs ? TimeText(*heardMs) : std::wstring(L"-:--.---")});
     if (selectedRows > 1)
         text += FillArgs(TranslatedText("PositionText", "  선택 %1행"),
                          {std::to_wstring(selectedRows)});

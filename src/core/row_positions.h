@@ -8,6 +8,7 @@
 // however long the chart.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,9 @@ private:
 // The status bar's text for a cursor row: "행 ROW  박 BEAT  M:SS.mmm", with
 // "  선택 N행" when the selection holds more than one row. The time is when
 // the row's note is heard (SoundTimeOf), as the assist tick and the waveform
-// place the row, not where playing from the row starts.
-std::wstring PositionText(int32_t row, const BeatCount& beat, int64_t heardMs,
+// place the row, not where playing from the row starts. Without a time (a
+// tempo that cannot be played has none) it shows "-:--.---".
+std::wstring PositionText(int32_t row, const BeatCount& beat, std::optional<int64_t> heardMs,
                           int64_t selectedRows);
 // "30 3/4", "30", "3/4", "0"; an inexact beat as "≈30.250".
 std::wstring BeatText(const BeatCount& beat);

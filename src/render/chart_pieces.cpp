@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -63,27 +64,30 @@ void ChartPieces::DrawBeatLines(bool hairlines) {
     if (hairlines) painter_.restore();
 }
 
-void ChartPieces::DrawCommandRowBands() {
+void ChartPieces::DrawCommandRowBands(bool fitted) {
     const RowLayout& layout = scene_.Layout();
     for (auto entry = chart_.RowCommands.lower_bound(rows_.first);
          entry != chart_.RowCommands.end() && entry->first < rows_.last; ++entry) {
-        const RowPosition at = layout[static_cast<size_t>(entry->first)];
+        const auto row = static_cast<size_t>(entry->first);
+        const RowPosition at = layout[row];
+        const int height = fitted ? RowBandHeight(layout, row) : kTile;
         painter_.fillRect(Band(int64_t{at.x} + kTile, at.y, int64_t{at.x} + scene_.ColumnWidth(),
-                               int64_t{at.y} + kTile),
+                               int64_t{at.y} + height),
                           kCommandColour);
     }
 }
 
-void ChartPieces::DrawSelection(int32_t anchor, int32_t cursor) {
+void ChartPieces::DrawSelection(int32_t anchor, int32_t cursor, bool fitted) {
     const RowLayout& layout = scene_.Layout();
     const int32_t first = std::max(std::min(anchor, cursor), rows_.first);
     const int32_t last = std::min(std::max(anchor, cursor), rows_.last - 1);
     const int64_t width = int64_t{kTile} * scene_.PanelCount();
     for (int32_t row = first; row <= last; ++row) {
         const RowPosition at = layout[static_cast<size_t>(row)];
-        painter_.fillRect(
-            Band(int64_t{at.x} + kTile, at.y, int64_t{at.x} + kTile + width, int64_t{at.y} + kTile),
-            kSelectionColour);
+        const int height = fitted ? RowBandHeight(layout, static_cast<size_t>(row)) : kTile;
+        painter_.fillRect(Band(int64_t{at.x} + kTile, at.y, int64_t{at.x} + kTile + width,
+                               int64_t{at.y} + height),
+                          kSelectionColour);
     }
 }
 
@@ -115,7 +119,6 @@ TileRole ChartPieces::LongNoteRole(int32_t row, int panel) const {
 void ChartPieces::DrawNotes(bool fitted) {
     const RowLayout& layout = scene_.Layout();
     const QImage& arrows = TileSheets::Get().Arrows();
-    const std::vector<uint8_t>& sizes = scene_.FittedTileSizes();
     const int panels = scene_.PanelCount();
     std::vector<std::pair<QRect, QRect>> heads;
     // A shrunk arrow keeps its shape better blended than with pixels dropped.
@@ -123,14 +126,12 @@ void ChartPieces::DrawNotes(bool fitted) {
     for (int32_t row = rows_.first; row < rows_.last; ++row) {
         const auto& steps = chart_.StepRows[static_cast<size_t>(row)];
         const RowPosition at = layout[static_cast<size_t>(row)];
-        const int size = fitted && static_cast<size_t>(row) < sizes.size()
-                             ? sizes[static_cast<size_t>(row)]
-                             : kTile;
-        const int inset = (kTile - size) / 2;
         const int shown = std::min(panels, static_cast<int>(steps.size()));
         for (int panel = 0; panel < shown; ++panel) {
             const wchar_t step = steps[static_cast<size_t>(panel)];
             if (step != L'1' && step != L'4') continue;
+            const int size = fitted ? scene_.FittedNoteSize(row, panel) : kTile;
+            const int inset = (kTile - size) / 2;
             const QRect target(at.x + kTile + kTile * panel + inset, at.y, size, size);
             const TileRole role = step == L'1' ? TileRole::Note : LongNoteRole(row, panel);
             const QRect source = TileSheets::ArrowTile(panel, role);
@@ -154,24 +155,36 @@ void ChartPieces::DrawCommandLabels() {
     const RowLayout& layout = scene_.Layout();
     painter_.save();
     QFont font = painter_.font();
-    font.setPixelSize(kTile - 6);
+    font.setPixelSize(kTile - 5);
     painter_.setFont(font);
     const QFontMetrics metrics(font);
-    const int bandWidth = scene_.ColumnWidth() - kTile;
     for (auto entry = chart_.RowCommands.lower_bound(rows_.first);
          entry != chart_.RowCommands.end() && entry->first < rows_.last; ++entry) {
-        const QString label =
-            metrics.elidedText(QString::fromStdWString(RowCommandsLabel(entry->second)),
-                               Qt::ElideRight, bandWidth - 2);
-        if (label.isEmpty()) continue;
         const RowPosition at = layout[static_cast<size_t>(entry->first)];
-        const int width = metrics.horizontalAdvance(label) + 2;
-        // Right-aligned in the band, on a backing of the band's colour, so
-        // the label reads over arrows and stays inside its own column.
-        const QRect box(at.x + scene_.ColumnWidth() - width, at.y, width, kTile);
+        // The gutter holds nothing but check marks, so the label runs down it
+        // from below its own mark to the next mark of the column or the
+        // column's end: no note is ever under it, at any speed.
+        int end = scene_.Height();
+        const auto next = std::next(entry);
+        if (next != chart_.RowCommands.end() && static_cast<size_t>(next->first) < layout.size() &&
+            layout[static_cast<size_t>(next->first)].x == at.x)
+            end = layout[static_cast<size_t>(next->first)].y;
+        const int room = end - (at.y + kTile) - 1;
+        if (room <= 0) continue;
+        const QString label = metrics.elidedText(
+            QString::fromStdWString(RowCommandsLabel(entry->second)), Qt::ElideRight, room - 2);
+        if (label.isEmpty()) continue;
+        const int length = metrics.horizontalAdvance(label) + 2;
+        painter_.save();
+        // Turned a quarter clockwise: the text reads downwards, its line
+        // across the gutter's width.
+        painter_.translate(at.x + kTile, at.y + kTile);
+        painter_.rotate(90);
+        const QRect box(0, 0, length, kTile);
         painter_.fillRect(box, kCommandColour);
         painter_.setPen(kCommandLabelColour);
         painter_.drawText(box, Qt::AlignCenter, label);
+        painter_.restore();
     }
     painter_.restore();
 }

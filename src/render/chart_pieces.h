@@ -39,21 +39,24 @@ public:
     // with `hairlines` each is also stroked with a cosmetic pen along its
     // middle, which covers at least one device pixel at any scale.
     void DrawBeatLines(bool hairlines = false);
-    // Light-blue band over the panels of every row with row commands.
-    void DrawCommandRowBands();
+    // Light-blue band over the panels of every row with row commands. Fitted:
+    // over that row alone (RowBandHeight), not a tile down over the next ones.
+    void DrawCommandRowBands(bool fitted = false);
     // Pink band over the panels of the rows from min(anchor, cursor) to
-    // max(anchor, cursor); rows that do not exist are skipped.
-    void DrawSelection(int32_t anchor, int32_t cursor);
+    // max(anchor, cursor); rows that do not exist are skipped. Fitted: each
+    // row's band over that row alone.
+    void DrawSelection(int32_t anchor, int32_t cursor, bool fitted = false);
     // Check mark in the left margin of every row with row commands: blue on
     // the cursor row, red elsewhere. Commands after the last row get none.
     void DrawCommandMarkers(int32_t cursor);
     // Notes and long notes (head, body and tail tiles), heads drawn again
-    // last so that they lie over the rows that follow them. Fitted: each
-    // row's tiles shrunk to the scene's fitted size, centred in the panel at
-    // the row's top, so that they never reach the next row.
+    // last so that they lie over the rows that follow them. Fitted: a tile
+    // that would cover the next note of its panel shrinks, its shape kept, to
+    // the scene's fitted size, centred in the panel at the row's top.
     void DrawNotes(bool fitted = false);
-    // Short labels of every row's commands ("B150 T8") at the right end of
-    // its band, over the notes so they stay readable.
+    // Short labels of every row's commands ("B150 T8") written downwards in
+    // the left margin below the row's check mark, cut short where the next
+    // mark of the column or the column's end leaves no more room.
     void DrawCommandLabels();
 
 private:

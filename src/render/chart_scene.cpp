@@ -12,7 +12,7 @@ ChartScene::ChartScene(const ChartData& chart, const LayoutOptions& options)
     if (drawable_) {
         beatLines_ =
             BeatGrid(BeatLineCount(chart), *columnEnds_.rbegin(), options.speed, options.doubles);
-        fittedTileSizes_ = stepwright::FittedTileSizes(chart, layout_, options.speed);
+        fittedNoteSizes_ = FittedNoteSizes(chart, layout_);
     }
 }
 

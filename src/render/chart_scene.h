@@ -41,8 +41,12 @@ public:
     const RowLayout& Layout() const { return layout_; }
     const std::set<uint32_t>& ColumnEnds() const { return columnEnds_; }
     const BeatGrid& BeatLines() const { return beatLines_; }
-    // Per row, the size its tiles take when they must not overlap.
-    const std::vector<uint8_t>& FittedTileSizes() const { return fittedTileSizes_; }
+    // The size a note's tile takes when it must not cover another note
+    // (FittedNoteSizes); a whole tile for a row or panel out of range.
+    int FittedNoteSize(int32_t row, int panel) const {
+        const size_t at = static_cast<size_t>(row) * kPanelCount + static_cast<size_t>(panel);
+        return row >= 0 && at < fittedNoteSizes_.size() ? fittedNoteSizes_[at] : kTileSize;
+    }
 
     // Rows whose column meets the drawing's x range [left, right): every row
     // that can paint a pixel there. Binary search, as the layout's x never
@@ -57,7 +61,7 @@ private:
     std::set<uint32_t> columnEnds_;
     RowLayout layout_;
     BeatGrid beatLines_;
-    std::vector<uint8_t> fittedTileSizes_;
+    std::vector<uint8_t> fittedNoteSizes_;
 };
 
 }  // namespace stepwright

@@ -13,11 +13,32 @@ const QColor kFieldColour{16, 16, 24};
 const QColor kLaneColour{28, 28, 40};
 const QColor kLaneEdgeColour{48, 48, 64};
 const QColor kPadEdgeColour{110, 110, 140};
+const QColor kCentrePageColour{255, 255, 255};
+constexpr int kCentrePanel = 2;
+constexpr int kSheetTile = 16;  // a tile of the arrow sheet
 
 QImage Scaled(TileRole role, int panel, int size) {
     const QImage tile = TileSheets::Get().Arrows().copy(TileSheets::ArrowTile(panel, role));
     // Nearest neighbour keeps the pixel art's edges sharp at any size.
     return tile.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// The centre arrow is black, drawn on the chart view's white page; on the
+// dark field it keeps a border of that page, or it could not be seen.
+QImage OnPage(const QImage& tile) {
+    QRect shape;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            if (qAlpha(tile.pixel(x, y)) > 0) shape |= QRect(x, y, 1, 1);
+    if (shape.isEmpty()) return tile;
+    QImage backed(tile.size(), QImage::Format_ARGB32_Premultiplied);
+    backed.fill(Qt::transparent);
+    QPainter painter(&backed);
+    const int border = std::max(1, tile.width() / kSheetTile);
+    painter.fillRect(shape.adjusted(-border, -border, border, border) & backed.rect(),
+                     kCentrePageColour);
+    painter.drawImage(0, 0, tile);
+    return backed;
 }
 
 // The note's shape in one colour, its alpha kept.
@@ -67,6 +88,11 @@ void PlayfieldPainter::ScaleTiles(int size) {
         m_head[panel] = Scaled(TileRole::Head, panel, size);
         m_tail[panel] = Scaled(TileRole::Tail, panel, size);
         m_body[panel] = Scaled(TileRole::Body, panel, size);
+        if (panel == kCentrePanel) {
+            m_note[panel] = OnPage(m_note[panel]);
+            m_head[panel] = OnPage(m_head[panel]);
+            m_tail[panel] = OnPage(m_tail[panel]);
+        }
         m_receptor[panel] = Greyed(m_note[panel]);
         m_glow[panel] = Silhouette(m_note[panel], QColor(255, 255, 255));
     }

@@ -32,8 +32,9 @@ bool RenderChart(QPainter& painter, const ChartData& chart, const ChartScene& sc
         pieces.DrawBackground();
         pieces.DrawBeatLines(options.hairlineBeatLines);
         if (options.waveform) options.waveform->Draw(painter, left, right);
-        pieces.DrawCommandRowBands();
-        if (options.drawSelection) pieces.DrawSelection(options.anchorRow, options.cursorRow);
+        pieces.DrawCommandRowBands(options.fitTilesToRows);
+        if (options.drawSelection)
+            pieces.DrawSelection(options.anchorRow, options.cursorRow, options.fitTilesToRows);
         pieces.DrawCommandMarkers(options.cursorRow);
         pieces.DrawNotes(options.fitTilesToRows);
         if (options.commandLabels) pieces.DrawCommandLabels();

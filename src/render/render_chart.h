@@ -38,9 +38,10 @@ struct PaintOptions {
     // painter's scale: a page shown scaled down (print preview at 50 %) keeps
     // lines that are thinner than a screen pixel there.
     bool hairlineBeatLines = false;
-    // Notes of rows closer than a tile drawn smaller, so that they do not
-    // cover each other. Only the view sets it: prints and exports keep the
-    // whole tiles of the picture they always had.
+    // Notes that would cover the next note of their panel drawn smaller, and
+    // the bands of the cursor, the selection and the commands over their own
+    // rows only, where rows lie closer than a tile. Only the view sets it:
+    // prints and exports keep the whole tiles of the picture they always had.
     bool fitTilesToRows = false;
 };
 

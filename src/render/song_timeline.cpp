@@ -24,6 +24,14 @@ SongTimeline::SongTimeline(const ChartData& chart, const ChartScene& scene, RowT
     if (!scene.IsDrawable() || scene.Layout().empty()) return;
     scene_ = &scene;
     columnLength_ = *scene.ColumnEnds().rbegin();
+    // The song goes on under the chart to its end line, and no further.
+    const BeatGrid& lines = scene.BeatLines();
+    endPixel_ = PixelOf(scene.Layout().size() - 1);
+    if (lines.LineCount() > 0) {
+        const BeatLine end = lines.Line(lines.LineCount() - 1);
+        endPixel_ =
+            std::max(endPixel_, (end.x - kTileSize) / scene.ColumnWidth() * columnLength_ + end.y);
+    }
     // One beat is 16 x speed pixels, whatever the tick count.
     const double bpm = TempoAtEnd(chart);
     if (bpm > 0) msPerPixelAfterLast_ = 60000.0 / (bpm * 16.0 * scene.Options().speed);
@@ -42,6 +50,7 @@ int64_t SongTimeline::LastColumn() const {
 std::optional<double> SongTimeline::TimeAt(int64_t column, int64_t y) const {
     if (column < 0 || column > LastColumn() || y < 0 || y > columnLength_) return std::nullopt;
     const int64_t pixel = column * columnLength_ + y;
+    if (pixel > endPixel_) return std::nullopt;
     // The last row at or above the pixel (rows sharing a pixel give it the
     // time of the last of them); the layout's places never decrease.
     const RowLayout& layout = scene_->Layout();

@@ -30,7 +30,7 @@ public:
 
     // The time (ms) at the top edge of a pixel row of a column (y = column
     // length: the foot of the column, where the next one begins); nothing
-    // right of the last row's column.
+    // below the chart's end line (its last beat line) or right of its column.
     std::optional<double> TimeAt(int64_t column, int64_t y) const;
     int64_t ColumnLength() const { return columnLength_; }
     // The last column that has rows; -1 when none.
@@ -38,6 +38,7 @@ public:
 
 private:
     int64_t PixelOf(size_t row) const;
+    int64_t endPixel_ = 0;  // the end line's place on the columns laid end to end
 
     const ChartScene* scene_ = nullptr;
     RowTime rowTime_;

@@ -5,7 +5,10 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QDir>
 #include <QFile>
+#include <QStatusBar>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,6 +17,7 @@
 
 #include "app/dialogs/chart_chooser_dlg.h"
 #include "app/shell/child_frame.h"
+#include "app/shell/document_template.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/stepwright_app.h"
 #include "app/document/stepwright_doc.h"
@@ -111,6 +115,11 @@ private slots:
         for (CChildFrame* frame : frames.mid(1)) {
             QVERIFY(frame->GetDocument()->GetPathName().isEmpty());
             QVERIFY(frame->GetDocument()->IsModified());
+            // Unsaved, the chart finds its song beside the file it came from,
+            // and its first save proposes that folder.
+            QCOMPARE(frame->GetDocument()->SongPath(), dir.filePath(QStringLiteral("dawn.ogg")));
+            QCOMPARE(QFileInfo(frame->GetDocument()->ProposedSavePath()).absolutePath(),
+                     QFileInfo(path).absolutePath());
         }
         QCOMPARE(frames[1]->GetDocument()->Chart().StepRows[0].str().substr(0, 5),
                  std::wstring(L"10000"));
@@ -237,6 +246,39 @@ private slots:
         QVERIFY(seen.text.contains(QStringLiteral("- 지뢰 1개는 뺐습니다")));
     }
 
+    // Charts belong to one song when their song fields lead to the same
+    // file: the same name in another folder is another song, and an empty
+    // field is the song.mp3 beside its chart.
+    void chartsOfOneSongAreThoseThatPlayTheSameFile() {
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("a/music")) && root.mkpath(QStringLiteral("b")));
+        const auto chart = [&](const char* path, const char* song) {
+            return WriteChart(root.filePath(QString::fromUtf8(path)),
+                              ChartLines({"#TITLE:t;", "#BPM:120;", "#PLAYER:SINGLE;",
+                                          QStringLiteral("#SONGFILE:%1;").arg(song)}));
+        };
+        const QStringList paths = {chart("a/one.ptn", "song.mp3"), chart("a/two.ptn", "song.mp3"),
+                                   chart("b/three.ptn", "song.mp3"),
+                                   chart("a/music/four.ptn", "../song.mp3"),
+                                   chart("a/five.ptn", "other.mp3")};
+        CStepwrightApp app;
+        QVERIFY(Start(app, paths));
+        const QList<CChildFrame*> frames = OpenFrames(app);
+        QCOMPARE(frames.size(), 5);
+        const auto others = [&](int index) {
+            QStringList names;
+            for (const CStepwrightDoc* doc :
+                 app.MainFrame()->Documents().OtherChartsOfSong(*frames[index]->GetDocument()))
+                names << QFileInfo(doc->GetPathName()).fileName();
+            return names;
+        };
+        QCOMPARE(others(0), (QStringList{"two.ptn", "four.ptn"}));
+        QCOMPARE(others(2), QStringList());
+        QCOMPARE(others(3), (QStringList{"one.ptn", "two.ptn"}));
+        QCOMPARE(others(4), QStringList());
+    }
+
     void exportOffersTheOpenChartsOfTheSongAsOnePack() {
         QTemporaryDir dir;
         const QString path = WriteText(
@@ -260,6 +302,10 @@ private slots:
         FindMenuItem(app, QStringLiteral("내보내기..."))->trigger();
         QCOMPARE(answers.Answered(), 2);
         QVERIFY2(question.text.contains(QStringLiteral("pair.ogg")), qPrintable(question.text));
+        // Said when it went well, too.
+        QCOMPARE(app.MainFrame()->statusBar()->currentMessage(),
+                 QStringLiteral("내보냈습니다: ") +
+                     QDir::toNativeSeparators(dir.filePath(QStringLiteral("pack.ssc"))));
         QFile pack(dir.filePath(QStringLiteral("pack.ssc")));
         QVERIFY(pack.open(QIODevice::ReadOnly));
         const QByteArray bytes = pack.readAll();

@@ -3,6 +3,13 @@
 // back nothing.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -100,6 +107,8 @@ private slots:
         QVERIFY(dialog.OkButton()->isDefault());
         QCOMPARE(dialog.findChild<QRadioButton*>(QStringLiteral("control1031")),
                  dialog.Radio(Rotation::PlayerDouble));
+        // A half turn is no mirror.
+        QCOMPARE(dialog.Radio(Rotation::HalfTurn)->text(), QStringLiteral("180도 회전"));
     }
 
     void rotationPlayerClicksSwitchTheQuarterTurns_data() {
@@ -231,6 +240,11 @@ private slots:
         });
         ShowActive(dialog);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("간격 설정"));
+        // What the number counts is said under it and on the field.
+        auto* meaning = dialog.findChild<QLabel*>(QStringLiteral("intervalMeaning"));
+        QVERIFY(meaning && meaning->isVisible());
+        QVERIFY(meaning->text().startsWith(QStringLiteral("선택한 행에서 노트가 있는 행과")));
+        QCOMPARE(dialog.Field()->toolTip(), meaning->text());
         QCOMPARE(dialog.Field()->text(), QString());
         QCOMPARE(QApplication::focusWidget(), dialog.Field());
         Type(dialog.Field(), typed);
@@ -459,6 +473,84 @@ private slots:
         QCOMPARE(stored, 0);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
+    }
+
+    // Ctrl+Return (or Ctrl+Enter) confirms from the field.
+    void cosCtrlReturnConfirms_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return);
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Enter);
+    }
+    void cosCtrlReturnConfirms() {
+        QFETCH(int, key);
+        QStringList stored;
+        CosDlg dialog(QString(), [&](const QString& text) { stored << text; });
+        ShowActive(dialog);
+        Type(dialog.Field(), QStringLiteral("|B120|\n|T4|"));
+        QTest::keyClick(dialog.Field(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(stored, QStringList{QStringLiteral("|B120|\r\n|T4|")});
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // A bare number is offered as a tempo: accepted it is stored as |B...|,
+    // declined the text is refused as before.
+    void cosOffersABareNumberAsATempo_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("yes") << "예(&Y)" << QStringList{QStringLiteral("|B150|\r\n|T8|")};
+        QTest::newRow("no") << "아니요(&N)" << QStringList();
+    }
+    void cosOffersABareNumberAsATempo() {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, stored);
+        QStringList seenStored;
+        CosDlg dialog(QString(), [&](const QString& text) { seenStored << text; });
+        ShowActive(dialog);
+        Type(dialog.Field(), QStringLiteral("150\n|T8|"));
+        ModalAnswers answers;
+        MessageSeen offer, refusal;
+        answers.Expect(PressButton(answer, &offer));
+        if (stored.isEmpty()) answers.Expect(PressButton(QStringLiteral("확인"), &refusal));
+        QTest::mouseClick(dialog.Confirm(), Qt::LeftButton);
+        QCOMPARE(offer.text,
+                 QStringLiteral("숫자만 있는 줄을 템포 명령으로 넣을까요?\n150 → |B150|"));
+        QCOMPARE(seenStored, stored);
+        QCOMPARE(dialog.isVisible(), stored.isEmpty());
+        if (stored.isEmpty())
+            QVERIFY(refusal.text.startsWith(QStringLiteral("입력값이 올바르지 않습니다.")));
+    }
+
+    // The file dialog names the kinds of files in the interface's language,
+    // which Qt's Korean translation leaves in English, and cuts no column
+    // title short.
+    void fileDialogNamesKindsAndShowsWholeTitles() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("노래")));
+        QFile song(dir.filePath(QStringLiteral("a.wav")));
+        QVERIFY(song.open(QIODevice::WriteOnly));
+        song.close();
+        ModalAnswers answers;
+        answers.Expect([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(model && list);
+            const QModelIndex folder = model->index(dir.filePath(QStringLiteral("노래")), 2);
+            const QModelIndex file = model->index(dir.filePath(QStringLiteral("a.wav")), 2);
+            QTRY_COMPARE(model->data(folder).toString(), QStringLiteral("폴더"));
+            QCOMPARE(model->data(file).toString(), QStringLiteral("wav 파일"));
+            const QFontMetrics metrics(list->header()->font());
+            for (int column = 1; column < model->columnCount(); ++column) {
+                const QString title = model->headerData(column, Qt::Horizontal).toString();
+                QVERIFY2(list->header()->sectionSize(column) >= metrics.horizontalAdvance(title),
+                         qPrintable(title));
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QCOMPARE(AskOpenFileName(nullptr, dir.path(), QStringLiteral("모든파일 (*)")), QString());
+        QCOMPARE(answers.Answered(), 1);
     }
 
     void cosReturnInsertsALineBreakAndDoesNotClose_data() {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -289,6 +290,62 @@ private slots:
         other->GetDocument()->SetModifiedFlag(false);
     }
 
+    // Ctrl+Shift+V: the copied rows replace the rows from the cursor on, with
+    // their commands, and nothing after them moves; the status bar says how
+    // many rows each paste inserted or replaced.
+    void pasteOverReplacesRowsAndMovesNothingAfterThem() {
+        struct Case {
+            const char* name;
+            uint32_t cursor;
+            std::wstring pattern;
+            RowCommandMap commands;
+            CursorRows after;
+        };
+        const Case cases[] = {
+            {"inside the chart",
+             5,
+             L"ABCDE..HIJ",
+             {{3, {kTempo}}, {6, {kTempo}}, {9, {kTick}}, {10, {kDelay}}},
+             {7, 7}},
+            {"over the row with a command",
+             3,
+             L"ABC..FGHIJ",
+             {{4, {kTempo}}, {9, {kTick}}, {10, {kDelay}}},
+             {5, 5}},
+            // The cursor stays on the last row, which the paste wrote.
+            {"past the end",
+             9,
+             L"ABCDEFGHI..",
+             {{3, {kTempo}}, {10, {kTempo}}, {11, {kDelay}}},
+             {10, 10}},
+        };
+        for (const Case& c : cases) {
+            Editor editor(TenRows());
+            editor.Place(static_cast<int32_t>(c.cursor), c.cursor);
+            const Snapshot before = editor.Take();
+            SetClipboard(RowsText(L".") + QString::fromStdWString(kTempo) + QStringLiteral("\r\n") +
+                         RowsText(L"."));
+            editor.Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(QString::fromStdWString(PatternOf(editor.Chart())),
+                     QString::fromStdWString(c.pattern));
+            QCOMPARE(editor.Chart().RowCommands, c.commands);
+            QCOMPARE(editor.Cursor(), c.after);
+            QCOMPARE(editor.App().MainFrame()->statusBar()->currentMessage(),
+                     QStringLiteral("2행 덮어씀"));
+            QCOMPARE(editor.Doc().UndoStack().count(), 1);
+            ExpectUndoAndRedo(editor, before);
+        }
+
+        // The ordinary paste says how many rows it inserted.
+        Editor editor(TenRows());
+        SetClipboard(RowsText(L"..."));
+        editor.Key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(QString::fromStdWString(PatternOf(editor.Chart())),
+                 QStringLiteral("...ABCDEFGHIJ"));
+        QCOMPARE(editor.App().MainFrame()->statusBar()->currentMessage(),
+                 QStringLiteral("3행 삽입"));
+    }
+
     void pasteRefusals_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("empty text") << QString();
@@ -559,8 +616,8 @@ private slots:
         ExpectSame(editor, removed);
     }
 
-    // The values typed into the editor are written in the row's band, at its
-    // right end, and go again with undo.
+    // The values typed into the editor are written in the margin below the
+    // row's check mark, never over its panels, and go again with undo.
     void tempoEditorValuesAreWrittenBesideTheRow() {
         Editor editor(ChartFromPattern(std::wstring(32, L'.')));
         editor.Place(4, 4);
@@ -569,8 +626,9 @@ private slots:
                                                 static_cast<uint32_t>(height)});
         QVERIFY(scene.IsDrawable());
         const RowPosition at = scene.Layout()[4];
-        // The right half of row 4's band, where the label goes.
-        const QRect labelArea(at.x + scene.ColumnWidth() - 40, at.y, 40, kTileSize);
+        // The margin below row 4's check mark, where the label goes.
+        const QRect labelArea(at.x, at.y + kTileSize, kTileSize, 40);
+        const QRect panels(at.x + kTileSize, at.y, scene.ColumnWidth() - kTileSize, kTileSize);
         QCOMPARE(LabelPixels(editor.View(), labelArea), 0);
 
         ModalAnswers answers;
@@ -584,6 +642,7 @@ private slots:
         QCOMPARE(answers.Answered(), 1);
         QCOMPARE(editor.Chart().RowCommands, (RowCommandMap{{4, {L"|B150|", L"#TICKCOUNT:8;"}}}));
         QVERIFY(LabelPixels(editor.View(), labelArea) > 10);
+        QCOMPARE(LabelPixels(editor.View(), panels), 0);
         // Nowhere else in the column: the rows above have no commands.
         QCOMPARE(LabelPixels(editor.View(), QRect(at.x, 0, scene.ColumnWidth(), at.y - kTileSize)),
                  0);

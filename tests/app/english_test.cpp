@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "app/commands/command_actions.h"
 #include "app/commands/command_ids.h"
@@ -210,6 +211,21 @@ private slots:
         QCOMPARE(shown.first(), QStringLiteral("Keyboard Shortcuts"));
         QVERIFY(shown.contains(QStringLiteral("Ctrl+S")));
         QCOMPARE(Korean(shown), QStringList());
+        // Every meaning shows whole, the longest included.
+        KeyboardShortcutsDlg* window = app.ShortcutsWindow();
+        window->show();
+        QTreeWidget* list = window->List();
+        const QFontMetrics metrics(list->font());
+        int checked = 0;
+        for (QTreeWidgetItemIterator it(list); *it; ++it) {
+            if ((*it)->text(1).isEmpty()) continue;
+            const QRect cell = list->visualRect(list->indexFromItem(*it, 1));
+            QVERIFY2(metrics.horizontalAdvance((*it)->text(1)) <= cell.width() - 4 &&
+                         cell.right() <= list->viewport()->width(),
+                     qPrintable((*it)->text(1)));
+            ++checked;
+        }
+        QVERIFY(checked > 20);
     }
 
     // A refusal, in English, with its reason.
@@ -230,8 +246,9 @@ private slots:
     void importNoticeInEnglish() {
         QFile song(m_files.filePath(QStringLiteral("dusk.sm")));
         QVERIFY(song.open(QIODevice::WriteOnly));
-        song.write("#TITLE:Dusk;\n#BPMS:0=120;\n"
-                   "#NOTES:pump-double:Dusk D9:Normal:9:0,0,0,0,0:\n0000100001\n00M0000000\n;\n");
+        song.write(
+            "#TITLE:Dusk;\n#BPMS:0=120;\n"
+            "#NOTES:pump-double:Dusk D9:Normal:9:0,0,0,0,0:\n0000100001\n00M0000000\n;\n");
         song.close();
         CStepwrightApp app;
         QVERIFY(Start(app, {QStringLiteral("--lang=en"), m_chart}));
@@ -241,9 +258,11 @@ private slots:
         answers.Expect(PressButton(QStringLiteral("OK"), &seen));
         QVERIFY(app.MainFrame()->RouteCommand(cmd::FileImport));
         QCOMPARE(answers.Answered(), 2);
-        QVERIFY2(seen.text.startsWith(QStringLiteral("What could not be carried over from dusk.sm:")),
+        QVERIFY2(
+            seen.text.startsWith(QStringLiteral("What could not be carried over from dusk.sm:")),
+            qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(QStringLiteral("- 1 mine was left out")),
                  qPrintable(seen.text));
-        QVERIFY2(seen.text.contains(QStringLiteral("- 1 mine was left out")), qPrintable(seen.text));
         QVERIFY2(!HasHangul(seen.text), qPrintable(seen.text));
     }
 
@@ -257,7 +276,7 @@ private slots:
             CMainFrame* frame = app.MainFrame();
             CChildFrame* chart = frame->ActiveChild();
             QCOMPARE(MenuTitles(frame->menuBar()).first(), QStringLiteral("파일(&F)"));
-            QTest::keyClick(chart->GetView(), Qt::Key_Z);  // a note: an edit to undo
+            QTest::keyClick(chart->GetView(), Qt::Key_Z);              // a note: an edit to undo
             QVERIFY(frame->RouteCommand(cmd::HelpKeyboardShortcuts));  // stays open
             frame->Actions().Action(cmd::LanguageEnglish)->trigger();
             QCOMPARE(UiLanguageSetting::Instance().Current(), UiLanguage::English);

@@ -5,6 +5,8 @@
 // command on its row in the same step.
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -246,6 +248,39 @@ private slots:
         QVERIFY(std::fabs(changes[0].bpm - 120) < 1e-9);
         QVERIFY2(dialog.ChangesText()->text().contains(QStringLiteral("120.00 BPM")),
                  qPrintable(dialog.ChangesText()->text()));
+    }
+
+    // A song file that is no music, or is missing, is said to be so in the
+    // interface's words, as playback says it, not in the decoder's English.
+    void aSongThatCannotBeReadIsSaidSo_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("not music")
+            << true
+            << "음악 파일로 읽을 수 없습니다.\n%1\n파일은 있지만 음악 형식이 "
+               "아닙니다 (MP3, Ogg Vorbis, Opus, WAV, FLAC을 읽습니다).";
+        QTest::newRow("missing") << false << "재생할 음악 파일이 없습니다.\n%1";
+    }
+    void aSongThatCannotBeReadIsSaidSo() {
+        QFETCH(bool, present);
+        QFETCH(QString, said);
+        const QString song = dir_.filePath("fake.ogg");
+        QFile::remove(song);
+        if (present) {
+            QFile text(song);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("not a song\n");
+        }
+        const QString chart = WriteChart(dir_.filePath("fake.ptn"),
+                                         ChartLines({"#TITLE:fake;", "#SONGFILE:fake.ogg;"}));
+        CStepwrightApp app;
+        QVERIFY(Start(app, {chart}));
+        ModalAnswers answers;
+        MessageSeen seen;
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        OpenFrames(app).first()->GetView()->SendCommand(cmd::FindTempo);
+        QCOMPARE(answers.Answered(), 1);
+        QCOMPARE(seen.text, said.arg(QDir::toNativeSeparators(song)));
     }
 
 private:

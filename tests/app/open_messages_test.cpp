@@ -45,22 +45,37 @@ class OpenMessagesTest : public SettingsIsolatedTest {
 private slots:
     void init() { ClearSettings(); }
 
+    // The command-line tool says why in English; the editor says the same in
+    // its own language.
     void refusedChartSaysWhyInItsDetails_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shown");
         QTest::newRow("short row")
-            << QByteArray("#TITLE:x;\r\n#STEP:\r\n1000000000000\r\n00000\r\n") << "line 4: ";
+            << QByteArray("#TITLE:x;\r\n#STEP:\r\n1000000000000\r\n00000\r\n")
+            << "line 4: not a step row or row command"
+            << "4번째 줄: 스텝 줄도 행 명령도 아닙니다";
         QTest::newRow("neither code page 949 nor UTF-8")
             << QByteArray("#TITLE:\xFF\xFF;\r\n#STEP:\r\n1000000000000")
-            << "byte 7 is not code page 949 text";
+            << "byte 7 is not code page 949 text (nor is it UTF-8)"
+            << "7번째 바이트가 코드 페이지 949 글자가 아닙니다 (UTF-8도 아닙니다)";
+        QTest::newRow("empty header value")
+            << QByteArray("#TITLE:x;\r\n#SONGFILE:;\r\n#STEP:\r\n1000000000000\r\n")
+            << "line 2: #SONGFILE:; has an empty value, which a header line cannot have (the line "
+               "can be deleted)"
+            << "2번째 줄: #SONGFILE:; 줄에 값이 없습니다. 헤더 줄에는 값이 있어야 합니다 (이 줄은 "
+               "지워도 됩니다)";
+        QTest::newRow("no step line") << QByteArray("#TITLE:x;\r\n") << "no #STEP: line"
+                                      << "#STEP: 줄이 없습니다";
     }
     void refusedChartSaysWhyInItsDetails() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
+        QFETCH(QString, shown);
         const QString path = WriteBytes(files_.filePath("refused.ptn"), bytes);
         std::string why;
         QVERIFY(!ChartData().LoadChart(QFile::encodeName(path).toStdString(), &why));
-        QVERIFY2(QString::fromStdString(why).startsWith(reason), why.c_str());
+        QCOMPARE(QString::fromStdString(why), reason);
 
         CStepwrightApp app;
         QVERIFY(Start(app));
@@ -72,9 +87,8 @@ private slots:
         // The first line as it always was, then the file it is about.
         QCOMPARE(seen.text,
                  QStringLiteral("잘못된 PTN파일입니다.\n") + QDir::toNativeSeparators(path));
-        // As stepwright-cli prints it.
         QCOMPARE(seen.details, QDir::toNativeSeparators(path) +
-                                   ": not a valid chart: " + QString::fromStdString(why));
+                                   QStringLiteral(": 올바른 차트가 아닙니다: ") + shown);
     }
 
     void utf8ChartOpensWithANoticeAndSavesInCodePage949() {

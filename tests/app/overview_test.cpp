@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,6 +17,8 @@
 #include "app/document/stepwright_doc.h"
 #include "app/overview/chart_info_dlg.h"
 #include "app/overview/overview_strip.h"
+#include "app/settings/waveform_setting.h"
+#include "app/view/view_waveform.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/stepwright_app.h"
@@ -40,6 +43,18 @@ QString WriteLongChart(const QString& path) {
     lines << "2222222222222";
     return WriteChart(path, lines);
 }
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 OverviewStrip* StripOf(CStepwrightView* view) {
     return view->parentWidget()->findChild<OverviewStrip*>(QString(), Qt::FindDirectChildrenOnly);
@@ -106,24 +121,73 @@ private slots:
         QCOMPARE(ArrowsOfMeasure(strip, 40), 2);
     }
 
+    // The chart scrolls to where the strip is clicked, with a column's edge
+    // at the window's left, so that no column is cut in half.
+    void aClickOnTheStripScrollsTheChartThere_data() {
+        QTest::addColumn<int>("quarters");
+        QTest::addColumn<int>("measure");
+        QTest::newRow("a quarter along") << 1 << 16;
+        QTest::newRow("half way") << 2 << 32;
+        QTest::newRow("three quarters along") << 3 << 48;
+    }
     void aClickOnTheStripScrollsTheChartThere() {
+        QFETCH(int, quarters);
+        QFETCH(int, measure);
         const QString chart = WriteLongChart(dir_.filePath("long.ptn"));
         CStepwrightApp app;
         QVERIFY(Start(app, {chart}));
         CStepwrightView* view = OpenFrames(app).value(0)->GetView();
         OverviewStrip* strip = StripOf(view);
         QCOMPARE(view->horizontalScrollBar()->value(), 0);
-        // Three quarters along the song: about measure 48.
-        const int x = strip->width() * 3 / 4;
+        const int x = strip->width() * quarters / 4;
         QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(x, strip->height() / 2));
         const ChartScene& scene = view->Scene();
         const int64_t left = view->ScrollPosition();
         const RowRange inSight = scene.RowsBetween(left, left + view->viewport()->width());
-        const int32_t target = 48 * 16;
+        const int32_t target = measure * 16;
         QVERIFY2(inSight.first <= target + 16 && target - 16 < inSight.last,
                  qPrintable(QStringLiteral("%1..%2").arg(inSight.first).arg(inSight.last)));
+        QCOMPARE(left % scene.ColumnWidth(), 0);
         // Scrolling moves no cursor.
         QCOMPARE(view->CursorRow(), 0u);
+    }
+
+    // The song's loudness is analysed after the chart opens; the strip shows
+    // it as soon as it is there, without waiting for a click.
+    void theLoudnessCurveAppearsOnceTheSongIsAnalysed() {
+        QStringList lines{"#TITLE:long;",  "#BPM:120;",       "#STARTTIME:0;",
+                          "#TICKCOUNT:4;", "#PLAYER:SINGLE;", "#SONGFILE:loud.wav;",
+                          "#STEP:"};
+        // Few notes, so that the density leaves the strip's height to the curve.
+        for (int row = 0; row < 64; ++row)
+            lines << (row == 0 ? QStringLiteral("1000000000000") : QStringLiteral("0000000000000"));
+        const QString chart = WriteChart(dir_.filePath("loud.ptn"), lines);
+        QVERIFY(WriteWav16(dir_.filePath("loud.wav"), 22050, 22050 * 8,
+                           [](int i) { return (i / 50) % 2 ? 0.8 : -0.8; }));
+        WaveformSetting::Instance().Set(false);
+        CStepwrightApp app;
+        QVERIFY(Start(app, {chart}));
+        CStepwrightView* view = OpenFrames(app).value(0)->GetView();
+        OverviewStrip* strip = StripOf(view);
+        PaintCounter painted;
+        strip->installEventFilter(&painted);
+        // The strip paints again after the analysis has come, by itself.
+        int paintedWhenAnalysed = -1;
+        QObject::connect(&view->Waveform(), &ViewWaveform::changed, strip,
+                         [&] { paintedWhenAnalysed = painted.count; });
+        WaveformSetting::Instance().Set(true);  // the song is analysed from now
+        QTRY_VERIFY(view->Waveform().HasSong());
+        QVERIFY(paintedWhenAnalysed >= 0);
+        QTRY_VERIFY(painted.count > paintedWhenAnalysed);
+        // The curve: the bottom of the strip differs from the strip without it.
+        const QImage shown = strip->grab().toImage();
+        WaveformSetting::Instance().Set(false);
+        const QImage without = strip->grab().toImage();
+        int curve = 0;
+        for (int x = 0; x < shown.width(); ++x)
+            curve += shown.pixel(x, shown.height() / 2) != without.pixel(x, shown.height() / 2);
+        QVERIFY2(curve > shown.width() / 2, qPrintable(QString::number(curve)));
+        WaveformSetting::Instance().Set(false);
     }
 
     void chartInfoShowsCopiesAndGoesToThePeak() {

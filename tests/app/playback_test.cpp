@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -26,6 +27,7 @@
 #include "app/shell/main_frame.h"
 #include "app/settings/playback_aids.h"
 #include "app/settings/playback_follow.h"
+#include "app/songbar/song_info_bar.h"
 #include "app/songbar/song_info_controls.h"
 #include "app/shell/stepwright_app.h"
 #include "app/document/stepwright_doc.h"
@@ -37,7 +39,8 @@ using namespace stepwright;
 
 namespace {
 
-const QString kUnsaved = QStringLiteral("문서를 저장하시고 파일을 지정해주세요.");
+// An untitled chart whose song field names no folder; the name follows.
+const QString kUnsaved = QStringLiteral("문서를 저장하시고 파일을 지정해주세요.\nsong.mp3");
 const QString kNoSong = QStringLiteral("재생할 음악 파일이 없습니다.");
 const QString kFollow = QStringLiteral("재생 위치 따라가기\tCtrl+L");
 // What a key press may take before the song's position is read, and more.
@@ -192,6 +195,105 @@ private slots:
                  QStringLiteral("../music/beat.wav"));
         QTest::keyClick(view, Qt::Key_F5);
         QVERIFY(view->IsPlaying());
+    }
+
+    // A song chosen with "..." in a chart never saved is kept with its full
+    // path and plays at once; the first save proposes the song's folder and
+    // a name from the title, and keeps the way there from the new folder.
+    void anUntitledChartPlaysTheSongItWasGiven() {
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("charts")) && root.mkpath(QStringLiteral("music")));
+        const QString song = root.filePath(QStringLiteral("music/beat.wav"));
+        QVERIFY(WriteSong(song, 1.0));
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        CStepwrightView* view = ViewOf(app);
+        CStepwrightDoc* document = view->GetDocument();
+        auto* browse = view->window()->findChild<QPushButton*>(
+            QStringLiteral("control%1").arg(songbar::BrowseSong));
+        QVERIFY(browse);
+        ModalAnswers answers;
+        answers.Expect(TypeFileName(song));
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QCOMPARE(answers.Answered(), 1);
+        QCOMPARE(QString::fromStdWString(document->Chart().Song.SONGFILE), song);
+        QTest::keyClick(view, Qt::Key_F5);
+        QVERIFY(view->IsPlaying());
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(!view->IsPlaying());
+
+        auto* title =
+            view->window()->findChild<QLineEdit*>(QStringLiteral("control%1").arg(songbar::Title));
+        QVERIFY(title);
+        title->setFocus();
+        title->selectAll();
+        TypeText(title, QStringLiteral("비트: 1"));
+        QTest::keyClick(title, Qt::Key_Tab);
+        QString proposed;
+        answers.Expect([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            proposed = dialog->directory().absolutePath() + QLatin1Char('/') + name->text();
+            name->setText(root.filePath(QStringLiteral("charts/beat.ptn")));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QVERIFY(app.MainFrame()->RouteCommand(cmd::FileSave));
+        QCOMPARE(answers.Answered(), 2);
+        QCOMPARE(proposed, root.filePath(QStringLiteral("music/비트_ 1.ptn")));
+        QCOMPARE(document->GetPathName(), root.filePath(QStringLiteral("charts/beat.ptn")));
+        QCOMPARE(QString::fromStdWString(document->Chart().Song.SONGFILE),
+                 QStringLiteral("../music/beat.wav"));
+        QVERIFY(!document->IsModified());
+        QTest::keyClick(view, Qt::Key_F5);
+        QVERIFY(view->IsPlaying());
+    }
+
+    // A file that is there but is no music is said to be so, not missing; a
+    // song missing when the chart opens marks the song field with the path
+    // looked for, and the mark goes once the file is there.
+    void aSongThatIsNotMusicOrIsMissingIsSaidSo() {
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QFile fake(root.filePath(QStringLiteral("fake.ogg")));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("this is a text file, not a song\n");
+        fake.close();
+        const QString notMusic =
+            WriteTimedChart(root.filePath(QStringLiteral("a.ptn")), 20, 150, "fake.ogg");
+        const QString missing =
+            WriteTimedChart(root.filePath(QStringLiteral("b.ptn")), 20, 150, "gone.wav");
+        CStepwrightApp app;
+        QVERIFY(Start(app, {notMusic, missing}));
+        CStepwrightView* view = ViewOf(app, 0);
+        ModalAnswers answers;
+        MessageSeen seen;
+        answers.Expect(PressButton(QStringLiteral("확인"), &seen));
+        QTest::keyClick(view, Qt::Key_F5);
+        QCOMPARE(answers.Answered(), 1);
+        QVERIFY(!view->IsPlaying());
+        QCOMPARE(seen.text,
+                 QStringLiteral("음악 파일로 읽을 수 없습니다.\n") +
+                     QDir::toNativeSeparators(root.filePath(QStringLiteral("fake.ogg"))) +
+                     QStringLiteral("\n파일은 있지만 음악 형식이 아닙니다 (MP3, Ogg "
+                                    "Vorbis, Opus, WAV, FLAC을 읽습니다)."));
+        const auto songField = [&](int index) {
+            return OpenFrames(app).value(index)->GetSongInfoBar()->Edit(songbar::SongFile);
+        };
+        QCOMPARE(songField(0)->toolTip(), QString());
+        const QString gone = QDir::toNativeSeparators(root.filePath(QStringLiteral("gone.wav")));
+        QCOMPARE(songField(1)->toolTip(), QStringLiteral("음악 파일이 없습니다: ") + gone);
+        QVERIFY(!songField(1)->styleSheet().isEmpty());
+        // Named again once the song is there.
+        QVERIFY(WriteSong(root.filePath(QStringLiteral("gone.wav")), 1.0));
+        songField(1)->setFocus();
+        QTest::keyClick(songField(1), Qt::Key_End);
+        TypeText(songField(1), QStringLiteral(" "));
+        QTest::keyClick(songField(1), Qt::Key_Backspace);
+        QCOMPARE(songField(1)->toolTip(), QString());
+        QVERIFY(songField(1)->styleSheet().isEmpty());
     }
 
     void withoutSoundEveryPlayIsRefused() {

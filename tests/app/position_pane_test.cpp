@@ -11,6 +11,9 @@
 #include "app/commands/command_ids.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/stepwright_app.h"
+#include "app/songbar/song_info_bar.h"
+#include "app/songbar/song_info_controls.h"
+#include <QLineEdit>
 #include "app/document/stepwright_doc.h"
 #include "app/view/stepwright_view.h"
 #include "app/edits/document_edits.h"
@@ -96,6 +99,15 @@ private slots:
         QCOMPARE(pane->text(), QStringLiteral("행 2  박 1/2  0:00.750"));
         // Tempo 240 halves the intervals: 500 + 2 x 62.5 ms.
         EditSongField(*frame->GetDocument(), SongField::BPM, QStringLiteral("240"));
+        QCOMPARE(pane->text(), QStringLiteral("행 2  박 1/2  0:00.625"));
+        // A tempo that cannot be played gives no time, typed into the bar.
+        auto* bpm = frame->GetSongInfoBar()->Edit(songbar::Bpm);
+        bpm->setFocus();
+        bpm->selectAll();
+        QTest::keyClicks(bpm, QStringLiteral("abc"));
+        QCOMPARE(pane->text(), QStringLiteral("행 2  박 1/2  -:--.---"));
+        bpm->selectAll();
+        QTest::keyClicks(bpm, QStringLiteral("240"));
         QCOMPARE(pane->text(), QStringLiteral("행 2  박 1/2  0:00.625"));
 
         // A new chart shows its own cursor row; closing it shows the first again.

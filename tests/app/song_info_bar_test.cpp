@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 #include "app/shell/document_template.h"
 #include "app/shell/main_frame.h"
 #include "app/songbar/song_info_bar.h"
+#include "app/songbar/song_info_controls.h"
 #include "app/shell/stepwright_app.h"
 #include "app/document/stepwright_doc.h"
 #include "app/view/stepwright_view.h"
@@ -89,6 +92,64 @@ private slots:
         QVERIFY(frame_->GetDocument()->IsModified());
     }
 
+    // STARTTIME counts hundredths of a second: the seconds stand beside the
+    // field and in its tooltip, and a value typed with decimals, which the
+    // field cannot keep, is said in the status bar as it is stored.
+    void startTimeShowsItsUnitAndSeconds_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("hundredths") << "412" << 412 << "= 4.12 s"
+                                    << "";
+        QTest::newRow("zero") << "0" << 0 << "= 0.00 s"
+                              << "";
+        QTest::newRow("empty") << "" << -1 << ""
+                               << "";
+        QTest::newRow("decimals lost")
+            << "41.2" << 41 << "= 0.41 s"
+            << "STARTTIME에는 정수만 들어갑니다: \"41.2\"은(는) 41(= 0.41 s)으로 저장됩니다.";
+    }
+    void startTimeShowsItsUnitAndSeconds() {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        QFETCH(QString, seconds);
+        QFETCH(QString, status);
+        app_->MainFrame()->statusBar()->clearMessage();
+        Retype(bar_->Edit(songbar::StartTime), QStringLiteral("99"));
+        Retype(bar_->Edit(songbar::StartTime), typed);
+        QCOMPARE(Song(frame_).STARTTIME, stored);
+        auto* label = bar_->findChild<QLabel*>(QStringLiteral("startTimeSeconds"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), seconds);
+        const QString tip = bar_->Edit(songbar::StartTime)->toolTip();
+        QVERIFY2(tip.startsWith(QStringLiteral("1/100초 단위")), qPrintable(tip));
+        if (!seconds.isEmpty()) QVERIFY2(tip.endsWith(seconds.mid(2)), qPrintable(tip));
+        QCOMPARE(app_->MainFrame()->statusBar()->currentMessage(), status);
+    }
+
+    // In a main window 900 pixels wide every field of the bar is whole, the
+    // file fields shorter; in a wide one they have their full width.
+    void aNarrowWindowShowsTheWholeBar() {
+        app_->MainFrame()->resize(900, 700);
+        QTRY_COMPARE(app_->MainFrame()->width(), 900);
+        frame_->showMaximized();
+        const auto allShown = [this] {
+            QWidget* host = bar_->parentWidget();  // the scroll area's viewport
+            for (QWidget* control : bar_->findChildren<QWidget*>()) {
+                if (!control->isVisibleTo(bar_) || control->parentWidget() != bar_) continue;
+                const QRect at(control->mapTo(host, QPoint(0, 0)), control->size());
+                if (at.right() >= host->width()) return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(allShown());
+        const int narrow = bar_->Edit(songbar::TitleFile)->width();
+        app_->MainFrame()->resize(1600, 900);
+        QTRY_VERIFY(bar_->Edit(songbar::TitleFile)->width() > narrow);
+        QVERIFY(allShown());
+    }
+
     void fillingShowsNegativeNumbersAsEmptyButKeepsTheTickCountField() {
         ChartData chart = frame_->GetDocument()->Chart();
         chart.Song.TICKCOUNT = -1;
@@ -121,6 +182,10 @@ private slots:
     // A usual file name fits the file fields whole; a longer value, typed or
     // filled in, shows whole in the field's tooltip.
     void fileFieldsHoldAUsualNameAndTooltipsShowLongerValues() {
+        // In a window of a usual workspace's width: a narrow one shrinks
+        // the file fields rather than cutting off the last (below).
+        app_->MainFrame()->resize(1280, 800);
+        QTRY_VERIFY(bar_->Edit(1014)->width() >= bar_->Edit(1014)->maximumWidth());
         const QString usual = QStringLiteral("stage-03-final-mix2.ogg");  // 23 characters
         const QString longer =
             QStringLiteral("a-much-longer-song-file-name-from-the-album-2024.ogg");

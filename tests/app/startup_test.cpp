@@ -21,6 +21,7 @@
 #include "app/document/stepwright_doc.h"
 #include "app/view/stepwright_view.h"
 #include "app_test_support.h"
+#include "core/row_layout.h"
 
 using namespace stepwright;
 
@@ -102,7 +103,7 @@ private slots:
         QCOMPARE(seen.text,
                  QStringLiteral("잘못된 PTN파일입니다.\n") + QDir::toNativeSeparators(path));
         QCOMPARE(seen.caption, QStringLiteral("Stepwright"));
-        QVERIFY(seen.details.contains(QStringLiteral("not a valid chart")));
+        QVERIFY(seen.details.contains(QStringLiteral("올바른 차트가 아닙니다")));
         QVERIFY(OpenFrames(app).isEmpty());
         QVERIFY(app.MainFrame()->isVisible());
 
@@ -212,6 +213,41 @@ private slots:
         const QRect room = area->viewport()->rect();
         for (CChildFrame* frame : frames)
             QVERIFY2(room.contains(frame->geometry()), qPrintable(frame->windowTitle()));
+    }
+
+    // The first chart window fills the workspace, and keeps filling it when
+    // the main window grows.
+    void theFirstChartFillsTheWorkspace() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        QMdiArea* area = app.MainFrame()->MdiArea();
+        CChildFrame* frame = OpenFrames(app).first();
+        QCOMPARE(frame->geometry(), area->viewport()->rect());
+        app.MainFrame()->resize(app.MainFrame()->width() + 300, app.MainFrame()->height() + 100);
+        QTRY_COMPARE(frame->geometry(), area->viewport()->rect());
+        // A second chart leaves some of the first in sight.
+        QTest::keyClick(app.MainFrame(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(OpenFrames(app).last()->width() < area->viewport()->width());
+    }
+
+    // A speed whose measure does not fit makes the chart window taller where
+    // the workspace allows, before saying that it does not fit.
+    void aSpeedThatDoesNotFitGrowsTheChartWindow() {
+        CStepwrightApp app;
+        QVERIFY(Start(app));
+        QMdiArea* area = app.MainFrame()->MdiArea();
+        CChildFrame* frame = OpenFrames(app).first();
+        CStepwrightView* view = frame->GetView();
+        QVERIFY(area->viewport()->height() > 400);
+        // The view 200 pixels high, too low for a measure at speed 5.
+        frame->setGeometry(0, 40, frame->width(),
+                           frame->height() - (view->viewport()->height() - 200));
+        QTRY_VERIFY(view->viewport()->height() < 300);
+        QTest::keyClick(view, Qt::Key_5, Qt::ControlModifier);
+        QCOMPARE(view->Speed(), 5u);
+        QTRY_VERIFY(view->viewport()->height() >= int(MinimumLayoutHeight(5)));
+        QVERIFY(view->Scene().IsDrawable());
+        QVERIFY(area->viewport()->rect().contains(frame->geometry()));
     }
 
     void newChartsAreNumbered() {

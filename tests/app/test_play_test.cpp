@@ -7,16 +7,20 @@
 // sent once the song has passed their time, so a busy machine delays only
 // their delivery, never their judgement.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
+#include "app/commands/command_ids.h"
 #include "app/document/stepwright_doc.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/stepwright_app.h"
@@ -124,6 +128,8 @@ class TestPlayTest : public SettingsIsolatedTest {
 private slots:
     void init() {
         ClearSettings();
+        // Runs start at once, unless a test counts in.
+        test_play_settings::SetLeadInMs(0);
         QVERIFY(dir_.isValid());
         QVERIFY(WriteQuietSong(QDir(dir_.path()).filePath(QStringLiteral("song.wav")), 4.5));
     }
@@ -168,6 +174,60 @@ private slots:
         QVERIFY(!view->IsPlaying());
         // The cursor followed the run to its end.
         QVERIFY2(view->CursorRow() >= 26, qPrintable(QString::number(view->CursorRow())));
+    }
+
+    // With a lead-in the field counts in before the song, the first notes
+    // already in sight; keys pressed then are not judged, and the song and
+    // the judgement start after it.
+    void theRunCountsInBeforeTheSong() {
+        test_play_settings::SetLeadInMs(1000);
+        const QString chart = WritePlayChart(dir_.path(), 32, {{2, "1000000000"}});
+        CStepwrightApp app;
+        QVERIFY(Start(app, {chart}));
+        CStepwrightView* view = ViewOf(app);
+        QTest::keyClick(view, Qt::Key_F8);
+        TestPlayWindow* window = TestPlayOf(view);
+        QVERIFY(window);
+        QVERIFY(!view->IsPlaying());
+        const PlayfieldFrame counting = window->CurrentFrame();
+        QCOMPARE(counting.judgement, QStringLiteral("1"));
+        QCOMPARE(counting.notes.size(), size_t(1));
+        QTest::keyClick(window, Qt::Key_Z);
+        QVERIFY(window->Session().Events().empty());
+        QTRY_VERIFY_WITH_TIMEOUT(view->IsPlaying(), kWaitLimitMs);
+        QVERIFY(window->CurrentFrame().judgement != QStringLiteral("1"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!TestPlayOf(view));
+        QVERIFY(!view->IsPlaying());
+    }
+
+    // 카운트인 in the window's strip chooses the count-in of the next runs,
+    // 2 s unless chosen otherwise.
+    void theCountInIsChosenInTheWindow() {
+        ClearSettings();
+        QCOMPARE(test_play_settings::LeadInMs(), 2000);
+        // No notes: the run ends without a summary to answer.
+        const QString chart = WritePlayChart(dir_.path(), 32, {});
+        CStepwrightApp app;
+        QVERIFY(Start(app, {chart}));
+        CStepwrightView* view = ViewOf(app);
+        QTest::keyClick(view, Qt::Key_F8);
+        TestPlayWindow* window = TestPlayOf(view);
+        QVERIFY(window);
+        auto* box = window->findChild<QComboBox*>(QStringLiteral("leadIn"));
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), QStringLiteral("2초"));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        // The last choice, 5 s, from the open list.
+        QTest::keyClick(list, Qt::Key_End);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_COMPARE(test_play_settings::LeadInMs(), 5000);
+        QCOMPARE(box->currentText(), QStringLiteral("5초"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!TestPlayOf(view));
+        test_play_settings::SetLeadInMs(0);
     }
 
     // Shift+F8 plays from the cursor row: the notes before it are not played.
@@ -310,8 +370,9 @@ private slots:
         const auto songNow = [view] {
             return view->PlayingStream() ? double(view->PlayingStream()->positionMs()) : 1e9;
         };
-        // Row 5 pressed 30 ms late, row 8 40 ms early, rows 12 to 16 held.
-        QVERIFY(WaitForSong(songNow, NoteTime(view, 17)));
+        // Row 5 pressed 30 ms late, row 8 40 ms early, rows 12 to 16 held,
+        // row 20 tapped for 150 ms, past row 21 but shorter than half a beat.
+        QVERIFY(WaitForSong(songNow, NoteTime(view, 23)));
         const double now = songNow();
         const struct {
             QEvent::Type type;
@@ -324,6 +385,8 @@ private slots:
             {QEvent::KeyRelease, Qt::Key_S, NoteTime(view, 8) - 10},
             {QEvent::KeyPress, Qt::Key_C, NoteTime(view, 12) + 10},
             {QEvent::KeyRelease, Qt::Key_C, NoteTime(view, 16) - 10},
+            {QEvent::KeyPress, Qt::Key_Z, NoteTime(view, 20) + 5},
+            {QEvent::KeyRelease, Qt::Key_Z, NoteTime(view, 20) + 155},
         };
         for (const auto& key : keys) SendStampedKey(view, key.type, key.key, key.at, now);
         // The note keys recorded; none was placed on the cursor row.
@@ -338,11 +401,51 @@ private slots:
         for (int row = 12; row <= 16; ++row)
             QCOMPARE(QString::fromStdWString(rows[size_t(row)].str()),
                      QStringLiteral("0000400000000"));
+        QCOMPARE(QString::fromStdWString(rows[20].str()), QStringLiteral("1000000000000"));
+        QCOMPARE(QString::fromStdWString(rows[21].str()), QStringLiteral("0000000000000"));
         QCOMPARE(QString::fromStdWString(rows[3].str()), QStringLiteral("0000100000000"));
         QCOMPARE(document->UndoStack().count(), 1);
         document->UndoStack().undo();
         QCOMPARE(document->Chart().StepRows, before.StepRows);
         QVERIFY(!document->IsModified());
+    }
+
+    // 녹음 설정 remembers the least hold of a long note; a press held 380 ms
+    // over five rows is then a tap.
+    void recordingSettingsSetTheLeastHoldOfALongNote() {
+        const QString chart = WritePlayChart(dir_.path(), 32, {});
+        CStepwrightApp app;
+        QVERIFY(Start(app, {chart}));
+        CStepwrightView* view = ViewOf(app);
+        ModalAnswers answers;
+        answers.Expect([](QWidget* modal) {
+            auto* hold = modal->findChild<QSpinBox*>(QStringLiteral("longNoteMs"));
+            QVERIFY(hold);
+            QCOMPARE(hold->value(), 200);
+            hold->setFocus();
+            hold->selectAll();
+            QTest::keyClicks(hold, QStringLiteral("500"));
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        view->SendCommand(cmd::RecordSettings);
+        QCOMPARE(answers.Answered(), 1);
+        QCOMPARE(test_play_settings::RecordLongNoteMs(), 500);
+
+        QTest::keyClick(view, Qt::Key_F7);
+        QVERIFY(RecordSession::Of(*view));
+        const auto songNow = [view] {
+            return view->PlayingStream() ? double(view->PlayingStream()->positionMs()) : 1e9;
+        };
+        QVERIFY(WaitForSong(songNow, NoteTime(view, 18)));
+        const double now = songNow();
+        SendStampedKey(view, QEvent::KeyPress, Qt::Key_C, NoteTime(view, 12) + 10, now);
+        SendStampedKey(view, QEvent::KeyRelease, Qt::Key_C, NoteTime(view, 16) - 10, now);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(!RecordSession::Of(*view));
+        const std::vector<StepRow>& rows = view->GetDocument()->Chart().StepRows;
+        QCOMPARE(QString::fromStdWString(rows[12].str()), QStringLiteral("0000100000000"));
+        QCOMPARE(QString::fromStdWString(rows[13].str()), QStringLiteral("0000000000000"));
+        test_play_settings::SetRecordLongNoteMs(200);
     }
 
     void recordingToEveryBeatMovesPressesOntoBeats() {

@@ -67,12 +67,15 @@ QList<int> CheckedViewItems(CMainFrame& frame) {
 class ViewHintsTest : public SettingsIsolatedTest {
     Q_OBJECT
 private slots:
+    // The command lines, and what the marks' colours say.
     void tooltipShowsTheCommandLinesOfABand() {
         ViewHarness h(ChartWithCommands());
+        const QString marks =
+            QStringLiteral("\n\n체크 표시: 행 명령이 있는 행 (빨강), 커서가 있는 행 (파랑)");
         QCOMPARE(ToolTipAt(h, QPoint(5, 9)),
-                 QStringLiteral("|B150|\n#DELAY:20;"));  // row 2's check mark
-        QCOMPARE(ToolTipAt(h, QPoint(60, 9)), QStringLiteral("|B150|\n#DELAY:20;"));  // its band
-        QCOMPARE(ToolTipAt(h, QPoint(60, 163)), QStringLiteral("|E2|"));
+                 QStringLiteral("|B150|\n#DELAY:20;") + marks);  // row 2's check mark
+        QCOMPARE(ToolTipAt(h, QPoint(60, 9)), QStringLiteral("|B150|\n#DELAY:20;") + marks);
+        QCOMPARE(ToolTipAt(h, QPoint(60, 163)), QStringLiteral("|E2|") + marks);
         ToolTipAt(h, QPoint(60, 100));
         QTRY_VERIFY(!QToolTip::isVisible());
     }

@@ -20,10 +20,11 @@ using Keys = Qt::KeyboardModifiers;
 constexpr auto kKeypad = Qt::KeypadModifier;
 
 // Commands whose keys the view sends; recorded instead of run.
-const std::vector<int> kSentCommands = {
-    cmd::Stop,        cmd::TempoEditor,     cmd::InsertRows,     cmd::AppendRows,
-    cmd::DeleteRows,  cmd::EditCopy,        cmd::EditCut,        cmd::EditPaste,
-    cmd::RotateSteps, cmd::IntervalSetting, cmd::PlayFromCursor, cmd::Play};
+const std::vector<int> kSentCommands = {cmd::Stop,        cmd::TempoEditor,     cmd::InsertRows,
+                                        cmd::AppendRows,  cmd::DeleteRows,      cmd::EditCopy,
+                                        cmd::EditCut,     cmd::EditPaste,       cmd::EditPasteOver,
+                                        cmd::RotateSteps, cmd::IntervalSetting, cmd::PlayFromCursor,
+                                        cmd::Play};
 
 // Rows 4 px apart in a 600 px window: 144 rows a column, row 146 level with row 2.
 ChartData TwoHundredRows() { return EmptyRowsChart(4, 200); }
@@ -80,7 +81,8 @@ private slots:
         QTest::newRow("Shift+Home") << int(Qt::Key_Home) << shift << 50u << 40 << 0u << 40;
         QTest::newRow("End") << int(Qt::Key_End) << none << 5u << 5 << 199u << 199;
         QTest::newRow("Shift+End") << int(Qt::Key_End) << shift << 5u << 3 << 199u << 3;
-        QTest::newRow("keypad End") << int(Qt::Key_End) << Keys(kKeypad) << 5u << 3 << 199u << 199;
+        // Num Lock off: the keypad's 8 is Up and still moves.
+        QTest::newRow("keypad Up") << int(Qt::Key_Up) << Keys(kKeypad) << 5u << 9 << 4u << 4;
         QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << 2u << 2 << 146u << 146;
         QTest::newRow("Right") << int(Qt::Key_Right) << none << 2u << 0 << 146u << 146;
         QTest::newRow("Shift+Right") << int(Qt::Key_Right) << shift << 2u << 0 << 146u << 0;
@@ -154,6 +156,20 @@ private slots:
         }
         QTest::newRow("Shift+keypad 5 in doubles")
             << int(Qt::Key_5) << Keys(kKeypad | Qt::ShiftModifier) << true << 7;
+        // Num Lock off: the same keys arrive as End, Home, Clear, Page Up
+        // and Page Down and still write their notes.
+        const std::pair<Qt::Key, int> numLockOff[] = {{Qt::Key_End, 0},
+                                                      {Qt::Key_Home, 1},
+                                                      {Qt::Key_Clear, 2},
+                                                      {Qt::Key_PageUp, 3},
+                                                      {Qt::Key_PageDown, 4}};
+        for (auto [key, panel] : numLockOff) {
+            const QByteArray name = KeyName(key);
+            QTest::newRow(("keypad " + name + " (Num Lock off)").constData())
+                << int(key) << Keys(kKeypad) << false << panel;
+            QTest::newRow(("keypad " + name + " (Num Lock off) in doubles").constData())
+                << int(key) << Keys(kKeypad) << true << panel + 5;
+        }
     }
     void noteKeys() {
         QFETCH(int, key);
@@ -256,6 +272,11 @@ private slots:
         QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << cmd::EditCopy;
         QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << cmd::EditCut;
         QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << cmd::EditPaste;
+        QTest::newRow("Ctrl+Shift+V")
+            << int(Qt::Key_V) << Keys(ctrl | Qt::ShiftModifier) << cmd::EditPasteOver;
+        // Shift where no command names it changes nothing.
+        QTest::newRow("Ctrl+Shift+C")
+            << int(Qt::Key_C) << Keys(ctrl | Qt::ShiftModifier) << cmd::EditCopy;
         QTest::newRow("Ctrl+T") << int(Qt::Key_T) << ctrl << cmd::RotateSteps;
         QTest::newRow("Ctrl+I") << int(Qt::Key_I) << ctrl << cmd::IntervalSetting;
         QTest::newRow("F4") << int(Qt::Key_F4) << none << cmd::PlayFromCursor;

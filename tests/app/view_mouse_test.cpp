@@ -60,6 +60,15 @@ private slots:
         QTest::newRow("tick 6, last row of a column")
             << 6 << 40 << QSize(600, 70) << 0 << QPoint(40, 64) << 39;
         QTest::newRow("tick 6, above it") << 6 << 40 << QSize(600, 70) << 0 << QPoint(40, 62) << 23;
+        // Tick 8: rows 2 px apart, 288 rows a column; a click at the top of
+        // a column, and on each pixel below it, selects the row under it.
+        QTest::newRow("tick 8 at y 0") << 8 << 600 << QSize(600, 600) << 0 << QPoint(40, 0) << 0;
+        QTest::newRow("tick 8 at y 1") << 8 << 600 << QSize(600, 600) << 0 << QPoint(40, 1) << 0;
+        QTest::newRow("tick 8 at y 2") << 8 << 600 << QSize(600, 600) << 0 << QPoint(40, 2) << 1;
+        QTest::newRow("tick 8, second column at y 0")
+            << 8 << 600 << QSize(600, 600) << 0 << QPoint(136, 0) << 288;
+        QTest::newRow("tick 8, second column at y 3")
+            << 8 << 600 << QSize(600, 600) << 0 << QPoint(136, 3) << 289;
         // Tick 32: rows 0 and 1 both at y 0; the click skips row 0.
         QTest::newRow("tick 32 at y 0") << 32 << 300 << QSize(600, 600) << 0 << QPoint(40, 0) << 1;
     }
@@ -177,7 +186,10 @@ private slots:
             QVERIFY(menu);
             for (QAction* item : menu->actions())
                 shown << (item->isSeparator() ? QStringLiteral("-") : item->text());
-            QAction* paste = menu->actions().last();
+            QAction* paste = nullptr;
+            for (QAction* item : menu->actions())
+                if (item->text() == CommandText(cmd::EditPaste)) paste = item;
+            QVERIFY(paste);
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
         });
         QTest::mousePress(h.Viewport(), Qt::RightButton, {}, {40, 29});

@@ -124,6 +124,22 @@ TEST(ExchangeRoundTrip, KeepsNotesLongNotesAndRowTimes) {
     }
 }
 
+// Empty rows after the last note come back: the .ssc's tempo list ends with
+// an entry on the last row, even at the tempo in force, for this.
+TEST(ExchangeRoundTrip, EmptyRowsAfterTheLastNoteStay) {
+    for (int rows : {2, 14, 17, 64}) {
+        ChartData chart;
+        chart.Song.BPM = L"137.5";
+        chart.StepRows.assign(static_cast<size_t>(rows), StepRow());
+        chart.StepRows[0][0] = L'1';
+        for (const Direction& direction : kDirections) {
+            const ImportResult read = direction.read(direction.write(chart).bytes);
+            ASSERT_TRUE(read.ok) << direction.name << ": " << read.error;
+            EXPECT_EQ(read.chart.RowCount(), rows) << direction.name;
+        }
+    }
+}
+
 // A chart that the reader gives without rows (only the end row) still makes
 // files that read back.
 TEST(ExchangeRoundTrip, ChartWithoutRows) {

@@ -221,54 +221,78 @@ TEST(Layout, BeatLineCountWithManyDistinctTickCounts) {
     EXPECT_EQ(BeatLineCount(chart), 31u);
 }
 
-// Rows closer than a tile get tiles no taller than their gap, so that no tile
-// covers the next row's; rows a tile or more apart keep whole tiles.
-TEST(Layout, FittedTilesNeverReachTheNextRowOfTheirColumn) {
+// Fitted, a note's tile never reaches the next note of its panel in its
+// column, unless that is the same long note going on; a note with room
+// below keeps a whole tile, however close the rows.
+TEST(Layout, FittedNotesNeverCoverTheNextNoteOfTheirPanel) {
+    struct Note {
+        int row, panel;
+        wchar_t code;
+    };
     struct Case {
         const char* name;
-        ChartData chart;
+        int tick;
         uint32_t speed;
-        uint8_t firstSize;  // the size of row 0's tiles
+        std::vector<Note> notes;
+        std::vector<std::pair<Note, int>> expected;  // a note and its size
     };
     const std::vector<Case> cases = {
-        {"tick 4, speed 1", MakeChart(4, 300), 1, 4},
-        {"tick 4, speed 2", MakeChart(4, 300), 2, 8},
-        {"tick 4, speed 4", MakeChart(4, 300), 4, 16},
-        {"tick 4, speed 8", MakeChart(4, 300), 8, 16},
-        {"tick 6, speed 1", MakeChart(6, 300), 1, 2},
-        {"tick 3, speed 2", MakeChart(3, 300), 2, 10},
-        {"tick 2, speed 1", MakeChart(2, 300), 1, 8},
-        {"tick 1, speed 1", MakeChart(1, 40), 1, 16},
-        {"tick 64, speed 1", MakeChart(64, 300), 1, 1},
-        {"tick 4 then 16 from row 10", MakeChart(4, 300, {{10, {L"|T16|"}}}), 1, 4},
-        {"tick 0 counts as 1", MakeChart(0, 40), 2, 16},
+        {"taps two pixels apart",
+         8,
+         1,
+         {{0, 0, L'1'}, {1, 0, L'1'}, {0, 1, L'1'}},
+         {{{0, 0}, 2}, {{1, 0}, 16}, {{0, 1}, 16}}},
+        {"taps a half tile apart", 4, 2, {{0, 2, L'1'}, {1, 2, L'1'}}, {{{0, 2}, 8}, {{1, 2}, 16}}},
+        {"taps a tile apart", 4, 2, {{0, 2, L'1'}, {2, 2, L'1'}}, {{{0, 2}, 16}}},
+        {"a long note's pieces may overlap, not the tap after it",
+         8,
+         1,
+         {{0, 3, L'4'}, {1, 3, L'4'}, {2, 3, L'4'}, {3, 3, L'1'}},
+         {{{0, 3}, 16}, {{1, 3}, 16}, {{2, 3}, 2}, {{3, 3}, 16}}},
+        {"rows sharing a pixel", 64, 1, {{0, 4, L'1'}, {1, 4, L'1'}}, {{{0, 4}, 1}}},
+        {"the second pad", 8, 1, {{5, 9, L'1'}, {6, 9, L'1'}}, {{{5, 9}, 2}}},
+        // 32 rows a column at tick 8, speed 1 and height 70: row 31 ends
+        // the first column, row 32 opens the next.
+        {"the next note in the next column", 8, 1, {{31, 0, L'1'}, {32, 0, L'1'}}, {{{31, 0}, 16}}},
     };
     for (const Case& c : cases) {
+        ChartData chart = MakeChart(c.tick, 80);
+        for (const Note& note : c.notes) {
+            std::wstring row = chart.StepRows[static_cast<size_t>(note.row)].str();
+            row[static_cast<size_t>(note.panel)] = note.code;
+            chart.StepRows[static_cast<size_t>(note.row)] = StepRow(row);
+        }
         std::set<uint32_t> ends;
         RowLayout layout;
-        ASSERT_TRUE(BuildRowLayout(c.chart, {c.speed, false, 600}, ends, layout)) << c.name;
-        const std::vector<uint8_t> sizes = FittedTileSizes(c.chart, layout, c.speed);
-        ASSERT_EQ(sizes.size(), layout.size()) << c.name;
-        EXPECT_EQ(sizes[0], c.firstSize) << c.name;
-        for (size_t row = 0; row < sizes.size(); ++row) {
-            EXPECT_GE(sizes[row], 1) << c.name << " row " << row;
-            EXPECT_LE(sizes[row], kTileSize) << c.name << " row " << row;
-            if (row + 1 < layout.size() && layout[row + 1].x == layout[row].x &&
-                layout[row + 1].y > layout[row].y) {
-                EXPECT_LE(layout[row].y + sizes[row], layout[row + 1].y)
-                    << c.name << " row " << row;
-            }
-        }
+        ASSERT_TRUE(BuildRowLayout(chart, {c.speed, true, 70 * c.speed}, ends, layout)) << c.name;
+        const std::vector<uint8_t> sizes = FittedNoteSizes(chart, layout);
+        ASSERT_EQ(sizes.size(), layout.size() * kPanelCount) << c.name;
+        for (const auto& [note, size] : c.expected)
+            EXPECT_EQ(sizes[static_cast<size_t>(note.row * kPanelCount + note.panel)], size)
+                << c.name << ": row " << note.row << " panel " << note.panel;
     }
-    // After the tick change the rows are a pixel apart: one-pixel tiles.
-    const ChartData changed = MakeChart(4, 300, {{10, {L"|T16|"}}});
-    std::set<uint32_t> ends;
-    RowLayout layout;
-    ASSERT_TRUE(BuildRowLayout(changed, {1, false, 600}, ends, layout));
-    const std::vector<uint8_t> sizes = FittedTileSizes(changed, layout, 1);
-    EXPECT_EQ(sizes[9], 4);
-    EXPECT_EQ(sizes[10], 1);
-    EXPECT_EQ(sizes[200], 1);
+}
+
+// A band marks its own row: down to the next row of its column, at most a
+// tile; a column's last row keeps a whole tile.
+TEST(Layout, RowBandsReachTheNextRowOfTheirColumnAtMost) {
+    struct Case {
+        const char* name;
+        int tick;
+        uint32_t speed;
+        size_t row;
+        int height;
+    };
+    for (const Case& c : {Case{"tick 8, speed 1", 8, 1, 0, 2}, Case{"tick 4, speed 2", 4, 2, 3, 8},
+                          Case{"tick 4, speed 4", 4, 4, 3, 16}, Case{"tick 1, speed 1", 1, 1, 0, 16},
+                          Case{"tick 64, speed 1", 64, 1, 0, 1},
+                          Case{"a column's last row", 8, 1, 31, 16}}) {
+        const ChartData chart = MakeChart(c.tick, 80);
+        std::set<uint32_t> ends;
+        RowLayout layout;
+        ASSERT_TRUE(BuildRowLayout(chart, {c.speed, false, 70 * c.speed}, ends, layout)) << c.name;
+        EXPECT_EQ(RowBandHeight(layout, c.row), c.height) << c.name;
+    }
 }
 
 }  // namespace

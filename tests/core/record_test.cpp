@@ -85,30 +85,57 @@ TEST(Recording, PressesBecomeOnePatch) {
     EXPECT_EQ(chart, before);
 }
 
-TEST(Recording, AKeyHeldPastAGridRowMakesALongNote) {
+// At 120 BPM half a beat is 250 ms, longer than the 200 ms a press must at
+// least be held to make a long note; a longer setting rules where it is the
+// larger.
+TEST(Recording, AKeyHeldClearlyLongerThanATapMakesALongNote) {
     const PlayTimeline timeline(GridChart());
     struct Case {
         RecordGrid grid;
         double pressMs, releaseMs;
         RecordedNote expected;
+        double longNoteMs = Recording::kLongNoteMsDefault;
     };
     const Case cases[] = {
-        {RecordGrid::EveryBeat, 0, 200, {1, 0, 0}},  // still nearest to row 0
+        {RecordGrid::EveryBeat, 0, 200, {1, 0, 0}},
         {RecordGrid::EveryBeat, 0, 300, {1, 0, 4}},
         {RecordGrid::EverySecondRow, 240, 300, {1, 2, 2}},
-        {RecordGrid::EverySecondRow, 240, 400, {1, 2, 4}},
+        {RecordGrid::EverySecondRow, 240, 400, {1, 2, 2}},  // past a grid row, but a tap
+        {RecordGrid::EverySecondRow, 240, 500, {1, 2, 4}},
         {RecordGrid::EveryRow, 240, 9999, {1, 2, 15}},  // let go after the chart
-        // A tap let go just past the middle to the next row stays a tap;
-        // held for half the way or more it reaches that row.
-        {RecordGrid::EveryRow, 260, 320, {1, 2, 2}},
-        {RecordGrid::EveryRow, 255, 320, {1, 2, 3}},
+        // Taps of every length a hand makes, on the finest grid.
+        {RecordGrid::EveryRow, 250, 305, {1, 2, 2}},
+        {RecordGrid::EveryRow, 250, 420, {1, 2, 2}},
+        {RecordGrid::EveryRow, 250, 495, {1, 2, 2}},
+        {RecordGrid::EveryRow, 250, 505, {1, 2, 4}},
+        // Under three to the beat, half a beat is still 250 ms.
+        {RecordGrid::EveryRow, 1166, 1400, {1, 9, 9}},
+        {RecordGrid::EveryRow, 1166, 1420, {1, 9, 11}},
+        // The setting, where it is longer than half a beat.
+        {RecordGrid::EveryRow, 250, 505, {1, 2, 2}, 400},
+        {RecordGrid::EveryRow, 250, 660, {1, 2, 5}, 400},
     };
     for (const Case& c : cases) {
-        Recording recording(timeline, c.grid, 0);
+        Recording recording(timeline, c.grid, 0, c.longNoteMs);
         recording.Press(1, c.pressMs);
         recording.Release(1, c.releaseMs);
-        EXPECT_EQ(recording.Notes(), std::vector<RecordedNote>{c.expected}) << c.releaseMs;
+        EXPECT_EQ(recording.Notes(), std::vector<RecordedNote>{c.expected})
+            << c.pressMs << " to " << c.releaseMs;
     }
+}
+
+// At 240 BPM half a beat is 125 ms: the 200 ms least hold rules.
+TEST(Recording, AFastTempoStillNeedsTheLeastHold) {
+    ChartData chart = GridChart();
+    chart.Song.BPM = L"240";
+    const PlayTimeline timeline(chart);  // rows 62.5 ms apart
+    Recording recording(timeline, RecordGrid::EveryRow, 0);
+    recording.Press(0, 125);  // row 2
+    recording.Release(0, 310);
+    recording.Press(1, 125);
+    recording.Release(1, 330);  // row 5 is at 312.5 ms
+    const std::vector<RecordedNote> expected = {{0, 2, 2}, {1, 2, 5}};
+    EXPECT_EQ(recording.Notes(), expected);
 }
 
 // A tap inside a long note of its lane leaves the long note whole; taps

@@ -81,6 +81,16 @@ TEST(RowPositions, SoundTimesAreThePlaybackTimesOfEveryRow) {
     EXPECT_EQ(table.SoundTimeOf(chart, 0), 3'000'000'000);
 }
 
+TEST(RowPositions, WithoutATimeTheTextSaysNone) {
+    ChartData chart;
+    chart.StepRows.assign(20, StepRow());
+    RowPositionTable table;
+    EXPECT_EQ(PositionText(14, table.At(chart, 14).beat, std::nullopt, 1),
+              L"행 14  박 3 1/2  -:--.---");
+    EXPECT_EQ(PositionText(14, table.At(chart, 14).beat, std::nullopt, 3),
+              L"행 14  박 3 1/2  -:--.---  선택 3행");
+}
+
 TEST(RowPositions, TimeTextCases) {
     const std::pair<int64_t, std::wstring> cases[] = {
         {0, L"0:00.000"}, {62'345, L"1:02.345"}, {3'600'000, L"60:00.000"}, {-10, L"-0:00.010"}};

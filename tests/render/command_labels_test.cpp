@@ -1,6 +1,7 @@
-// The values of a row's commands written in its band: only when asked for
-// (the view asks; prints and exports do not), only in the bands of rows with
-// commands, and a region painted alone still equals the whole drawing.
+// The values of a row's commands written in the left margin below its check
+// mark: only when asked for (the view asks; prints and exports do not), never
+// over a note or another mark, and a region painted alone still equals the
+// whole drawing.
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,10 @@ ChartData Labelled() {
     return chart;
 }
 
-QRect BandOf(const ChartScene& scene, int row) {
+// The left margin of the row's column below its check mark.
+QRect MarginBelow(const ChartScene& scene, int row) {
     const RowPosition at = scene.Layout()[static_cast<size_t>(row)];
-    return QRect(at.x + kTileSize, at.y, scene.ColumnWidth() - kTileSize, kTileSize);
+    return QRect(at.x, at.y + kTileSize, kTileSize, scene.Height() - at.y - kTileSize);
 }
 
 // Pixels that differ between the images, all of them, as points.
@@ -43,7 +45,7 @@ std::vector<QPoint> Changed(const QImage& a, const QImage& b) {
     return changed;
 }
 
-TEST(CommandLabels, OnlyInTheBandsOfRowsWithCommands) {
+TEST(CommandLabels, OnlyInTheMarginBelowTheMarksOfRowsWithCommands) {
     const ChartData chart = Labelled();
     const ChartScene scene(chart, kLayout);
     const QImage plain = test::RenderWhole(chart, kLayout, {.drawSelection = false});
@@ -52,32 +54,55 @@ TEST(CommandLabels, OnlyInTheBandsOfRowsWithCommands) {
     const std::vector<QPoint> changed = Changed(plain, labelled);
     ASSERT_FALSE(changed.empty());
     for (const QPoint& p : changed) {
-        bool inALabelledBand = false;
-        for (int row : {3, 40, 150}) inALabelledBand |= BandOf(scene, row).contains(p);
-        EXPECT_TRUE(inALabelledBand) << p.x() << "," << p.y();
+        bool belowALabelledMark = false;
+        for (int row : {3, 40, 150}) belowALabelledMark |= MarginBelow(scene, row).contains(p);
+        EXPECT_TRUE(belowALabelledMark) << p.x() << "," << p.y();
     }
-    for (int row : {3, 40, 150}) {
-        const QRect band = BandOf(scene, row);
-        EXPECT_TRUE(std::any_of(changed.begin(), changed.end(),
-                                [&](const QPoint& p) { return band.contains(p); }))
-            << "row " << row;
-        // The label ends at the band's right end and leaves its left end alone.
-        EXPECT_EQ(
-            test::PixelsNot(labelled, QRect(band.x(), band.y(), 12, band.height()), kCommandColour),
-            "");
-        EXPECT_NE(test::PixelsNot(labelled, QRect(band.right() - 12, band.y(), 12, band.height()),
-                                  kCommandColour),
-                  "");
-    }
-    // Two commands make a longer label than one.
-    auto labelWidth = [&](int row) {
-        const QRect band = BandOf(scene, row);
-        int left = band.right() + 1;
+    auto labelLength = [&](int row) {
+        const QRect margin = MarginBelow(scene, row);
+        int bottom = margin.top();
         for (const QPoint& p : changed)
-            if (band.contains(p)) left = std::min(left, p.x());
-        return band.right() + 1 - left;
+            if (margin.contains(p)) bottom = std::max(bottom, p.y() + 1);
+        return bottom - margin.top();
     };
-    EXPECT_GT(labelWidth(3), labelWidth(150));
+    for (int row : {3, 40, 150}) EXPECT_GT(labelLength(row), 0) << "row " << row;
+    // Two commands make a longer label than one.
+    EXPECT_GT(labelLength(3), labelLength(150));
+}
+
+// Rows with commands and a note on every panel, the last ones included, at
+// every speed and in both modes: the labels change no pixel of the panels,
+// so no note is ever covered, and each label stays above the next mark.
+TEST(CommandLabels, NeverCoverANoteOrTheNextMark) {
+    struct Case {
+        uint32_t speed;
+        bool doubles;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, false}, Case{3, false}, Case{8, false},
+                          Case{1, true}, Case{4, true}}) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << (c.doubles ? " double" : ""));
+        const LayoutOptions layout{c.speed, c.doubles, 1100};
+        ChartData chart = EmptyChart(64);
+        const int panels = c.doubles ? 10 : 5;
+        for (int panel = 0; panel < panels; ++panel) Put(chart, {4, 5, 6, 12, 20}, panel, L'1');
+        chart.RowCommands[4] = {L"|B150|", L"|T8|"};
+        chart.RowCommands[12] = {L"#BPM:137.5;"};
+        chart.RowCommands[20] = {L"|E2|"};
+        const ChartScene scene(chart, layout);
+        const QImage plain = test::RenderWhole(chart, layout, {.drawSelection = false});
+        const QImage labelled =
+            test::RenderWhole(chart, layout, {.drawSelection = false, .commandLabels = true});
+        const std::vector<QPoint> changed = Changed(plain, labelled);
+        ASSERT_FALSE(changed.empty());
+        for (const QPoint& p : changed) {
+            ASSERT_LT(p.x() % scene.ColumnWidth(), kTileSize) << p.x() << "," << p.y();
+            for (int row : {4, 12, 20}) {
+                const RowPosition mark = scene.Layout()[static_cast<size_t>(row)];
+                ASSERT_FALSE(QRect(mark.x, mark.y, kTileSize, kTileSize).contains(p))
+                    << p.x() << "," << p.y() << " on the mark of row " << row;
+            }
+        }
+    }
 }
 
 TEST(CommandLabels, RegionAloneEqualsTheWholeDrawing) {

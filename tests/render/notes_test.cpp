@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "render/chart_pieces.h"
 #include "render_test_support.h"
 
 namespace stepwright {
@@ -123,19 +124,21 @@ TEST(Notes, PanelSevenDrawnInDoublesOnlyWithTheCentreTile) {
     EXPECT_EQ(Differences(RenderWhole(chart, single), Expected(chart, single, {}, 4)), "");
 }
 
-// Fitted, the tiles of rows closer than a tile shrink to the rows' step,
-// centred in their panel: every pixel a note changes lies in its own row's
-// square, and every such square shows its arrow. Rows a tile apart keep
-// whole tiles.
-TEST(Notes, FittedTilesStayInsideTheirRowsStep) {
+// Fitted, a tap closer than a tile above the next note of its panel shrinks
+// to the rows' step, centred in its panel; the last note of a panel and the
+// pieces of one long note keep whole tiles. Every pixel a note changes lies
+// in its own square, and every square shows its arrow. Rows a tile apart
+// keep whole tiles.
+TEST(Notes, FittedTilesNeverCoverTheNextNoteOfTheirPanel) {
     struct Case {
         int tick;
         uint32_t speed;
-        int size;  // the expected square
+        int size;  // the expected square of a tap with a note right below
     };
     for (const Case c : {Case{4, 1, 4}, Case{4, 2, 8}, Case{2, 1, 8}}) {
         const LayoutOptions layout{c.speed, true, 600};
         ChartData chart = EmptyChart(24, c.tick);
+        // Two taps in the odd panels, a long note of two pieces in the even.
         for (int panel = 0; panel < 10; ++panel)
             Put(chart, {panel, panel + 1}, panel, panel % 2 ? L'1' : L'4');
         ChartData bare = chart;
@@ -144,22 +147,28 @@ TEST(Notes, FittedTilesStayInsideTheirRowsStep) {
         const QImage with = RenderWhole(chart, layout, fitted);
         const QImage without = RenderWhole(bare, layout, fitted);
         const int step = 16 * static_cast<int>(c.speed) / c.tick;
-        const int inset = (16 - c.size) / 2;
-        std::vector<int> inked(10, 0);
+        const auto square = [&](int panel, int row) {
+            const int size = panel % 2 && row == panel ? c.size : 16;
+            const int inset = (16 - size) / 2;
+            return QRect(16 + 16 * panel + inset, step * row, size, size);
+        };
+        std::vector<int> inkedFirst(10, 0);
         for (int y = 0; y < with.height(); ++y)
             for (int x = 0; x < with.width(); ++x) {
                 if (with.pixel(x, y) == without.pixel(x, y)) continue;
                 const int panel = (x - 16) / 16;
-                const int row = y / step;
-                const QRect square(16 + 16 * panel + inset, step * row, c.size, c.size);
-                ASSERT_TRUE(square.contains(x, y) && (row == panel || row == panel + 1))
+                ASSERT_TRUE(square(panel, panel).contains(x, y) ||
+                            square(panel, panel + 1).contains(x, y))
                     << "tick " << c.tick << " speed " << c.speed << ": pixel (" << x << "," << y
                     << ")";
-                ++inked[static_cast<size_t>(panel)];
+                if (square(panel, panel).contains(x, y)) ++inkedFirst[static_cast<size_t>(panel)];
             }
-        for (int panel = 0; panel < 10; ++panel)
-            EXPECT_GE(inked[static_cast<size_t>(panel)], c.size)
+        for (int panel = 1; panel < 10; panel += 2) {
+            EXPECT_GE(inkedFirst[static_cast<size_t>(panel)], c.size)
                 << "tick " << c.tick << " panel " << panel;
+            // The shrunk tap reaches no further than its own step.
+            EXPECT_LE(square(panel, panel).bottom(), step * (panel + 1) - 1);
+        }
     }
     const LayoutOptions apart{4, false, 600};
     ChartData chart = EmptyChart(8, 4);
@@ -169,6 +178,28 @@ TEST(Notes, FittedTilesStayInsideTheirRowsStep) {
         Differences(RenderWhole(chart, apart, {.drawSelection = false, .fitTilesToRows = true}),
                     RenderWhole(chart, apart)),
         "");
+}
+
+// Fitted, the cursor's band covers the cursor row alone, not the rows a tile
+// below it; unfitted (prints and exports) it keeps a whole tile.
+TEST(Notes, FittedCursorBandCoversItsRowOnly) {
+    const LayoutOptions layout{1, false, 600};
+    const ChartData chart = EmptyChart(40, 8);  // rows 2 pixels apart
+    const QImage fitted =
+        RenderWhole(chart, layout, {.cursorRow = 5, .anchorRow = 5, .fitTilesToRows = true});
+    const QImage whole = RenderWhole(chart, layout, {.cursorRow = 5, .anchorRow = 5});
+    // Above the first beat line, whose pink is the selection's.
+    const QRect panels(16, 0, 80, 16);
+    int fittedRows = 0, wholeRows = 0;
+    for (int y = panels.top(); y <= panels.bottom(); ++y) {
+        fittedRows += test::At(fitted, 40, y) == kSelectionColour;
+        wholeRows += test::At(whole, 40, y) == kSelectionColour;
+    }
+    EXPECT_EQ(fittedRows, 2);
+    EXPECT_EQ(wholeRows, 6);
+    EXPECT_EQ(test::At(fitted, 40, 10), kSelectionColour);
+    EXPECT_EQ(test::At(fitted, 40, 11), kSelectionColour);
+    EXPECT_NE(test::At(fitted, 40, 12), kSelectionColour);
 }
 
 }  // namespace

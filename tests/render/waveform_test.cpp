@@ -67,18 +67,42 @@ TEST(SongTimeline, RowsAtTheirPlaybackTimesAndEvenTimeBetween) {
     EXPECT_FALSE(timeline.TimeAt(0, 193));
 }
 
-TEST(SongTimeline, GoesOnAtTheLastTempoToTheFootOfTheLastColumn) {
+TEST(SongTimeline, GoesOnAtTheLastTempoToTheEndLine) {
     ChartData chart = TimedChart(10, 0);
     chart.RowCommands[5] = {L"|B240|"};
     const ChartScene scene(chart, kLayout);
     const SongTimeline timeline(chart, scene, TimesOf(chart));
     // Rows 1..5 at 125 ms, rows 6..9 at 62.5 ms: row 9 at 875 ms, y 36; at
-    // 240 BPM a pixel is 15.625 ms.
+    // 240 BPM a pixel is 15.625 ms. Ten rows are two and a half beats: the
+    // end line is the third beat's, at y 48.
     EXPECT_DOUBLE_EQ(*timeline.TimeAt(0, 36), 875);
     EXPECT_DOUBLE_EQ(*timeline.TimeAt(0, 40), 875 + 4 * 15.625);
-    EXPECT_DOUBLE_EQ(*timeline.TimeAt(0, 192), 875 + 156 * 15.625);
+    EXPECT_DOUBLE_EQ(*timeline.TimeAt(0, 48), 875 + 12 * 15.625);
+    EXPECT_FALSE(timeline.TimeAt(0, 49));
+    EXPECT_FALSE(timeline.TimeAt(0, 192));
     EXPECT_EQ(timeline.LastColumn(), 0);
     EXPECT_FALSE(timeline.TimeAt(1, 0));
+}
+
+// A loud song under a short chart: no band below the chart's end line.
+TEST(WaveformBands, NothingBelowTheEndLine) {
+    ChartData chart = TimedChart(64, 0);  // 16 beats: the end line at y 256 of a 400 column
+    const LayoutOptions layout{1, false, 400};
+    const ChartScene scene(chart, layout);
+    auto loud = std::make_shared<SongEnvelope>();
+    loud->peak.assign(60'000, 0.9f);
+    loud->rms.assign(60'000, 0.5f);
+    const WaveformBands bands(SongTimeline(chart, scene, TimesOf(chart)), loud, scene.ColumnWidth(),
+                              scene.PanelCount(), WaveformStrength::Normal);
+    QImage image(scene.ContentWidth(), scene.Height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    bands.Draw(painter, 0, scene.ContentWidth());
+    painter.end();
+    EXPECT_NE(test::PixelsNot(image, QRect(0, 0, image.width(), 256), test::kWhite), "");
+    EXPECT_EQ(
+        test::PixelsNot(image, QRect(0, 257, image.width(), image.height() - 257), test::kWhite),
+        "");
 }
 
 // Loud from 2,000 to 2,100 ms (peak 0.9, RMS 0.5), silent elsewhere; at 31.25

@@ -24,6 +24,7 @@ inline constexpr int AppExit = 57665;
 inline constexpr int EditCopy = 57634;
 inline constexpr int EditCut = 57635;
 inline constexpr int EditPaste = 57637;
+inline constexpr int EditPasteOver = 32901;  // the clipboard's rows over the rows from the cursor
 inline constexpr int EditUndo = 57643;
 inline constexpr int EditRedo = 57644;
 inline constexpr int InsertRows = 32798;

@@ -33,7 +33,8 @@ QString KeyName(int key, KeyPad pad) {
 
 QString BindingKeys(const ViewKeyBinding& binding, const QString& prefix = {}) {
     const QString ctrl = binding.ctrl == CtrlKey::Down ? QStringLiteral("Ctrl+") : QString();
-    return prefix + ctrl + KeyName(binding.key, binding.pad);
+    const QString shift = binding.shift ? QStringLiteral("Shift+") : QString();
+    return prefix + ctrl + shift + KeyName(binding.key, binding.pad);
 }
 
 // The menu text without its mnemonic, dots and key label.

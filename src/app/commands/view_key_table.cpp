@@ -21,13 +21,14 @@ std::vector<ViewKeyBinding> CommandBindings() {
                                  ? CtrlKey::Down
                              : info.ctrlMayBeHeld ? CtrlKey::Either
                                                   : CtrlKey::Up;
-        bindings.push_back({info.key.key(), info.pad, ctrl, ViewKeyAction::Command, info.id});
+        bindings.push_back({info.key.key(), info.pad, ctrl, ViewKeyAction::Command, info.id,
+                            info.key.keyboardModifiers().testFlag(Qt::ShiftModifier)});
     }
     return bindings;
 }
 
-// The keypad's arrows and Home/End/Page keys (Num Lock off) count as the
-// main ones. Notes never take Ctrl: Ctrl with a letter belongs to the
+// The keypad's arrows (Num Lock off) count as the main ones; its Home, End,
+// Page and Clear keys are its note digits (FindViewKeyBinding). Notes never take Ctrl: Ctrl with a letter belongs to the
 // window's shortcuts (Ctrl+Q quits, Ctrl+S saves), and a slipped Ctrl must
 // not edit the chart behind the user's back. Shift does not matter to a note,
 // so that a selection made with Shift held gets its long note at once. The
@@ -53,6 +54,35 @@ constexpr ViewKeyBinding kOwnBindings[] = {
     {Qt::Key_3, KeyPad::Keypad, CtrlKey::Up, Action::KeypadNote, 4},
 };
 
+// The digit a keypad key stands for when Num Lock is off; 0 for no digit.
+int KeypadDigitOf(int key) {
+    switch (key) {
+        case Qt::Key_Insert: return Qt::Key_0;
+        case Qt::Key_End: return Qt::Key_1;
+        case Qt::Key_Down: return Qt::Key_2;
+        case Qt::Key_PageDown: return Qt::Key_3;
+        case Qt::Key_Left: return Qt::Key_4;
+        case Qt::Key_Clear: return Qt::Key_5;
+        case Qt::Key_Right: return Qt::Key_6;
+        case Qt::Key_Home: return Qt::Key_7;
+        case Qt::Key_Up: return Qt::Key_8;
+        case Qt::Key_PageUp: return Qt::Key_9;
+        default: return 0;
+    }
+}
+
+const ViewKeyBinding* MatchingBinding(int key, bool keypad, bool ctrl, bool shift) {
+    for (const ViewKeyBinding& binding : ViewKeyBindings()) {
+        if (binding.key != key || binding.shift != shift) continue;
+        if ((binding.pad == KeyPad::Keypad && !keypad) || (binding.pad == KeyPad::Main && keypad))
+            continue;
+        if ((binding.ctrl == CtrlKey::Down && !ctrl) || (binding.ctrl == CtrlKey::Up && ctrl))
+            continue;
+        return &binding;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::span<const ViewKeyBinding> ViewKeyBindings() {
@@ -64,16 +94,19 @@ std::span<const ViewKeyBinding> ViewKeyBindings() {
     return bindings;
 }
 
-const ViewKeyBinding* FindViewKeyBinding(int key, bool keypad, bool ctrl) {
-    for (const ViewKeyBinding& binding : ViewKeyBindings()) {
-        if (binding.key != key) continue;
-        if ((binding.pad == KeyPad::Keypad && !keypad) || (binding.pad == KeyPad::Main && keypad))
-            continue;
-        if ((binding.ctrl == CtrlKey::Down && !ctrl) || (binding.ctrl == CtrlKey::Up && ctrl))
-            continue;
-        return &binding;
+const ViewKeyBinding* FindViewKeyBinding(int key, bool keypad, bool ctrl, bool shift) {
+    if (keypad) {
+        if (const int digit = KeypadDigitOf(key)) {
+            const ViewKeyBinding* note = MatchingBinding(digit, true, ctrl, false);
+            if (note && IsNote(note->action)) return note;
+        }
     }
-    return nullptr;
+    // A key held with Shift is the command that names Shift, if there is
+    // one; otherwise Shift changes nothing.
+    if (shift)
+        if (const ViewKeyBinding* binding = MatchingBinding(key, keypad, ctrl, true))
+            return binding;
+    return MatchingBinding(key, keypad, ctrl, false);
 }
 
 int NotePanelOfKey(int key, bool keypad, bool doubles) {

@@ -31,12 +31,17 @@ struct ViewKeyBinding {
     CtrlKey ctrl;
     ViewKeyAction action;
     int value;  // command number, or panel (a keypad note's panel on the first pad)
+    // Shift must be held (a command's own key with Shift); other bindings
+    // take Shift or not alike.
+    bool shift = false;
 };
 
 // In order of precedence: the first binding that matches a press acts.
 std::span<const ViewKeyBinding> ViewKeyBindings();
-// The binding a press acts on, or nullptr.
-const ViewKeyBinding* FindViewKeyBinding(int key, bool keypad, bool ctrl);
+// The binding a press acts on, or nullptr. A keypad key that Num Lock off
+// turns into a movement key (End for 1, Home for 7, ...) places the note of
+// its digit, so the keypad writes notes whatever the Num Lock state.
+const ViewKeyBinding* FindViewKeyBinding(int key, bool keypad, bool ctrl, bool shift = false);
 
 // The panel a note key places on: the keypad is the second pad in doubles.
 // -1 for a key that places no note.

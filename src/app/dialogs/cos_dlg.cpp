@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,7 +21,8 @@ namespace {
 // with nothing selected, so that the user appends a command.
 class CommandEdit : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    CommandEdit(QWidget* parent, std::function<void()> confirm)
+        : QPlainTextEdit(parent), m_confirm(std::move(confirm)) {}
 
     void MoveCaretToEnd() {
         QTextCursor cursor = textCursor();
@@ -33,7 +36,27 @@ protected:
         QPlainTextEdit::focusInEvent(event);
         MoveCaretToEnd();
     }
+    // Return starts a new line; with Ctrl held it confirms, so that a typed
+    // command can be confirmed from the keyboard.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && event->modifiers().testFlag(Qt::ControlModifier)) {
+            m_confirm();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> m_confirm;
 };
+
+// A line holding a bare number ("150"), which users type for a tempo.
+bool IsBareNumber(const QString& line) {
+    // A tempo has a few digits; a step row of thirteen is no number.
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,4}(\\.[0-9]+)?$"));
+    return number.match(line).hasMatch();
+}
 
 QString FaultReason(CommandFault fault) {
     switch (fault) {
@@ -82,7 +105,7 @@ CosDlg::CosDlg(const QString& initialText, std::function<void(const QString& tex
                QWidget* parent)
     : QDialog(parent),
       m_store(std::move(store)),
-      m_field(new CommandEdit(this)),
+      m_field(new CommandEdit(this, [this] { OnConfirm(); })),
       m_syntax(new QLabel(this)),
       m_confirm(new QPushButton(this)) {
     setWindowTitle(tr("변속편집"));
@@ -104,7 +127,7 @@ CosDlg::CosDlg(const QString& initialText, std::function<void(const QString& tex
 
     m_confirm->setText(tr("확인"));
     m_confirm->setObjectName(QStringLiteral("control%1").arg(ConfirmButton));
-    // Not a default button: Return belongs to the field and never confirms.
+    // Not a default button: Return belongs to the field; Ctrl+Return confirms.
     m_confirm->setAutoDefault(false);
     m_confirm->setDefault(false);
     m_confirm->setMinimumWidth(metrics.averageCharWidth() * 20);
@@ -113,6 +136,9 @@ CosDlg::CosDlg(const QString& initialText, std::function<void(const QString& tex
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_field);
     column->addWidget(m_syntax);
+    auto* confirmKey = new QLabel(tr("Ctrl+Enter: 확인"), this);
+    confirmKey->setObjectName(QStringLiteral("confirmKey"));
+    column->addWidget(confirmKey);
     column->addWidget(m_confirm, 0, Qt::AlignHCenter);
     column->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(m_field, m_confirm);
@@ -126,6 +152,7 @@ QString CosDlg::Text() const {
 }
 
 void CosDlg::OnConfirm() {
+    OfferBareNumbersAsTempo();
     const QString text = Text();
     const auto fault = text.isEmpty() ? std::nullopt : FindCommandTextFault(text.toStdWString());
     if (fault) {
@@ -138,6 +165,24 @@ void CosDlg::OnConfirm() {
     }
     if (m_store) m_store(text);
     accept();
+}
+
+// "150" alone is no command, but surely meant as a tempo: offered as |B150|.
+void CosDlg::OfferBareNumbersAsTempo() {
+    QStringList lines = m_field->toPlainText().split(QLatin1Char('\n'));
+    QStringList bare;
+    for (const QString& line : lines)
+        if (IsBareNumber(line)) bare << line;
+    if (bare.isEmpty()) return;
+    QStringList offered;
+    for (const QString& number : bare) offered << QStringLiteral("|B%1|").arg(number);
+    if (!AskYesNo(this, QMessageBox::Question,
+                  tr("숫자만 있는 줄을 템포 명령으로 넣을까요?\n%1 → %2")
+                      .arg(bare.join(QStringLiteral(", ")), offered.join(QStringLiteral(", ")))))
+        return;
+    for (QString& line : lines)
+        if (IsBareNumber(line)) line = QStringLiteral("|B%1|").arg(line);
+    m_field->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace stepwright

@@ -35,6 +35,7 @@ public:
 
 private:
     void OnConfirm();
+    void OfferBareNumbersAsTempo();
 
     std::function<void(const QString&)> m_store;
     QPlainTextEdit* m_field;

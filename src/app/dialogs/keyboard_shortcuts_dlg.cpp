@@ -2,9 +2,15 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "app/commands/keyboard_shortcuts.h"
@@ -25,8 +31,8 @@ KeyboardShortcutsDlg::KeyboardShortcutsDlg(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_list);
     column->addWidget(m_buttons);
-    ShowTexts();
     resize(640, 600);
+    ShowTexts();
 }
 
 // The window may stay open while the language changes.
@@ -55,6 +61,28 @@ void KeyboardShortcutsDlg::ShowTexts() {
     m_list->setItemsExpandable(false);
     m_list->resizeColumnToContents(0);
     m_buttons->button(QDialogButtonBox::Close)->setText(tr("닫기"));
+    FitWidth();
+}
+
+// Wide enough for the longest meaning of the language shown, where the
+// screen allows: a cut meaning cannot be read anywhere else.
+void KeyboardShortcutsDlg::FitWidth() {
+    layout()->activate();
+    // The widest meaning as the list writes it, with the room of its margins.
+    int widest = 0;
+    const QFontMetrics metrics(m_list->font());
+    for (QTreeWidgetItemIterator it(m_list); *it; ++it)
+        widest = std::max(widest, metrics.horizontalAdvance((*it)->text(1)));
+    const int needed = m_list->header()->sectionSize(0) + widest + 24;
+    // The list's own width is laid out before its viewport is; the scroll
+    // bar may come and go, its room is kept either way.
+    const int listWidth =
+        needed + m_list->verticalScrollBar()->sizeHint().width() + 2 * m_list->frameWidth();
+    const int shortBy = listWidth - m_list->width();
+    int wanted = width() + std::max(0, shortBy);
+    if (const QScreen* shown = screen())
+        wanted = std::min(wanted, shown->availableGeometry().width());
+    if (wanted > width()) resize(wanted, height());
 }
 
 }  // namespace stepwright

@@ -21,6 +21,7 @@ protected:
 
 private:
     void ShowTexts();
+    void FitWidth();
 
     QTreeWidget* m_list;
     QDialogButtonBox* m_buttons = nullptr;

@@ -26,7 +26,7 @@ Rotation::Rotation(bool singleMode, QWidget* parent) : QDialog(parent) {
     kindGrid->addWidget(AddRadio(kinds, MirrorTopBottom, tr("세로 대칭")), 0, 1);
     kindGrid->addWidget(AddRadio(kinds, TurnLeft, tr("+90도")), 1, 0);
     kindGrid->addWidget(AddRadio(kinds, TurnRight, tr("-90도")), 1, 1);
-    kindGrid->addWidget(AddRadio(kinds, HalfTurn, tr("미러(180도)")), 0, 2);
+    kindGrid->addWidget(AddRadio(kinds, HalfTurn, tr("180도 회전")), 0, 2);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("control1"));

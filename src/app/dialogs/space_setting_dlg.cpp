@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "app/dialogs/field_numbers.h"
 #include "app/dialogs/user_prompts.h"
@@ -25,11 +26,21 @@ SpaceSetting::SpaceSetting(std::function<bool(uint32_t interval)> apply, QWidget
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &SpaceSetting::OnOK);
 
-    auto* row = new QHBoxLayout(this);
+    // The number alone does not say what it counts.
+    const QString meaning =
+        tr("선택한 행에서 노트가 있는 행과 다음 노트가 있는 행 사이에 둘 빈 행의 수입니다.\n"
+           "그 사이의 빈 행은 지우고 이 수만큼 다시 넣습니다.");
+    auto* hint = new QLabel(meaning, this);
+    hint->setObjectName(QStringLiteral("intervalMeaning"));
+    m_field->setToolTip(meaning);
+    auto* column = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(m_field);
     row->addWidget(m_ok);
-    row->setSizeConstraint(QLayout::SetFixedSize);
+    column->addLayout(row);
+    column->addWidget(hint);
+    column->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(m_field, m_ok);
     m_field->setFocus();
 }

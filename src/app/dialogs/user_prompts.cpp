@@ -2,15 +2,41 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QPushButton>
 
 namespace stepwright {
 
 namespace {
 
+// The kinds of the files listed: Qt's Korean translation has none of its
+// own ("Folder", "%1 File"), so they would show in English.
+class FileKindNames : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) return QCoreApplication::translate("UserPrompts", "폴더");
+        if (info.suffix().isEmpty()) return QCoreApplication::translate("UserPrompts", "파일");
+        return QCoreApplication::translate("UserPrompts", "%1 파일").arg(info.suffix());
+    }
+};
+
 // Qt's own labels would follow Qt's translations, which need not be installed.
 void SetDialogLabels(QFileDialog& dialog, const QString& acceptText) {
+    static FileKindNames kinds;
+    dialog.setIconProvider(&kinds);
+    // The size, kind and date columns as wide as their titles and contents,
+    // the name taking the rest: no title is cut short.
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     dialog.setLabelText(QFileDialog::LookIn,
                         QCoreApplication::translate("UserPrompts", "찾는 위치:"));
     dialog.setLabelText(QFileDialog::FileName,
@@ -48,6 +74,12 @@ void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon,
     // translations are installed).
     if (!details.isEmpty()) box.setDetailedText(details);
     box.exec();
+}
+
+void SayInStatusBar(QWidget* owner, const QString& text, int forMs) {
+    if (!owner) return;
+    if (auto* frame = qobject_cast<QMainWindow*>(owner->window()))
+        frame->statusBar()->showMessage(text, forMs);
 }
 
 SaveAnswer AskToSave(QWidget* owner, const QString& documentName) {

@@ -23,6 +23,10 @@ void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon,
 void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon,
                  const QString& caption, const QString& details);
 
+// A line in the status bar of the owner's main window for `forMs` (0: until
+// the next one), for what went well and needs no box to be closed.
+void SayInStatusBar(QWidget* owner, const QString& text, int forMs = 10'000);
+
 enum class SaveAnswer { Yes, No, Cancel };
 // Asks whether to save the changes of the named document before it closes.
 SaveAnswer AskToSave(QWidget* owner, const QString& documentName);

@@ -109,10 +109,38 @@ SaveOutcome CStepwrightDoc::OnSaveDocument(const QString& path) {
 
 QString CStepwrightDoc::ProposedSavePath() const {
     if (!m_pathName.isEmpty()) return m_pathName;
-    // An imported chart's title names its song, which may hold a slash.
-    return QDir(m_saveFolder.isEmpty() ? QDir::currentPath() : m_saveFolder)
-        .absoluteFilePath(QString(m_title).replace(QLatin1Char('/'), QLatin1Char('_')) +
-                          QLatin1Char('.') + ChartFileSuffix());
+    QString folder = m_saveFolder;
+    const QString song = QString::fromStdWString(m_chart.Song.SONGFILE);
+    if (folder.isEmpty() && !song.isEmpty() && QFileInfo(song).isAbsolute())
+        folder = QFileInfo(song).absolutePath();
+    if (folder.isEmpty()) folder = QDir::currentPath();
+    // An imported chart is named as the chooser named it; a new one after
+    // the title typed into it, unless that is still the new chart's.
+    QString name = m_title;
+    if (m_saveFolder.isEmpty() && !m_chart.Song.TITLE.empty() &&
+        m_chart.Song.TITLE != SongInfo().TITLE)
+        name = QString::fromStdWString(m_chart.Song.TITLE).trimmed();
+    // A title may hold characters a file name cannot.
+    static const QString kNotInNames = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name)
+        if (kNotInNames.contains(c) || c.unicode() < 0x20) c = QLatin1Char('_');
+    return QDir(folder).absoluteFilePath(name + QLatin1Char('.') + ChartFileSuffix());
+}
+
+QString CStepwrightDoc::FileFieldPath(const std::wstring& value) const {
+    const QString name = QString::fromStdWString(value);
+    // Appended as it stands: the field names a file of the chart's folder,
+    // even when it looks like a path of its own.
+    if (!m_pathName.isEmpty())
+        return QFileInfo(m_pathName).absolutePath() + QLatin1Char('/') + name;
+    if (QFileInfo(name).isAbsolute()) return name;
+    if (m_saveFolder.isEmpty()) return {};
+    return m_saveFolder + QLatin1Char('/') + name;
+}
+
+QString CStepwrightDoc::SongPath() const {
+    const std::wstring& song = m_chart.Song.SONGFILE;
+    return FileFieldPath(song.empty() ? std::wstring(L"song.mp3") : song);
 }
 
 }  // namespace stepwright

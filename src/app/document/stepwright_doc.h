@@ -81,11 +81,21 @@ public:
     QString GetPathName() const { return m_pathName; }
     QString GetTitle() const { return m_title; }
     // Where the first save of an untitled chart proposes to go (an imported
-    // chart: beside its source); empty for the current folder.
+    // chart: beside its source), and the folder its file fields name files
+    // of until then; empty for none.
     void SetSaveFolder(const QString& folder) { m_saveFolder = folder; }
-    // The path a save dialog proposes: the chart's own, or its title in the
-    // save folder.
+    // The path a save dialog proposes: the chart's own; for an untitled
+    // chart, in the save folder or else its song's folder (else the current
+    // one), named after the chart's title.
     QString ProposedSavePath() const;
+    // The file a file field (SONGFILE, ...) names: in a saved chart the
+    // value joined to the chart's folder as it stands; in an untitled one a
+    // full path as it is, or a name in the save folder. Empty when an
+    // untitled chart has no folder to find the name in.
+    QString FileFieldPath(const std::wstring& value) const;
+    // The song playback, the waveform and the tempo finder read: the song
+    // field, or song.mp3 when it is empty.
+    QString SongPath() const;
     void SetTitle(const QString& title);
     // Sets the path and the title that follows from it.
     void SetPathName(const QString& path);

@@ -176,8 +176,8 @@ void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& 
                  QWidget* owner) {
     bool pack = false;
     if (!sameSong.isEmpty()) {
-        const SaveAnswer answer = AskForPack(
-            owner, QString::fromStdWString(doc.Chart().Song.SONGFILE), sameSong.size() + 1);
+        const SaveAnswer answer =
+            AskForPack(owner, QFileInfo(doc.SongPath()).fileName(), sameSong.size() + 1);
         if (answer == SaveAnswer::Cancel) return;
         pack = answer == SaveAnswer::Yes;
     }
@@ -216,6 +216,9 @@ void ExportChart(const CStepwrightDoc& doc, const QList<const CStepwrightDoc*>& 
                                .arg(Reason(written.refusal, chartTitle)));
         return;
     }
+    // Said also when nothing was lost: a silent export leaves the user unsure.
+    SayInStatusBar(owner, QCoreApplication::translate("ChartExchange", "내보냈습니다: %1")
+                              .arg(QDir::toNativeSeparators(path)));
     ShowWarnings(owner,
                  QCoreApplication::translate("ChartExchange", "%1 파일에 옮기지 못한 것:")
                      .arg(QFileInfo(path).fileName()),

@@ -9,6 +9,7 @@
 #include "app/document/stepwright_doc.h"
 #include "app/settings/waveform_setting.h"
 #include "app/view/stepwright_view.h"
+#include "app/view/view_waveform.h"
 #include "sound/sound_stream.h"
 
 namespace stepwright {
@@ -73,6 +74,8 @@ void OverviewStrip::ConnectToView() {
     connect(&m_view, &CStepwrightView::playbackChanged, this, qOverload<>(&QWidget::update));
     connect(&WaveformSetting::Instance(), &WaveformSetting::changed, this,
             qOverload<>(&QWidget::update));
+    // The song's loudness arrives when its analysis is done, after opening.
+    connect(&m_view.Waveform(), &ViewWaveform::changed, this, qOverload<>(&QWidget::update));
 }
 
 void OverviewStrip::Refresh() {

@@ -42,12 +42,17 @@ inline constexpr const char* kTestPlaySpeed = "TestPlay/Speed";
 inline constexpr int kTestPlaySpeedDefault = 2;
 inline constexpr const char* kTestPlayAutoplay = "TestPlay/Autoplay";
 inline constexpr bool kTestPlayAutoplayDefault = false;
+// How long test play shows the first notes and counts in before the song.
+inline constexpr const char* kTestPlayLeadInMs = "TestPlay/LeadInMs";
+inline constexpr int kTestPlayLeadInMsDefault = 2000;
 // Recording: how long after the sound the keyboard's presses arrive, and the
 // rows a press may land on (0 every row, 1 every second row, 2 every beat).
 inline constexpr const char* kRecordLatencyMs = "Record/InputLatencyMs";
 inline constexpr int kRecordLatencyMsDefault = 0;
 inline constexpr const char* kRecordGrid = "Record/Grid";
 inline constexpr int kRecordGridDefault = 0;
+// How long a recorded press must at least be held to make a long note.
+inline constexpr const char* kRecordLongNoteMs = "Record/LongNoteMs";
 // The interface's language, "ko" or "en".
 inline constexpr const char* kLanguage = "Settings/Language";
 inline constexpr const char* kLanguageDefault = "ko";

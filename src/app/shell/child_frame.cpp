@@ -1,6 +1,8 @@
 #include "app/shell/child_frame.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -16,6 +18,8 @@
 #include "app/document/stepwright_doc.h"
 #include "app/view/stepwright_view.h"
 #include "app/commands/window_shortcuts.h"
+#include "app/shell/workspace_fit.h"
+#include "app/dialogs/user_prompts.h"
 #include "app/edits/document_edits.h"
 #include "app/testplay/test_play_commands.h"
 #include "app/overview/chart_info_dlg.h"
@@ -66,9 +70,11 @@ CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* mess
     doc->Commands().On(cmd::FileClose, [this] { close(); });
     m_editHandlers = std::make_unique<EditCommandHandlers>(*doc, *m_pView);
     SongInfoBar* bar = m_songInfoBar;
-    connect(bar, &SongInfoBar::controlEdited, doc, [doc, bar](int control) {
-        if (const BarField* field = FindBarField(control))
-            EditSongField(*doc, field->field, bar->ControlText(control));
+    connect(bar, &SongInfoBar::controlEdited, doc, [this, doc, bar](int control) {
+        const BarField* field = FindBarField(control);
+        if (!field) return;
+        EditSongField(*doc, field->field, bar->ControlText(control));
+        SayWhatANumberKept(*field, bar->ControlText(control));
     });
     // Picking from the list changes the box's text as typing does.
     connect(bar, &SongInfoBar::playerEntrySelected, doc,
@@ -80,6 +86,10 @@ CChildFrame::CChildFrame(std::unique_ptr<CStepwrightDoc> document, QWidget* mess
             [this](const QString& title) { setWindowTitle(title + QStringLiteral("[*]")); });
     connect(doc, &CStepwrightDoc::modifiedChanged, this, &QWidget::setWindowModified);
     connect(doc, &CStepwrightDoc::chartReplaced, this, [this] { FillSongInfoBar(*m_document); });
+    connect(m_pView, &CStepwrightView::heightWanted, this,
+            [this](int extra) { GrowWindowBy(this, extra); });
+    // Saved elsewhere, the chart looks for its song in another folder.
+    connect(doc, &CStepwrightDoc::pathUsed, this, &CChildFrame::MarkHeaderFaults);
     connect(doc, &CStepwrightDoc::songFieldChanged, this, [this](SongField field) {
         m_songInfoBar->ShowField(field, m_document->Chart().Song);
         MarkHeaderFaults();
@@ -95,17 +105,44 @@ CChildFrame::~CChildFrame() {
     delete widget();
 }
 
+// A number field keeps whole numbers only: "41.2" in STARTTIME is 41
+// hundredths. What was dropped is said, not left to be found in the timing.
+void CChildFrame::SayWhatANumberKept(const BarField& field, const QString& typed) {
+    const int32_t SongInfo::*number = FieldInfo(field.field).number;
+    if (!number || typed.trimmed().isEmpty()) return;
+    const int32_t kept = m_document->Chart().Song.*number;
+    if (typed.trimmed() == IntegerFieldText(kept)) return;
+    const QString tag = QString::fromLatin1(FieldInfo(field.field).tag);
+    SayInStatusBar(this,
+                   field.field == SongField::STARTTIME
+                       ? tr("%1에는 정수만 들어갑니다: \"%2\"은(는) %3(= %4 s)으로 저장됩니다.")
+                             .arg(tag, typed)
+                             .arg(kept)
+                             .arg(QString::number(kept / 100.0, 'f', 2))
+                       : tr("%1에는 정수만 들어갑니다: \"%2\"은(는) %3으로 저장됩니다.")
+                             .arg(tag, typed)
+                             .arg(kept),
+                   15'000);
+}
+
 void CChildFrame::FillSongInfoBar(const CStepwrightDoc& document) {
     m_songInfoBar->ShowSongInfo(document.Chart().Song);
     MarkHeaderFaults();
 }
 
-// A value the chart keeps but cannot play from gets a red frame and says
-// why when the pointer rests on it; a good value clears both.
+// A value the chart keeps but cannot play from, and a song that is not
+// there, get a red frame and say why when the pointer rests on them; a good
+// value clears both.
 void CChildFrame::MarkHeaderFaults() {
     const HeaderFaults faults = FindHeaderFaults(m_document->Chart().Song);
     m_songInfoBar->MarkFault(Bpm, faults.tempo ? TempoFaultText() : QString());
     m_songInfoBar->MarkFault(TickCount, faults.tickCount ? TickCountFaultText() : QString());
+    // A song that is not where the chart looks for it, named as looked for.
+    const QString song = m_document->SongPath();
+    m_songInfoBar->MarkFault(
+        SongFile, !song.isEmpty() && !QFileInfo::exists(song)
+                      ? tr("음악 파일이 없습니다: %1").arg(QDir::toNativeSeparators(song))
+                      : QString());
 }
 
 // The reasons of the red frames are shown in the new language at once.

@@ -15,6 +15,9 @@ class CStepwrightDoc;
 class EditCommandHandlers;
 class CStepwrightView;
 class SongInfoBar;
+namespace songbar {
+struct BarField;
+}
 
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
@@ -36,6 +39,8 @@ public:
     // document stays as it is.
     void FillSongInfoBar(const CStepwrightDoc& document);
     void MarkHeaderFaults();
+    // Says in the status bar when a number field kept less than was typed.
+    void SayWhatANumberKept(const songbar::BarField& field, const QString& typed);
 
     // Closes once the user has already answered the save question for it.
     void CloseWithoutAsking();

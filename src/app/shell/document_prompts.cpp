@@ -4,16 +4,47 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QUndoStack>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "app/document/header_fault_text.h"
 #include "app/songbar/song_info_controls.h"
 #include "app/document/stepwright_doc.h"
 #include "app/dialogs/user_prompts.h"
 #include "app/edits/document_edits.h"
+#include "core/chart_refusals.h"
 #include "core/header_faults.h"
 
 namespace stepwright {
+
+namespace {
+
+// An untitled chart's file fields hold full paths, or names in the folder it
+// was imported from; its first save turns them into the way from the new
+// chart's folder, as a saved chart's fields are. One undo step; false when
+// no field changes.
+bool RebaseFileFields(CStepwrightDoc& document, const QString& chartPath) {
+    const QDir folder = QFileInfo(chartPath).absoluteDir();
+    std::vector<std::pair<SongField, QString>> changes;
+    for (const songbar::BarField& bar : songbar::BarFields()) {
+        if (bar.browseButton == 0) continue;
+        const std::wstring& value = document.Chart().Song.*FieldInfo(bar.field).text;
+        if (value.empty()) continue;
+        const QString full = document.FileFieldPath(value);
+        if (full.isEmpty()) continue;
+        const QString rebased = folder.relativeFilePath(full);
+        if (rebased != QString::fromStdWString(value)) changes.emplace_back(bar.field, rebased);
+    }
+    if (changes.empty()) return false;
+    document.UndoStack().beginMacro(QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "파일 경로")));
+    for (const auto& change : changes) EditSongField(document, change.first, change.second);
+    document.UndoStack().endMacro();
+    return true;
+}
+
+}  // namespace
 
 DocumentPrompts::DocumentPrompts(CStepwrightDoc& document, QWidget* frame, QWidget* fallbackOwner)
     : m_document(document), m_frame(frame), m_fallbackOwner(fallbackOwner) {}
@@ -33,14 +64,17 @@ bool DocumentPrompts::Open(const QString& path) {
                                      .arg(shownPath, outcome.reason));
             return false;
         case OpenOutcome::Invalid:
-            // The line and what is wrong with it, as stepwright-cli says it. The
+            // The line and what is wrong with it, in the interface's words. The
             // file named in the text itself: with several charts opened at once
             // the user must see which one was refused without opening the details.
-            ShowMessage(Owner(),
-                        QCoreApplication::translate("DocumentPrompts", "잘못된 PTN파일입니다.\n%1")
-                            .arg(shownPath),
-                        QMessageBox::Warning, AppTitle(),
-                        QStringLiteral("%1: not a valid chart: %2").arg(shownPath, outcome.reason));
+            ShowMessage(
+                Owner(),
+                QCoreApplication::translate("DocumentPrompts", "잘못된 PTN파일입니다.\n%1")
+                    .arg(shownPath),
+                QMessageBox::Warning, AppTitle(),
+                QCoreApplication::translate("DocumentPrompts", "%1: 올바른 차트가 아닙니다: %2")
+                    .arg(shownPath,
+                         QString::fromStdWString(ChartRefusalText(outcome.reason.toStdString()))));
             return false;
         case OpenOutcome::Opened: break;
     }
@@ -70,7 +104,10 @@ bool DocumentPrompts::SaveTo(const QString& path) {
                         .arg(faults.join(QLatin1Char('\n'))),
                     QMessageBox::Warning);
     }
+    const bool rebased = m_document.GetPathName().isEmpty() && RebaseFileFields(m_document, path);
     const SaveOutcome outcome = m_document.OnSaveDocument(path);
+    // Still untitled, the chart keeps finding its files where they are.
+    if (!outcome.ok && rebased) m_document.UndoStack().undo();
     if (!outcome.ok) {
         ShowMessage(Owner(), QCoreApplication::translate("DocumentPrompts",
                                                          "%1 파일을 저장하지 못했습니다.\n%2")
@@ -145,9 +182,13 @@ void DocumentPrompts::Browse(int button) {
     // The fields name files of the chart's folder, so a file from elsewhere
     // is kept as the way there from it ("../music/a.ogg"), which playback
     // joins to the chart's folder as it stands. An untitled chart has no
-    // folder yet: the name alone, found once the chart is saved beside it.
-    const bool elsewhere =
-        !folder.isEmpty() && QDir(QFileInfo(chosen).absolutePath()) != QDir(folder);
+    // folder yet: the full path, until its first save makes it the way from
+    // the folder it is saved in.
+    if (folder.isEmpty()) {
+        EditSongField(m_document, target->field, QDir::cleanPath(chosen));
+        return;
+    }
+    const bool elsewhere = QDir(QFileInfo(chosen).absolutePath()) != QDir(folder);
     const QString value =
         elsewhere ? QDir(folder).relativeFilePath(chosen) : QFileInfo(chosen).fileName();
     EditSongField(m_document, target->field, value);

@@ -1,5 +1,6 @@
 #include "app/shell/document_template.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QResizeEvent>
@@ -107,9 +108,10 @@ CChildFrame* DocumentTemplate::OpenImported(ChartData chart, const QString& titl
     const bool doubles = PlaysDouble(chart.Song);
     CChildFrame* frame = CreateFrame();
     CStepwrightDoc* doc = frame->GetDocument();
+    // Before the chart, so that its views find its song there at once.
+    doc->SetSaveFolder(folder);
     doc->ResetChart(std::move(chart), true);
     doc->SetTitle(title);
-    doc->SetSaveFolder(folder);
     doc->SetModifiedFlag(true);
     ShowFrame(frame);
     frame->GetView()->SetDouble(doubles);
@@ -123,9 +125,12 @@ void DocumentTemplate::ShowFrame(CChildFrame* frame) {
     // main window is shown, when only the window's own size is known.
     const QSize available = m_area->isVisible() ? m_area->viewport()->size()
                                                 : m_area->window()->size() - QSize(16, 140);
-    QSize size(
-        std::max(frame->GetSongInfoBar()->sizeHint().width() + 24, available.width() * 9 / 10),
-        available.height());
+    // The first chart fills the area; later ones leave a little of the
+    // others in sight.
+    const bool first = m_area->subWindowList().size() == 1;
+    QSize size(std::max(frame->GetSongInfoBar()->sizeHint().width() + 24,
+                        first ? available.width() : available.width() * 9 / 10),
+               available.height());
     size = size.boundedTo(available).expandedTo(QSize(320, 240));
     frame->resize(size);
     frame->show();
@@ -154,11 +159,16 @@ CChildFrame* DocumentTemplate::FindFrame(const QString& path) const {
 
 QList<const CStepwrightDoc*> DocumentTemplate::OtherChartsOfSong(const CStepwrightDoc& doc) const {
     QList<const CStepwrightDoc*> others;
-    const std::wstring& song = doc.Chart().Song.SONGFILE;
-    if (song.empty()) return others;
+    // The same name in two folders is two songs; two ways to one file are one.
+    const auto file = [](const CStepwrightDoc& of) {
+        const QString path = of.SongPath();
+        return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    };
+    const QString song = file(doc);
+    if (song.isEmpty()) return others;
     for (CChildFrame* frame : Frames()) {
         const CStepwrightDoc* other = frame->GetDocument();
-        if (other != &doc && other->Chart().Song.SONGFILE == song) others.append(other);
+        if (other != &doc && file(*other) == song) others.append(other);
     }
     return others;
 }

@@ -46,8 +46,9 @@ public:
 
     QList<CChildFrame*> Frames() const;
     CChildFrame* FindFrame(const QString& path) const;
-    // The other open charts whose song file field names the same song as
-    // doc's (none when doc names no song), in window order.
+    // The other open charts that play the same song file as doc, by the
+    // path each resolves its song field to (none when doc's song has no
+    // folder yet), in window order.
     QList<const CStepwrightDoc*> OtherChartsOfSong(const CStepwrightDoc& doc) const;
     // Asks about each modified chart in turn; false as soon as one is cancelled.
     bool SaveAllModified();

@@ -7,6 +7,7 @@
 
 #include "app/document/stepwright_doc.h"
 #include "app/view/stepwright_view.h"
+#include "core/header_faults.h"
 #include "core/row_positions.h"
 
 namespace stepwright {
@@ -52,8 +53,11 @@ void PositionPane::Refresh() {
     const auto row =
         static_cast<int32_t>(m_view->Selection().ClampedTo(doc->Chart().RowCount()).cursor);
     const int64_t selected = std::llabs(int64_t{row} - m_view->AnchorRow()) + 1;
-    setText(QString::fromStdWString(
-        PositionText(row, doc->PlaceOfRow(row).beat, doc->SoundTimeOfRow(row), selected)));
+    // A tempo that cannot be played gives the rows no time worth showing.
+    const bool timed = !FindHeaderFaults(doc->Chart().Song).tempo;
+    setText(QString::fromStdWString(PositionText(
+        row, doc->PlaceOfRow(row).beat,
+        timed ? std::optional<int64_t>(doc->SoundTimeOfRow(row)) : std::nullopt, selected)));
 }
 
 }  // namespace stepwright

@@ -15,16 +15,21 @@ namespace stepwright {
 // viewport. Maximised and minimised windows are left as they are.
 void KeepInsideWorkspace(QMdiSubWindow* window);
 
-// Watches the area's size: a window as tall as the area stays so while the
-// area's height changes (the window manager maximising late, a bar growing),
-// and every window stays inside it.
+// Makes the window `extra` pixels taller where the screen allows: first
+// inside the area (moved up as needed), then by growing the main window on
+// its screen, which the window, as tall as the area, follows.
+void GrowWindowBy(QMdiSubWindow* window, int extra);
+
+// Watches the area's size: a window as tall (or as wide) as the area stays so
+// while the area's size changes (the window manager maximising late, a bar
+// growing), and every window stays inside it.
 class WorkspaceFit : public QObject {
 public:
     explicit WorkspaceFit(QMdiArea* area);
 
     // The windows made before the main window was shown, when only a guess at
-    // the area's size was known, take the area's full height; from then on
-    // they keep it.
+    // the area's size was known, take the area's full height, and a window
+    // alone the full width; from then on they keep them.
     void FitWindowsToArea();
 
 protected:

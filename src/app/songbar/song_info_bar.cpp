@@ -43,9 +43,16 @@ SongInfoBar::SongInfoBar(QWidget* parent) : QWidget(parent) {
             continue;
         }
         QLineEdit* edit = AddEdit(row, field.label, field.control, field.widthUnits, field.shown);
+        if (field.control == StartTime) AddStartTimeSeconds(row, edit);
         if (field.browseButton) {
-            // A path needs the room of its whole width.
-            edit->setFixedWidth(DialogUnits(field.widthUnits) + 8);
+            // A path takes the room of its whole width where the window has
+            // it; a narrow window shrinks the four file fields alike rather
+            // than cutting off the last one.
+            edit->setMinimumWidth(DialogUnits(field.widthUnits) / 2);
+            edit->setMaximumWidth(DialogUnits(field.widthUnits) + 8);
+            edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            // Filled before the line's closing stretch takes the rest.
+            row->setStretchFactor(edit, 100);
             AddBrowseButton(row, field.browseButton);
         }
     }
@@ -62,6 +69,7 @@ void SongInfoBar::ShowTexts() {
         caption->setText(QCoreApplication::translate("SongInfoControls", label));
     // Playback falls back to song.mp3 beside the chart; the empty field says so.
     if (QLineEdit* song = Edit(SongFile)) song->setPlaceholderText(tr("비우면 song.mp3"));
+    for (const auto& show : m_hints) show();
 }
 
 void SongInfoBar::changeEvent(QEvent* event) {
@@ -70,6 +78,28 @@ void SongInfoBar::changeEvent(QEvent* event) {
 }
 
 constexpr char kFaultProperty[] = "stepwrightFault";
+constexpr char kHintProperty[] = "stepwrightHint";
+
+// STARTTIME counts hundredths of a second, which nothing else on screen
+// says: the seconds stand beside the field and in its tooltip.
+void SongInfoBar::AddStartTimeSeconds(QHBoxLayout* row, QLineEdit* edit) {
+    auto* seconds = new QLabel(this);
+    seconds->setObjectName(QStringLiteral("startTimeSeconds"));
+    row->addWidget(seconds);
+    const auto show = [this, edit, seconds] {
+        const int32_t hundredths = IntegerFieldValue(edit->text());
+        const QString inSeconds = QString::number(hundredths / 100.0, 'f', 2);
+        seconds->setText(hundredths < 0 ? QString() : tr("= %1 s").arg(inSeconds));
+        edit->setProperty(kHintProperty,
+                          hundredths < 0
+                              ? tr("1/100초 단위")
+                              : tr("1/100초 단위: %1 = %2 s").arg(hundredths).arg(inSeconds));
+        ShowWholeTextInToolTip(edit);
+    };
+    connect(edit, &QLineEdit::textChanged, this, show);
+    m_hints.push_back(show);
+    show();
+}
 
 // A value wider than its field is shown whole when the pointer rests on it.
 void SongInfoBar::ShowWholeTextInToolTip(QLineEdit* edit) {
@@ -81,7 +111,8 @@ void SongInfoBar::ShowWholeTextInToolTip(QLineEdit* edit) {
     const bool fits = edit->fontMetrics().horizontalAdvance(edit->text()) <= room.width() - 4;
     // A marked fault's reason stays the tooltip until the fault is gone.
     const QString fault = edit->property(kFaultProperty).toString();
-    edit->setToolTip(!fault.isEmpty() ? fault : fits ? QString() : edit->text());
+    const QString hint = edit->property(kHintProperty).toString();
+    edit->setToolTip(!fault.isEmpty() ? fault : !fits ? edit->text() : hint);
 }
 
 void SongInfoBar::MarkFault(int control, const QString& reason) {

@@ -4,6 +4,7 @@
 // its own; it reports what the user does and the document reads the controls.
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -57,6 +58,7 @@ private:
     // The labels and the song field's hint in the shown language.
     void ShowTexts();
     void AddBrowseButton(QHBoxLayout* row, int button);
+    void AddStartTimeSeconds(QHBoxLayout* row, QLineEdit* edit);
     void ReportEdit(int control);
     int DialogUnits(int units) const;
     void SetTabOrder();
@@ -66,6 +68,8 @@ private:
     std::map<int, QPushButton*> m_buttons;
     // Each label with its Korean text, to be shown again in another language.
     std::vector<std::pair<QLabel*, const char*>> m_labels;
+    // Texts that follow a field's value, shown again in another language.
+    std::vector<std::function<void()>> m_hints;
     QComboBox* m_player = nullptr;
     // The control whose edit is being reported, 0 when none.
     int m_editing = 0;

@@ -30,7 +30,8 @@ RecordSession::RecordSession(CStepwrightView& view)
     : QObject(&view), m_view(&view), m_timeline(view.GetDocument()->Chart()) {
     setObjectName(QStringLiteral("recordSession"));
     m_recording = std::make_unique<Recording>(m_timeline, test_play_settings::RecordGridChoice(),
-                                              test_play_settings::RecordLatencyMs());
+                                              test_play_settings::RecordLatencyMs(),
+                                              test_play_settings::RecordLongNoteMs());
 }
 
 RecordSession* RecordSession::Of(const CStepwrightView& view) {

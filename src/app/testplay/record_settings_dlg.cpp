@@ -34,9 +34,18 @@ RecordSettingsDlg::RecordSettingsDlg(QWidget* parent) : QDialog(parent) {
     m_latency->setRange(0, 500);
     m_latency->setSuffix(QStringLiteral(" ms"));
     m_latency->setValue(test_play_settings::RecordLatencyMs());
+    m_longNote = new QSpinBox;
+    m_longNote->setObjectName(QStringLiteral("longNoteMs"));
+    m_longNote->setRange(test_play_settings::kLeastLongNoteMs, test_play_settings::kMostLongNoteMs);
+    m_longNote->setSingleStep(10);
+    m_longNote->setSuffix(QStringLiteral(" ms"));
+    m_longNote->setValue(test_play_settings::RecordLongNoteMs());
+    m_longNote->setToolTip(
+        tr("이보다 짧게, 또는 반 박자보다 짧게 누른 키는 롱노트가 아닌 노트가 됩니다."));
     auto* form = new QFormLayout;
     form->addRow(tr("노트를 놓을 곳:"), gridColumn);
     form->addRow(tr("입력 지연:"), m_latency);
+    form->addRow(tr("롱노트 최소 누름 시간:"), m_longNote);
     column->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("확인"));
@@ -49,6 +58,7 @@ RecordSettingsDlg::RecordSettingsDlg(QWidget* parent) : QDialog(parent) {
 void RecordSettingsDlg::accept() {
     test_play_settings::SetRecordGridChoice(static_cast<RecordGrid>(m_grid->checkedId()));
     test_play_settings::SetRecordLatencyMs(m_latency->value());
+    test_play_settings::SetRecordLongNoteMs(m_longNote->value());
     QDialog::accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// 녹음 설정: the rows a recorded press may land on and the input latency taken
-// off every press. Both are remembered.
+// 녹음 설정: the rows a recorded press may land on, the input latency taken
+// off every press and how long a press must be held to make a long note.
+// All are remembered.
 
 #include <QDialog>
 
@@ -18,6 +19,7 @@ public:
 private:
     QButtonGroup* m_grid = nullptr;
     QSpinBox* m_latency = nullptr;
+    QSpinBox* m_longNote = nullptr;
 };
 
 }  // namespace stepwright

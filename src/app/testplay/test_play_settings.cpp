@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/settings/app_settings.h"
+#include "core/play/recording.h"
 
 namespace stepwright::test_play_settings {
 
@@ -30,6 +31,14 @@ void SetSpeed(int speed) {
                          std::clamp(speed, kSlowestSpeed, kFastestSpeed));
 }
 
+int LeadInMs() {
+    return std::clamp(ReadInt(kTestPlayLeadInMs, kTestPlayLeadInMsDefault), 0, kLongestLeadInMs);
+}
+
+void SetLeadInMs(int ms) {
+    QSettings().setValue(QLatin1String(kTestPlayLeadInMs), std::clamp(ms, 0, kLongestLeadInMs));
+}
+
 bool Autoplay() {
     return QSettings().value(QLatin1String(kTestPlayAutoplay), kTestPlayAutoplayDefault).toBool();
 }
@@ -42,6 +51,16 @@ int RecordLatencyMs() {
 
 void SetRecordLatencyMs(int ms) {
     QSettings().setValue(QLatin1String(kRecordLatencyMs), std::clamp(ms, 0, kMostLatencyMs));
+}
+
+int RecordLongNoteMs() {
+    return std::clamp(ReadInt(kRecordLongNoteMs, static_cast<int>(Recording::kLongNoteMsDefault)),
+                      kLeastLongNoteMs, kMostLongNoteMs);
+}
+
+void SetRecordLongNoteMs(int ms) {
+    QSettings().setValue(QLatin1String(kRecordLongNoteMs),
+                         std::clamp(ms, kLeastLongNoteMs, kMostLongNoteMs));
 }
 
 RecordGrid RecordGridChoice() {

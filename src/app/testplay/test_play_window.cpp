@@ -117,6 +117,18 @@ void TestPlayWindow::BuildControls() {
     m_speedBox->setCurrentIndex(m_speed - test_play_settings::kSlowestSpeed);
     connect(m_speedBox, &QComboBox::activated, this,
             [this](int index) { SetSpeed(m_speedBox->itemData(index).toInt()); });
+    // Read when the next run starts.
+    auto* leadInLabel = new QLabel(tr("카운트인"));
+    m_leadInBox = new QComboBox;
+    m_leadInBox->setObjectName(QStringLiteral("leadIn"));
+    m_leadInBox->setFocusPolicy(Qt::NoFocus);
+    for (int seconds : {0, 1, 2, 3, 5})
+        m_leadInBox->addItem(tr("%1초").arg(seconds), seconds * 1000);
+    m_leadInBox->setCurrentIndex(
+        std::max(0, m_leadInBox->findData(test_play_settings::LeadInMs())));
+    connect(m_leadInBox, &QComboBox::activated, this, [this](int index) {
+        test_play_settings::SetLeadInMs(m_leadInBox->itemData(index).toInt());
+    });
     m_autoplayBox = new QCheckBox(tr("오토플레이"));
     m_autoplayBox->setFocusPolicy(Qt::NoFocus);
     m_autoplayBox->setChecked(test_play_settings::Autoplay());
@@ -132,6 +144,9 @@ void TestPlayWindow::BuildControls() {
     strip->addWidget(m_speedBox);
     strip->addSpacing(12);
     strip->addWidget(m_autoplayBox);
+    strip->addSpacing(12);
+    strip->addWidget(leadInLabel);
+    strip->addWidget(m_leadInBox);
     strip->addSpacing(12);
     strip->addWidget(windows, 1);
     column->addLayout(strip);
@@ -152,6 +167,24 @@ void TestPlayWindow::RestartSession(double fromMs, bool autoplay) {
 bool TestPlayWindow::Start() {
     if (!m_view) return false;
     CStepwrightView& view = *m_view;
+    const int leadIn = test_play_settings::LeadInMs();
+    if (leadIn <= 0) return BeginSong();
+    // Said now, not after the count.
+    if (!view.CanPlaySong()) return false;
+    m_leadInSongStartMs = m_fromCursor ? static_cast<double>(view.GetDocument()->PlayStartOfRow(
+                                             static_cast<int32_t>(view.CursorRow())))
+                                       : 0.0;
+    m_leadInEndMs = SteadyNowMs() + leadIn;
+    m_inLeadIn = true;
+    m_frameTimer.start();
+    m_field->setFocus();
+    return true;
+}
+
+bool TestPlayWindow::BeginSong() {
+    m_inLeadIn = false;
+    if (!m_view) return false;
+    CStepwrightView& view = *m_view;
     view.SendCommand(m_fromCursor ? cmd::PlayFromCursor : cmd::Play);
     if (!view.IsPlaying()) return false;
     m_started = true;
@@ -164,6 +197,12 @@ bool TestPlayWindow::Start() {
     m_frameTimer.start();
     m_field->setFocus();
     return true;
+}
+
+double TestPlayWindow::LeadInSongNow(double steadyNow) const {
+    // The notes move at the song's rate towards the moment it starts.
+    const double rate = PlaybackAids::Instance().RatePercent() / 100.0;
+    return m_leadInSongStartMs - std::max(0.0, m_leadInEndMs - steadyNow) * rate;
 }
 
 void TestPlayWindow::StartClock() {
@@ -188,6 +227,17 @@ bool TestPlayWindow::IsAutoplay() const { return m_autoplayBox->isChecked(); }
 
 void TestPlayWindow::OnFrame() {
     if (m_finished) return;
+    if (m_inLeadIn) {
+        if (SteadyNowMs() < m_leadInEndMs) {
+            m_field->update();
+            return;
+        }
+        // The song went since the count began: the view has said so.
+        if (!BeginSong()) {
+            Finish();
+            return;
+        }
+    }
     const SoundStream* stream = m_view ? m_view->PlayingStream() : nullptr;
     if (!stream) {
         Finish();
@@ -228,6 +278,7 @@ PlayfieldFrame TestPlayWindow::CurrentFrame() {
     frame.lanes = m_lanes;
     const double steadyNow = SteadyNowMs();
     const double now = m_started         ? m_clock.SongTimeAt(steadyNow)
+                       : m_inLeadIn      ? LeadInSongNow(steadyNow)
                        : m_notes.empty() ? 0.0
                                          : m_notes.front().startMs;
     const PlayfieldGeometry geometry = PlayfieldGeometryFor(m_field->size(), m_lanes);
@@ -241,7 +292,11 @@ PlayfieldFrame TestPlayWindow::CurrentFrame() {
             flash = std::max(flash, 0.35f);
         frame.flash[lane] = flash;
     }
-    if (!m_judgementText.isEmpty() && steadyNow - m_judgementAt < kJudgementShownMs) {
+    if (m_inLeadIn) {
+        // The seconds left, counted down in the judgement's place.
+        frame.judgement = QString::number(
+            std::max(1, static_cast<int>(std::ceil((m_leadInEndMs - steadyNow) / 1000))));
+    } else if (!m_judgementText.isEmpty() && steadyNow - m_judgementAt < kJudgementShownMs) {
         frame.judgement = m_judgementText;
         frame.combo = m_combo;
     }

@@ -4,7 +4,9 @@
 // itself, judged against the playing song. The song is the chart view's own
 // playback, so the rate and the assist tick apply and the view's cursor
 // follows; Esc (or the song's end) stops it, shows the summary and leaves
-// the cursor on the row reached.
+// the cursor on the row reached. Before the song, the field counts in for
+// the lead-in the user chose, the first notes already rising, so that a
+// note early in the song can be met.
 //
 // A frame is painted for every display refresh by a precise timer at the
 // screen's refresh rate: a raster QWidget paints the field in well under a
@@ -70,6 +72,10 @@ private:
     double SongTimeOf(const QKeyEvent& event) const;
     void ReadNewJudgements();
     void StartClock();
+    // Plays the song and starts judging; false when it could not play.
+    bool BeginSong();
+    // The song time the lead-in stands at, and the whole seconds left of it.
+    double LeadInSongNow(double steadyNow) const;
 
     QPointer<CStepwrightView> m_view;
     bool m_fromCursor;
@@ -86,6 +92,7 @@ private:
 
     PlayfieldWidget* m_field = nullptr;
     QComboBox* m_speedBox = nullptr;
+    QComboBox* m_leadInBox = nullptr;
     QCheckBox* m_autoplayBox = nullptr;
     QTimer m_frameTimer;
 
@@ -95,6 +102,9 @@ private:
     double m_judgementAt = 0;
     int m_combo = 0;
     size_t m_eventsSeen = 0;
+    bool m_inLeadIn = false;
+    double m_leadInEndMs = 0;        // steady time the song starts
+    double m_leadInSongStartMs = 0;  // song time it starts from
     bool m_started = false;
     bool m_finished = false;
 };

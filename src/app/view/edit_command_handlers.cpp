@@ -56,6 +56,7 @@ EditCommandHandlers::EditCommandHandlers(CStepwrightDoc& document, CStepwrightVi
     commands.On(cmd::EditCopy, [this] { OnEditCopy(); });
     commands.On(cmd::EditCut, [this] { OnEditCut(); });
     commands.On(cmd::EditPaste, [this] { OnEditPaste(); });
+    commands.On(cmd::EditPasteOver, [this] { OnEditPasteOver(); });
     commands.On(cmd::RotateSteps, [this] { OnRotateSteps(); });
     commands.On(cmd::IntervalSetting, [this] { OnIntervalSetting(); });
     commands.On(cmd::TempoEditor, [this] { OnTempoEditor(); });
@@ -149,6 +150,17 @@ void EditCommandHandlers::OnEditCut() {
 }
 
 void EditCommandHandlers::OnEditPaste() {
+    Paste(&PasteRowsSplice, QT_TRANSLATE_NOOP("UndoNames", "붙여넣기"),
+          QT_TRANSLATE_N_NOOP("EditCommandHandlers", "%n행 삽입"));
+}
+
+// Nothing after the pasted rows moves, so the rest stays in time with the song.
+void EditCommandHandlers::OnEditPasteOver() {
+    Paste(&OverwriteRowsSplice, QT_TRANSLATE_NOOP("UndoNames", "덮어쓰며 붙여넣기"),
+          QT_TRANSLATE_N_NOOP("EditCommandHandlers", "%n행 덮어씀"));
+}
+
+void EditCommandHandlers::Paste(PasteSplicer splicer, const char* undoName, const char* done) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) return;  // nothing to read, nothing to refuse
     const std::wstring text = data->text().toStdWString();
@@ -156,17 +168,20 @@ void EditCommandHandlers::OnEditPaste() {
     int32_t nextRow = 0;
     std::optional<RowSplice> splice;
     if (IsValidPasteText(text))
-        splice = PasteRowsSplice(m_document.Chart(), text, static_cast<int32_t>(before.cursor),
-                                 &nextRow);
+        splice = splicer(m_document.Chart(), text, static_cast<int32_t>(before.cursor), &nextRow);
     if (!splice) {
         ShowMessage(&m_view,
                     QCoreApplication::translate("EditCommandHandlers", "붙여넣을 수 없습니다."));
         return;
     }
+    const auto rows = static_cast<int>(splice->rows.size());
+    // Pasted over the end, the row after the block does not exist.
+    nextRow = std::min(nextRow, std::max(RowCountAfter(m_document.Chart(), *splice) - 1, 0));
     const CursorRows after{nextRow, static_cast<uint32_t>(nextRow)};
-    m_document.PushEdit(new RowSpliceCommand(
-        m_document, QString::fromUtf8(QT_TRANSLATE_NOOP("UndoNames", "붙여넣기")),
-        std::move(*splice), before, after));
+    m_document.PushEdit(new RowSpliceCommand(m_document, QString::fromUtf8(undoName),
+                                             std::move(*splice), before, after));
+    SayInStatusBar(&m_view,
+                   QCoreApplication::translate("EditCommandHandlers", done, nullptr, rows));
 }
 
 void EditCommandHandlers::OnRotateSteps() {

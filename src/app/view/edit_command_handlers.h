@@ -6,8 +6,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "app/document/cursor_rows.h"
+#include "core/row_splice.h"
 
 namespace stepwright {
 
@@ -26,6 +29,12 @@ public:
     void OnEditCopy();
     void OnEditCut();
     void OnEditPaste();
+    void OnEditPasteOver();
+    // Both pastes: the splice made from valid clipboard text, its undo name
+    // and the status line with the number of rows.
+    using PasteSplicer = std::optional<RowSplice> (*)(const ChartData&, std::wstring_view, int32_t,
+                                                      int32_t*);
+    void Paste(PasteSplicer splicer, const char* undoName, const char* done);
     void OnRotateSteps();
     void OnIntervalSetting();
     void OnTempoEditor();

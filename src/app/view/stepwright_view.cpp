@@ -15,6 +15,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "app/commands/command_actions.h"
 #include "app/commands/command_ids.h"
@@ -180,8 +181,14 @@ void CStepwrightView::ScrollRowIntoView(uint32_t row) {
 void CStepwrightView::ScrollRowToMiddle(uint32_t row) {
     const ChartScene& scene = Scene();
     if (row >= scene.Layout().size()) return;
-    const int middle = scene.Layout()[row].x + scene.ColumnWidth() / 2;
-    horizontalScrollBar()->setValue(middle - viewport()->width() / 2);
+    const int width = scene.ColumnWidth();
+    const int middle = scene.Layout()[row].x + width / 2;
+    // On a column's edge, so that the first column in sight is whole, also
+    // at the chart's end.
+    const double left = static_cast<double>(middle - viewport()->width() / 2) / width;
+    const int last = horizontalScrollBar()->maximum() / width;
+    horizontalScrollBar()->setValue(std::clamp(static_cast<int>(std::lround(left)), 0, last) *
+                                    width);
 }
 
 void CStepwrightView::Redraw() { viewport()->update(); }
@@ -199,6 +206,8 @@ void CStepwrightView::SetSpeed(uint32_t speed) {
     ScrollRowIntoView(m_nCursorRow);
     Redraw();
     emit viewOptionsChanged();
+    const int extra = static_cast<int>(MinimumLayoutHeight(speed)) - ClientHeight();
+    if (extra > 0) emit heightWanted(extra);
 }
 
 void CStepwrightView::SetSelection(CursorRows rows) {
@@ -340,7 +349,8 @@ std::optional<int32_t> CStepwrightView::CommandRowAt(const QPoint& point) {
                              int64_t{point.x()} + ScrollPosition(), point.y());
 }
 
-// Hovering over a band or its check mark shows the row's command lines.
+// Hovering over a band or its check mark shows the row's command lines and
+// what the mark's colour says.
 bool CStepwrightView::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
@@ -354,6 +364,8 @@ bool CStepwrightView::viewportEvent(QEvent* event) {
     }
     QStringList lines;
     for (const std::wstring& line : entry->second) lines << QString::fromStdWString(line);
+    // The marks' two colours are explained nowhere else.
+    lines << QString() << tr("체크 표시: 행 명령이 있는 행 (빨강), 커서가 있는 행 (파랑)");
     QToolTip::showText(help->globalPos(), lines.join(QLatin1Char('\n')), viewport());
     return true;
 }

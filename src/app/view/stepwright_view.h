@@ -62,8 +62,8 @@ public:
     int ScrollPosition() const;
     // Scrolls as little as needed to show the column of the row.
     void ScrollRowIntoView(uint32_t row);
-    // Scrolls the column of the row to the middle of the window, as far as
-    // the chart reaches.
+    // Scrolls the column of the row towards the middle of the window, as far
+    // as the chart reaches, with a column's edge at the window's left.
     void ScrollRowToMiddle(uint32_t row);
 
     // The chart laid out for the current speed, mode and height. Laid out
@@ -112,6 +112,9 @@ public:
     uint32_t Speed() const { return m_nSpeed; }
     // The song while it plays, nullptr otherwise.
     const SoundStream* PlayingStream() const { return m_hStream.get(); }
+    // Whether the song opens, telling the user why not as playback would;
+    // nothing plays.
+    bool CanPlaySong();
 
 signals:
     // The cursor or anchor may have moved, or the rows or header fields that
@@ -121,6 +124,9 @@ signals:
     void viewOptionsChanged();
     // The song started or stopped playing.
     void playbackChanged();
+    // The speed chosen needs the view this many pixels taller to show a
+    // measure; the frame grows where the screen allows.
+    void heightWanted(int extra);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -159,9 +165,13 @@ private:
     void ApplyPlaybackAids();
     void ReleaseStream();
     void OnStreamEnd(uint64_t serial);
-    // The song file of the chart: its folder and the song-file field; empty
-    // for a chart never saved.
+    // The song file of the chart (CStepwrightDoc::SongPath).
     QString SongPath() const;
+    // The same, or empty after telling the user that an untitled chart
+    // names its song without a folder to find it in.
+    QString SongPathToRead();
+    // The song's stream, ready to play; null after telling the user why not.
+    std::unique_ptr<SoundStream> OpenSong();
     // Repaints only the rows whose marking changed, or scrolls to the
     // playing row when following it.
     void ShowPlayingRow(int32_t oldAnchor, uint32_t oldCursor);

@@ -20,6 +20,8 @@
 #include "app/dialogs/user_prompts.h"
 #include "app/edits/document_edits.h"
 #include "app/document/native_path.h"
+#include "app/view/song_file_text.h"
+#include "sound/audio_file.h"
 
 namespace stepwright {
 namespace {
@@ -56,10 +58,16 @@ std::shared_ptr<const SongAnalysis> AnalyseWithProgress(QWidget* owner, const QS
 }  // namespace
 
 void CStepwrightView::OnFindTempo() {
-    const QString path = SongPath();
-    if (path.isEmpty()) {
-        ShowMessage(this, tr("문서를 저장하시고 파일을 지정해주세요."));
-        return;
+    const QString path = SongPathToRead();
+    if (path.isEmpty()) return;
+    // Said as playback says it, not in the decoder's words.
+    {
+        AudioFile song;
+        if (const SoundError opened = song.open(NativePath(path).string());
+            opened != SoundError::None) {
+            ShowMessage(this, SongUnreadableText(path, opened));
+            return;
+        }
     }
     std::string error;
     // The waveform's analysis of the same file, when there is one, saves a second.

@@ -21,7 +21,7 @@ void CStepwrightView::OnKeyDown(const QKeyEvent& event) {
     const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
 
-    const ViewKeyBinding* binding = FindViewKeyBinding(key, keypad, ctrl);
+    const ViewKeyBinding* binding = FindViewKeyBinding(key, keypad, ctrl, shift);
     SetHandlingKeyRepeat(event.isAutoRepeat());
     if (binding) PerformKeyAction(binding->action, binding->value);
     SetHandlingKeyRepeat(false);

@@ -13,6 +13,7 @@
 #include "app/settings/playback_aids.h"
 #include "app/settings/playback_follow.h"
 #include "app/document/stepwright_doc.h"
+#include "app/view/song_file_text.h"
 #include "app/view/stepwright_view.h"
 #include "app/dialogs/user_prompts.h"
 #include "core/assist_ticks.h"
@@ -37,32 +38,35 @@ void CStepwrightView::OnStop() { ReleaseStream(); }
 
 void CStepwrightView::OnDestroy() { ReleaseStream(); }
 
-QString CStepwrightView::SongPath() const {
-    const QString chart = m_document->GetPathName();
-    if (chart.isEmpty()) return {};
-    QString name = QString::fromStdWString(m_document->Chart().Song.SONGFILE);
-    if (name.isEmpty()) name = QStringLiteral("song.mp3");
-    // Appended as it stands: the field names a file of the chart's folder,
-    // even when it looks like a path of its own.
-    return QFileInfo(chart).absolutePath() + QLatin1Char('/') + name;
+QString CStepwrightView::SongPath() const { return m_document->SongPath(); }
+
+QString CStepwrightView::SongPathToRead() {
+    const QString path = SongPath();
+    if (path.isEmpty()) {
+        const std::wstring& song = m_document->Chart().Song.SONGFILE;
+        ShowMessage(this, tr("문서를 저장하시고 파일을 지정해주세요.\n%1")
+                              .arg(song.empty() ? QStringLiteral("song.mp3")
+                                                : QString::fromStdWString(song)));
+    }
+    return path;
 }
+
+std::unique_ptr<SoundStream> CStepwrightView::OpenSong() {
+    const QString path = SongPathToRead();
+    if (path.isEmpty()) return nullptr;
+    SoundError error = SoundError::None;
+    std::unique_ptr<SoundStream> stream = SoundStream::open(NativePath(path).string(), &error);
+    if (!stream) ShowMessage(this, SongUnreadableText(path, error));
+    return stream;
+}
+
+bool CStepwrightView::CanPlaySong() { return OpenSong() != nullptr; }
 
 void CStepwrightView::StartPlayback(bool fromCursor) {
     m_document->BuildRowTimes();
     ReleaseStream();
-    const QString path = SongPath();
-    if (path.isEmpty()) {
-        ShowMessage(this, tr("문서를 저장하시고 파일을 지정해주세요."));
-        return;
-    }
-    // Without a started sound system the open fails too, with the same message.
-    std::unique_ptr<SoundStream> stream = SoundStream::open(NativePath(path).string());
-    if (!stream) {
-        // The path looked for, so that a wrong name or folder can be seen.
-        ShowMessage(this,
-                    tr("재생할 음악 파일이 없습니다.\n%1").arg(QDir::toNativeSeparators(path)));
-        return;
-    }
+    std::unique_ptr<SoundStream> stream = OpenSong();
+    if (!stream) return;
     m_hStream = std::move(stream);
     const uint64_t serial = ++m_streamSerial;
     m_playTimer.start();

@@ -4,8 +4,18 @@
 
 namespace stepwright {
 
-Recording::Recording(const PlayTimeline& timeline, RecordGrid grid, double latencyMs)
-    : grid_(timeline, grid), latencyMs_(latencyMs) {}
+Recording::Recording(const PlayTimeline& timeline, RecordGrid grid, double latencyMs,
+                     double longNoteMs)
+    : timeline_(timeline), grid_(timeline, grid), latencyMs_(latencyMs), longNoteMs_(longNoteMs) {}
+
+double Recording::HalfBeatMsAt(int32_t row) const {
+    const double beatsPerRow = timeline_.BeatOfRow(row + 1) - timeline_.BeatOfRow(row);
+    if (!(beatsPerRow > 0)) return 0;
+    // The second half of the row's way moves at the row's pace, without the
+    // pause that may hold the chart still on the row itself.
+    const double msPerRow = 2 * (timeline_.TimeOfRow(row + 1.0) - timeline_.TimeOfRow(row + 0.5));
+    return msPerRow / beatsPerRow / 2;
+}
 
 void Recording::Press(int lane, double songMs) {
     if (lane < 0 || lane >= kDoubleLanes) return;
@@ -25,14 +35,8 @@ void Recording::Release(int lane, double songMs) {
     const double at = songMs - latencyMs_;
     // Let go after the chart's end: held to its last grid row.
     int32_t released = grid_.NearestRow(at).value_or(grid_.Rows().back());
-    // A tap is held a little too: letting go just past the middle to the
-    // next grid row is no long note. Held for at least half the way from
-    // its row to the row it ends on, it is one.
-    if (released > press.row) {
-        const double span =
-            grid_.TimeOf(released).value_or(at) - grid_.TimeOf(press.row).value_or(press.songMs);
-        if (at - press.songMs < span / 2) released = press.row;
-    }
+    const double held = at - press.songMs;
+    if (held < std::max(longNoteMs_, HalfBeatMsAt(press.row))) released = press.row;
     notes_.push_back({lane, press.row, std::max(press.row, released)});
 }
 

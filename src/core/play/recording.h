@@ -1,8 +1,8 @@
 #pragma once
 // Recording notes from the keyboard while the song plays: each press lands
 // on the grid row nearest to when it was made (less the input latency), a
-// key held from one grid row to a later one makes a long note, and the
-// whole run becomes one row patch, one undo step.
+// key held clearly longer than a tap and let go on a later grid row makes a
+// long note, and the whole run becomes one row patch, one undo step.
 
 #include <array>
 #include <cstdint>
@@ -27,7 +27,13 @@ struct RecordedNote {
 class Recording {
 public:
     // `latencyMs`: how long after the sound a key event's time lies.
-    Recording(const PlayTimeline& timeline, RecordGrid grid, double latencyMs);
+    // `longNoteMs`: a press held shorter than this, or than half a beat at
+    // its row if that is longer, is a tap whatever the grid: a normal tap
+    // lasts longer than the way to the next row of a fine grid.
+    Recording(const PlayTimeline& timeline, RecordGrid grid, double latencyMs,
+              double longNoteMs = kLongNoteMsDefault);
+
+    static constexpr double kLongNoteMsDefault = 200;
 
     // Times are song times of the key events; a press outside the chart
     // records nothing.
@@ -40,8 +46,12 @@ public:
     const std::vector<RecordedNote>& Notes() const { return notes_; }
 
 private:
+    double HalfBeatMsAt(int32_t row) const;
+
+    PlayTimeline timeline_;
     RecordGridRows grid_;
     double latencyMs_;
+    double longNoteMs_;
     struct HeldKey {
         int32_t row = 0;
         double songMs = 0;
