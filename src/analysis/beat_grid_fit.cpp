@@ -111,8 +111,8 @@ std::vector<Onset> PickOnsets(const OnsetStrength& strength, const SongEnvelope&
     return onsets;
 }
 
-BeatGrid FitBeatGrid(const std::vector<Onset>& onsets, double periodMs, double beatMs) {
-    BeatGrid grid;
+FittedBeatGrid FitBeatGrid(const std::vector<Onset>& onsets, double periodMs, double beatMs) {
+    FittedBeatGrid grid;
     grid.periodMs = periodMs;
     grid.beatMs = beatMs;
     if (onsets.empty() || !(periodMs > 0)) return grid;
@@ -122,7 +122,7 @@ BeatGrid FitBeatGrid(const std::vector<Onset>& onsets, double periodMs, double b
     auto fit = [&](double reach, double tolerance) {
         // The strongest note on each beat: a flam or a noise peak beside a
         // kick does not count twice.
-        std::vector<BeatGrid::Note> near;
+        std::vector<FittedBeatGrid::Note> near;
         for (const Onset& onset : onsets) {
             const double beats = (onset.ms - grid.beatMs) / grid.periodMs;
             const double beat = std::round(beats);
@@ -137,7 +137,7 @@ BeatGrid FitBeatGrid(const std::vector<Onset>& onsets, double periodMs, double b
         if (near.size() < 4) return false;
         std::vector<std::pair<double, double>> points;
         std::vector<double> weights;
-        for (const BeatGrid::Note& note : near) {
+        for (const FittedBeatGrid::Note& note : near) {
             points.emplace_back(note.beat, note.ms);
             weights.push_back(std::sqrt(note.strength));
         }

@@ -20,7 +20,9 @@ struct Onset {
 std::vector<Onset> PickOnsets(const OnsetStrength& strength, const SongEnvelope& envelope,
                               double fromMs, double toMs);
 
-struct BeatGrid {
+// Not "BeatGrid": the chart drawing has a class of that name in this
+// namespace, and two types of one name break the program where both link.
+struct FittedBeatGrid {
     double periodMs = 0;
     double beatMs = 0;  // beat number 0
     struct Note {
@@ -35,6 +37,6 @@ struct BeatGrid {
 
 // Starts from a period and one beat's time and keeps the beat there: the
 // fit moves the grid, it never moves to the off-beats.
-BeatGrid FitBeatGrid(const std::vector<Onset>& onsets, double periodMs, double beatMs);
+FittedBeatGrid FitBeatGrid(const std::vector<Onset>& onsets, double periodMs, double beatMs);
 
 }  // namespace stepwright

@@ -114,7 +114,7 @@ private:
 // tightly (a soft pulse under a string tremolo), where the chance peaks of
 // noise land anywhere near the beats.
 struct CheckedGrid {
-    BeatGrid grid;
+    FittedBeatGrid grid;
     double coverage = 0, looseness = 0;
     bool ok = false;
     std::string why;
@@ -123,7 +123,7 @@ struct CheckedGrid {
 CheckedGrid CheckGrid(const std::vector<Onset>& onsets, double periodMs, double beatMs, bool weak) {
     CheckedGrid checked;
     checked.grid = FitBeatGrid(onsets, periodMs, beatMs);
-    const BeatGrid& grid = checked.grid;
+    const FittedBeatGrid& grid = checked.grid;
     if (grid.used.size() < 4 || !(grid.periodMs > 0)) {
         checked.why = "no steady beat found (too few notes)";
         return checked;
@@ -235,7 +235,7 @@ TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
         fit.why = checked.why;
         return fit;
     }
-    const BeatGrid& grid = checked.grid;
+    const FittedBeatGrid& grid = checked.grid;
     const double lowest = grid.used.front().beat, highest = grid.used.back().beat;
     const double coverage = checked.coverage, looseness = checked.looseness;
     fit.confidence = coverage * (0.5 + 0.5 * clarity) * (1 - 0.3 * looseness);
@@ -245,13 +245,13 @@ TempoFit FitTempo(const SongAnalysis& analysis, double fromMs, double toMs) {
     // The first beat a real note falls on, not a chance peak of noise or
     // the song's first sound.
     std::vector<double> strengths;
-    for (const BeatGrid::Note& note : grid.used) strengths.push_back(note.strength);
+    for (const FittedBeatGrid::Note& note : grid.used) strengths.push_back(note.strength);
     std::nth_element(strengths.begin(),
                      strengths.begin() + static_cast<std::ptrdiff_t>(strengths.size() / 2),
                      strengths.end());
     const double typical = strengths[strengths.size() / 2];
     double first = lowest;
-    for (const BeatGrid::Note& note : grid.used)
+    for (const FittedBeatGrid::Note& note : grid.used)
         if (note.strength >= kFirstBeatShare * typical) {
             first = note.beat;
             break;
