@@ -16,27 +16,6 @@ std::string TrimmedTag(const Simfile::Tags& tags, const char* name) {
     return found == tags.values.end() ? std::string() : std::string(Trimmed(found->second));
 }
 
-// Judged taps and hold heads, without reading the chart: what a chooser shows.
-int64_t CountNotes(std::string_view notes) {
-    int64_t count = 0;
-    for (size_t i = 0; i < notes.size(); ++i) {
-        std::string_view kind = notes.substr(i, 1);
-        bool fake = false;
-        if (kind == "{" || kind == "[") {
-            const size_t close = notes.find(kind == "{" ? '}' : ']', i);
-            const size_t end = close == std::string_view::npos ? notes.size() : close;
-            if (kind == "{") {
-                const BracketedNote note = ReadBracketedNote(notes.substr(i + 1, end - i - 1));
-                kind = note.kind;
-                fake = note.fake;
-            }
-            i = end;
-        }
-        count += IsJudgedKind(kind) && !fake;
-    }
-    return count;
-}
-
 size_t LinesIn(const std::string& text) {
     return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
 }
@@ -98,7 +77,7 @@ Simfile::Simfile(std::string_view bytes, SimfileKind kind) : kind_(kind) {
             for (const char* name : {"DESCRIPTION", "CHARTNAME", "CREDIT"})
                 if (summary.description.empty()) summary.description = TrimmedTag(chart.tags, name);
             const auto notes = chart.tags.values.find("NOTES");
-            if (notes != chart.tags.values.end()) summary.notes = CountNotes(notes->second);
+            if (notes != chart.tags.values.end()) summary.notes = CountJudgedNotes(notes->second);
             summaries_.push_back(std::move(summary));
             pump_.push_back(std::move(chart));
         }

@@ -33,6 +33,23 @@ std::string_view Field(std::string_view fields, size_t index) {
     return fields.substr(0, fields.find('|'));
 }
 
+// A bracketed note as StepF2 writes it, {kind|attribute|fake|0}, from the
+// text between its braces. The attribute (normal, vanish, hidden, sudden)
+// only changes how the game shows the note; a fake flag of 1 means the game
+// shows it and judges nothing.
+struct BracketedNote {
+    std::string_view kind;
+    bool fake = false;
+};
+
+BracketedNote ReadBracketedNote(std::string_view inside) {
+    return {Field(inside, 0), Field(inside, 2) == "1"};
+}
+
+bool IsJudgedKind(std::string_view kind) {
+    return kind == "1" || kind == "2" || kind == "4" || kind == "L";
+}
+
 // A keysound index in square brackets after a note ("1[3]") belongs to the
 // note before it and names a sound we do not play. Brackets that do not
 // close are left as they are, so the line reads as too wide or too short.
@@ -69,12 +86,16 @@ Notice LeftOut(const std::string& kind, size_t count) {
 
 }  // namespace
 
-BracketedNote ReadBracketedNote(std::string_view inside) {
-    return {Field(inside, 0), Field(inside, 2) == "1"};
-}
-
-bool IsJudgedKind(std::string_view kind) {
-    return kind == "1" || kind == "2" || kind == "4" || kind == "L";
+int64_t CountJudgedNotes(std::string_view text) {
+    int64_t count = 0;
+    while (!text.empty()) {
+        const size_t end = text.find_first_of(",\n");
+        for (const Cell& cell : CellsOf(text.substr(0, end)).cells)
+            count += IsJudgedKind(cell.kind) && !cell.fake;
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return count;
 }
 
 SimfileNotes ReadSimfileNotes(std::string_view text, int columns, size_t firstLine) {

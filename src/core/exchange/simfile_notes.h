@@ -28,18 +28,9 @@ struct SimfileNotes {
     std::optional<Refusal> refusal;  // why the notes are refused; names the file line
 };
 
-// A bracketed note as StepF2 writes it, {kind|attribute|fake|0}, from the
-// text between its braces. The attribute (normal, vanish, hidden, sudden)
-// only changes how the game shows the note; a fake flag of 1 means the game
-// shows it and judges nothing.
-struct BracketedNote {
-    std::string_view kind;
-    bool fake = false;
-};
-BracketedNote ReadBracketedNote(std::string_view inside);
-
-// Whether the game judges a note of this kind (taps, hold and roll heads, lifts).
-bool IsJudgedKind(std::string_view kind);
+// Judged taps and hold heads of a note section, without reading the chart:
+// what a chooser shows. Fakes in braces do not count.
+int64_t CountJudgedNotes(std::string_view text);
 
 // firstLine is the file line the text starts on, for messages.
 SimfileNotes ReadSimfileNotes(std::string_view text, int columns, size_t firstLine);
